@@ -1,0 +1,55 @@
+// Small helpers shared by the velmora commands: argument reading, the
+// table file, and the error convention (one line on stderr, exit status 2
+// for bad input, 1 for a missing or unreadable file).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/hand_shape_tables.h"
+
+namespace velmora::cli {
+
+inline constexpr int kExitBadInput = 2;
+inline constexpr int kExitFileError = 1;
+
+// The arguments after the command name, consumed front to back.
+class Arguments {
+ public:
+  explicit Arguments(std::vector<std::string> args) : args_(std::move(args)) {}
+
+  // Removes "--name" when present.
+  bool Flag(std::string_view name);
+  // Removes "--name VALUE" (or "--name=VALUE") and returns VALUE; sets an
+  // error when the value is missing.
+  std::optional<std::string> Value(std::string_view name);
+  // Every value of a repeatable option, in order.
+  std::vector<std::string> Values(std::string_view name);
+  // What is left; an unknown "--option" among it is an error.
+  std::vector<std::string> Rest();
+
+  const std::string& error() const { return error_; }
+  bool failed() const { return !error_.empty(); }
+
+ private:
+  std::vector<std::string> args_;
+  std::string error_;
+};
+
+// One line on stderr, prefixed with the program's name.
+void PrintError(std::string_view message);
+
+// Parses a whole number within [low, high]; nullopt when it is not one.
+std::optional<long long> ParseInteger(std::string_view text, long long low, long long high);
+
+// Loads the tables from an explicit path, or from the working directory.
+// Prints the error line on failure.
+bool LoadTablesOrReport(HandShapeTables& tables, const std::optional<std::string>& path);
+
+// A JSON string literal (ASCII and UTF-8 pass through; quotes, backslashes
+// and control characters are escaped).
+std::string JsonString(std::string_view text);
+
+}  // namespace velmora::cli

@@ -1,0 +1,13 @@
+// The velmora commands. Each takes the arguments after its name and returns
+// the process exit status.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace velmora::cli {
+
+int RunTables(std::vector<std::string> args);
+int RunComplete(std::vector<std::string> args);
+
+}  // namespace velmora::cli

@@ -1,0 +1,36 @@
+// The hand notation every velmora command reads and prints.
+//
+// Digits followed by a suit letter: m characters, p dots, s bamboo
+// ("123m456p"). Honours are capital letters: E S W N the winds, C the red
+// dragon, F the green dragon, P the white dragon. Spaces are ignored.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/tiles.h"
+
+namespace velmora {
+
+struct NotationResult {
+  bool ok = false;
+  TileCounts counts{};           // MeldWord left 0
+  std::vector<TileCode> tiles;   // in the order written
+  std::string error;             // one line naming the bad character or kind
+};
+
+// Parses a hand; at most four of a kind.
+NotationResult ParseHand(std::string_view text);
+
+// Parses exactly one tile ("5m", "E"); 0 when it is not one tile.
+TileCode ParseTile(std::string_view text, std::string& error);
+
+// Canonical notation of counts: suits in the order m, p, s, then honours
+// E S W N C F P, e.g. "123m456p789s555mEE" prints as "123555m456p789sEE".
+std::string FormatHand(const TileCounts& counts);
+
+// Notation of a single kind ("5m", "E").
+std::string FormatTile(TileCode k);
+
+}  // namespace velmora

@@ -1,0 +1,47 @@
+// velmora: the command-line front end of the engine.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "commands.h"
+
+namespace {
+
+struct Command {
+  const char* name;
+  int (*run)(std::vector<std::string>);
+  const char* usage;
+};
+
+const Command kCommands[] = {
+    {"tables", velmora::cli::RunTables, "tables FILE                      write the hand-shape table file"},
+    {"complete", velmora::cli::RunComplete,
+     "complete [--wild 0|10|30] [--melds M] [--tables FILE] [--json] [HAND...]\n"
+     "                                   completion test; hands from stdin without HAND"},
+};
+
+void PrintUsage(std::FILE* to) {
+  std::fprintf(to, "usage: velmora COMMAND [ARGS...]\n\ncommands:\n");
+  for (const Command& command : kCommands) std::fprintf(to, "  %s\n", command.usage);
+  std::fprintf(to,
+               "\nhands: digits with a suit letter (m characters, p dots, s bamboo) and honours\n"
+               "E S W N (winds), C F P (red, green, white dragon); spaces are ignored,\n"
+               "e.g. \"123m456p789s555mEE\". trainss.dat is read from the working directory.\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h") ||
+      !std::strcmp(argv[1], "help")) {
+    PrintUsage(argc < 2 ? stderr : stdout);
+    return argc < 2 ? velmora::cli::kExitBadInput : 0;
+  }
+  std::vector<std::string> args(argv + 2, argv + argc);
+  for (const Command& command : kCommands)
+    if (!std::strcmp(argv[1], command.name)) return command.run(std::move(args));
+  velmora::cli::PrintError(std::string("unknown command \"") + argv[1] + "\" (velmora --help lists them)");
+  return velmora::cli::kExitBadInput;
+}

@@ -1,0 +1,97 @@
+// The completion test: do these counts contain 4 - m melds and one pair?
+//
+// It never searches. Each group contributes one ShapeByte: hi = melds it can
+// form, pv = 99 + (1 + melds beside a pair) when it can hold the pair, else
+// 0. A group holding the pair adds at least 100 while meld counts are at most
+// 7 each, so a sum above 103 - m means exactly one group holds the pair and
+// all groups together reach 4 - m melds.
+//
+// Pure: reads the tables and its arguments, allocates nothing, so any number
+// of threads may call it at once. The playouts call the key form directly,
+// keeping the keys up to date as tiles come and go.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+#include "hand_shape_tables.h"
+#include "tiles.h"
+
+namespace velmora {
+
+// Every way to spread k held wild tiles over (dots, bamboo, characters,
+// honours), in the order they are tried. The order only decides how soon a
+// true answer is found.
+struct WildSpread {
+  uint8_t dots, bamboo, characters, honors;
+};
+extern const WildSpread WildSpreads1[4];
+extern const WildSpread WildSpreads2[10];
+extern const WildSpread WildSpreads3[20];
+
+// The four keys of a hand: three suit keys and the honour key of the table in
+// use (the seven-honour table without a wild tile, the six-honour table with
+// one; the wild kind's count is then kept apart as the number of wilds).
+struct ShapeKeys {
+  int32_t suit[3];
+  int32_t honor;
+};
+
+namespace detail {
+
+inline int Hi(uint8_t b) { return static_cast<int8_t>(b) >> 4; }
+inline int Pv(uint8_t b) { return (b & 15) ? (b & 15) + 99 : 0; }
+
+inline bool AnyPairSumAbove(const uint8_t* bytes, int threshold) {
+  int hi0 = Hi(bytes[0]), hi1 = Hi(bytes[1]), hi2 = Hi(bytes[2]), hi3 = Hi(bytes[3]);
+  int sum = hi0 + hi1 + hi2 + hi3;
+  return Pv(bytes[0]) - hi0 + sum > threshold || Pv(bytes[1]) - hi1 + sum > threshold ||
+         Pv(bytes[2]) - hi2 + sum > threshold || Pv(bytes[3]) - hi3 + sum > threshold;
+}
+
+bool IsCompleteWithWilds(const HandShapeTables& tables, const ShapeKeys& keys, int threshold,
+                         int wilds);
+
+}  // namespace detail
+
+// Completion by keys. meldWord is slot 0 of the counts; wilds is the number of
+// wild tiles held (ignored when wild is 0).
+inline bool IsCompleteByKeys(const HandShapeTables& tables, const ShapeKeys& keys,
+                             int32_t meldWord, WildTile wild, int wilds) {
+  const int threshold = 103 - (meldWord & kMeldCountMask);
+  if (wild == kNoTile) {
+    const uint8_t* suit = tables.SuitShapeTable();
+    uint8_t bytes[4] = {suit[4 * keys.suit[0]], suit[4 * keys.suit[1]], suit[4 * keys.suit[2]],
+                        tables.HonorShapeTable()[keys.honor]};
+    return detail::AnyPairSumAbove(bytes, threshold);
+  }
+  return detail::IsCompleteWithWilds(tables, keys, threshold, wilds);
+}
+
+// Builds the keys of a count vector for the given wild setting.
+inline ShapeKeys KeysOf(const TileCounts& c, WildTile wild) {
+  ShapeKeys keys;
+  for (int s = 0; s < 3; ++s) {
+    const int32_t* d = &c[10 * s + 1];
+    // Independent products instead of a Horner chain: no serial dependency.
+    keys.suit[s] = d[0] * 390625 + d[1] * 78125 + d[2] * 15625 + d[3] * 3125 + d[4] * 625 +
+                   d[5] * 125 + d[6] * 25 + d[7] * 5 + d[8];
+  }
+  if (wild == kNoTile)
+    keys.honor = c[10] * 15625 + c[20] * 3125 + c[30] * 625 + c[31] * 125 + c[32] * 25 +
+                 c[33] * 5 + c[34];
+  else if (wild == kRedDragon)
+    keys.honor = c[20] * 3125 + c[30] * 625 + c[31] * 125 + c[32] * 25 + c[33] * 5 + c[34];
+  else
+    keys.honor = c[10] * 3125 + c[20] * 625 + c[31] * 125 + c[32] * 25 + c[33] * 5 + c[34];
+  return keys;
+}
+
+// True when the counts, with the wild tiles they hold, contain a complete
+// hand of 4 - m melds and a pair (m = melds set aside in the MeldWord).
+inline bool IsComplete(const TileCounts& counts, const HandShapeTables& tables, WildTile wild) {
+  return IsCompleteByKeys(tables, KeysOf(counts, wild), counts[0], wild,
+                          wild == kNoTile ? 0 : counts[wild]);
+}
+
+}  // namespace velmora

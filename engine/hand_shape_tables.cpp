@@ -1,0 +1,81 @@
+#include "hand_shape_tables.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+namespace velmora {
+
+int SuitKey(const TileCounts& counts, int base) {
+  int key = 0;
+  for (int rank = 1; rank <= 9; ++rank) key = key * 5 + counts[base + rank];
+  return key;
+}
+
+int HonorKey(const TileCounts& counts) {
+  static constexpr TileCode kHonors[] = {10, 20, 30, 31, 32, 33, 34};
+  int key = 0;
+  for (TileCode k : kHonors) key = key * 5 + counts[k];
+  return key;
+}
+
+int WildHonorKey(const TileCounts& counts, WildTile wild) {
+  // With the red dragon wild the digits are 20,30,31..34; with any other
+  // wild kind (in practice the white dragon) they are 10,20,31..34.
+  static constexpr TileCode kWithoutRed[] = {20, 30, 31, 32, 33, 34};
+  static constexpr TileCode kWithoutWhite[] = {10, 20, 31, 32, 33, 34};
+  const TileCode* kinds = wild == kRedDragon ? kWithoutRed : kWithoutWhite;
+  int key = 0;
+  for (int i = 0; i < 6; ++i) key = key * 5 + counts[kinds[i]];
+  return key;
+}
+
+namespace {
+
+std::string Describe(const std::string& path) {
+  std::filesystem::path p(path);
+  std::string folder = p.has_parent_path() ? p.parent_path().string() : std::string(".");
+  return std::string(kHandShapeFileName) == p.filename().string()
+             ? std::string(kHandShapeFileName) + " in " + folder
+             : path;
+}
+
+}  // namespace
+
+LoadResult LoadHandShapeTablesFile(HandShapeTables& tables, const std::string& path) {
+  LoadResult result;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    result.message = "cannot open " + Describe(path) + ": " + std::strerror(errno);
+    return result;
+  }
+  auto bytes = std::make_unique<uint8_t[]>(kHandShapeFileBytes);
+  size_t read = std::fread(bytes.get(), 1, kHandShapeFileBytes, file);
+  bool readError = std::ferror(file) != 0;
+  std::fclose(file);
+  if (readError) {
+    result.message = "cannot read " + Describe(path);
+    return result;
+  }
+  if (read < static_cast<size_t>(kHandShapeFileBytes)) {
+    result.message = Describe(path) + " is too short: " + std::to_string(read) + " bytes, " +
+                     std::to_string(kHandShapeFileBytes) + " expected";
+    return result;
+  }
+  tables.bytes = std::move(bytes);
+  result.ok = true;
+  return result;
+}
+
+LoadResult LoadHandShapeTables(HandShapeTables& tables, const std::string& directory) {
+  return LoadHandShapeTablesFile(tables, (std::filesystem::path(directory) / kHandShapeFileName).string());
+}
+
+LoadResult LoadHandShapeTables(HandShapeTables& tables) {
+  std::error_code error;
+  std::filesystem::path cwd = std::filesystem::current_path(error);
+  return LoadHandShapeTables(tables, error ? std::string(".") : cwd.string());
+}
+
+}  // namespace velmora

@@ -1,0 +1,68 @@
+// The velmora binary as a user runs it: answers, exit statuses, errors.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/cli/run_command.h"
+
+namespace velmora {
+namespace {
+
+using velmora::testing::RunCommand;
+
+const std::string kVelmora = VELMORA_BINARY;
+const std::string kTables = std::string(" --tables ") + VELMORA_TABLE_FILE;
+
+TEST(VelmoraComplete, AnswersArgumentsAndStandardInput) {
+  auto result = RunCommand(kVelmora + " complete" + kTables + " 123m456p789s555mEE '123m 456p 789s 555m E' 2>&1");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "complete\nincomplete\n");
+
+  result = RunCommand("printf '11m\\n1m\\n\\n' | " + kVelmora + " complete --melds 4" + kTables + " 2>&1");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "complete\nincomplete\nincomplete\n");
+
+  result = RunCommand(kVelmora + " complete --wild 30 --json" + kTables + " PPPP 2>&1");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "{\"hand\":\"PPPP\",\"complete\":true}\n");
+}
+
+TEST(VelmoraComplete, BadInputIsRefusedWholeWithStatus2) {
+  const char* cases[] = {
+      " complete 123m4x",
+      " complete 11111m",
+      " complete --wild 20 11m",
+      " complete --melds 5 11m",
+      " complete --bogus 11m",
+      " nonsense",
+  };
+  for (const char* args : cases) {
+    auto result = RunCommand(kVelmora + args + kTables + " 2>&1 >/dev/null");
+    EXPECT_EQ(result.status, 2) << args;
+    EXPECT_NE(result.out.find("velmora: "), std::string::npos) << args;
+  }
+  // A bad line on standard input: nothing is answered at all.
+  auto result = RunCommand("printf '11m\\n1q\\n' | " + kVelmora + " complete" + kTables + " 2>/dev/null");
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+}
+
+TEST(VelmoraComplete, MissingOrShortTableFileIsAFailure) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::path(::testing::TempDir()) / "velmora_no_tables";
+  fs::create_directories(dir);
+  fs::remove(dir / "trainss.dat");
+  auto result = RunCommand("cd " + dir.string() + " && " + kVelmora + " complete 11m 2>&1");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.out.find("trainss.dat"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find(dir.string()), std::string::npos) << result.out;
+
+  RunCommand("head -c 1000 " + std::string(VELMORA_TABLE_FILE) + " > " + (dir / "trainss.dat").string());
+  result = RunCommand("cd " + dir.string() + " && " + kVelmora + " complete 11m 2>&1");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.out.find("too short"), std::string::npos) << result.out;
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace velmora
