@@ -14,8 +14,7 @@ namespace {
 const HandShapeTables& Tables() {
   static HandShapeTables tables = [] {
     HandShapeTables t;
-    t.bytes = std::make_unique<uint8_t[]>(kHandShapeFileBytes);
-    GenerateHandShapeTables(t.bytes.get());
+    GenerateHandShapeTables(t);
     return t;
   }();
   return tables;
@@ -58,6 +57,42 @@ void BM_GenerateHandShapeTables(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GenerateHandShapeTables)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+void BM_IsCompleteByKeys(benchmark::State& state) {
+  const HandShapeTables& tables = Tables();
+  std::vector<TileCounts> hands = RandomHands(1 << 16, 1);
+  std::vector<ShapeKeys> keys;
+  for (const TileCounts& hand : hands) keys.push_back(KeysOf(hand, kNoTile));
+  size_t i = 0;
+  int complete = 0;
+  for (auto _ : state) {
+    complete += IsCompleteByKeys(tables, keys[i], 0, kNoTile, 0);
+    i = (i + 1) & (hands.size() - 1);
+  }
+  benchmark::DoNotOptimize(complete);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_IsCompleteByKeys);
+
+void BM_KeysOf(benchmark::State& state) {
+  std::vector<TileCounts> hands = RandomHands(1 << 16, 1);
+  size_t i = 0;
+  int sum = 0;
+  for (auto _ : state) {
+    ShapeKeys keys = KeysOf(hands[i], kNoTile);
+    sum += keys.suit[0] + keys.suit[1] + keys.suit[2] + keys.honor;
+    i = (i + 1) & (hands.size() - 1);
+  }
+  benchmark::DoNotOptimize(sum);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_KeysOf);
 
 }  // namespace
 }  // namespace velmora

@@ -19,15 +19,11 @@ namespace detail {
 bool IsCompleteWithWilds(const HandShapeTables& tables, const ShapeKeys& keys, int threshold,
                          int wilds) {
   if (wilds == 4) return true;
-  if (wilds < 0 || wilds > 4) return false;
+  if (wilds < 1 || wilds > 4) return false;
   const uint8_t* suit = tables.SuitShapeTable();
   const uint8_t* entry[4] = {suit + 4 * keys.suit[0], suit + 4 * keys.suit[1],
                              suit + 4 * keys.suit[2],
                              tables.WildHonorShapeTable() + 4 * keys.honor};
-  if (wilds == 0) {
-    uint8_t bytes[4] = {entry[0][0], entry[1][0], entry[2][0], entry[3][0]};
-    return AnyPairSumAbove(bytes, threshold);
-  }
   const WildSpread* rows = wilds == 1 ? WildSpreads1 : wilds == 2 ? WildSpreads2 : WildSpreads3;
   const int rowCount = wilds == 1 ? 4 : wilds == 2 ? 10 : 20;
   for (int i = 0; i < rowCount; ++i) {

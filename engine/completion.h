@@ -11,6 +11,7 @@
 // keeping the keys up to date as tiles come and go.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -42,11 +43,15 @@ namespace detail {
 inline int Hi(uint8_t b) { return static_cast<int8_t>(b) >> 4; }
 inline int Pv(uint8_t b) { return (b & 15) ? (b & 15) + 99 : 0; }
 
+// Some pair sum pv(g) + sum of hi(others) exceeds the threshold exactly when
+// the largest pv(g) - hi(g), added to the sum of all hi, does. Written
+// without branches: the outcome is hard to predict inside a playout.
 inline bool AnyPairSumAbove(const uint8_t* bytes, int threshold) {
   int hi0 = Hi(bytes[0]), hi1 = Hi(bytes[1]), hi2 = Hi(bytes[2]), hi3 = Hi(bytes[3]);
   int sum = hi0 + hi1 + hi2 + hi3;
-  return Pv(bytes[0]) - hi0 + sum > threshold || Pv(bytes[1]) - hi1 + sum > threshold ||
-         Pv(bytes[2]) - hi2 + sum > threshold || Pv(bytes[3]) - hi3 + sum > threshold;
+  int best0 = std::max(Pv(bytes[0]) - hi0, Pv(bytes[1]) - hi1);
+  int best1 = std::max(Pv(bytes[2]) - hi2, Pv(bytes[3]) - hi3);
+  return std::max(best0, best1) + sum > threshold;
 }
 
 bool IsCompleteWithWilds(const HandShapeTables& tables, const ShapeKeys& keys, int threshold,
@@ -59,13 +64,15 @@ bool IsCompleteWithWilds(const HandShapeTables& tables, const ShapeKeys& keys, i
 inline bool IsCompleteByKeys(const HandShapeTables& tables, const ShapeKeys& keys,
                              int32_t meldWord, WildTile wild, int wilds) {
   const int threshold = 103 - (meldWord & kMeldCountMask);
-  if (wild == kNoTile) {
-    const uint8_t* suit = tables.SuitShapeTable();
-    uint8_t bytes[4] = {suit[4 * keys.suit[0]], suit[4 * keys.suit[1]], suit[4 * keys.suit[2]],
-                        tables.HonorShapeTable()[keys.honor]};
-    return detail::AnyPairSumAbove(bytes, threshold);
-  }
-  return detail::IsCompleteWithWilds(tables, keys, threshold, wilds);
+  if (wild != kNoTile && wilds != 0)
+    return detail::IsCompleteWithWilds(tables, keys, threshold, wilds);
+  // No wild tile held: one byte per group, the honours from the table that
+  // matches the wild setting.
+  const uint8_t* suit = tables.PlainSuitShapeTable();
+  uint8_t bytes[4] = {suit[keys.suit[0]], suit[keys.suit[1]], suit[keys.suit[2]],
+                      wild == kNoTile ? tables.HonorShapeTable()[keys.honor]
+                                      : tables.WildHonorShapeTable()[4 * keys.honor]};
+  return detail::AnyPairSumAbove(bytes, threshold);
 }
 
 // Builds the keys of a count vector for the given wild setting.

@@ -1,6 +1,10 @@
 #include "hand_shape_tables.h"
 
+#include <sys/mman.h>
+
 #include <cerrno>
+#include <cstdlib>
+#include <new>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -31,6 +35,25 @@ int WildHonorKey(const TileCounts& counts, WildTile wild) {
   return key;
 }
 
+void HandShapeTables::Free::operator()(uint8_t* p) const { std::free(p); }
+
+std::unique_ptr<uint8_t[], HandShapeTables::Free> HandShapeTables::Allocate() {
+  constexpr size_t kHugePage = 2 << 20;
+  constexpr size_t kSize = (kHandShapeFileBytes + kSuitShapeEntries + kHugePage - 1) / kHugePage * kHugePage;
+  void* memory = std::aligned_alloc(kHugePage, kSize);
+  if (!memory) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+  madvise(memory, kSize, MADV_HUGEPAGE);
+#endif
+  return std::unique_ptr<uint8_t[], Free>(static_cast<uint8_t*>(memory));
+}
+
+void HandShapeTables::BuildDerived() {
+  uint8_t* plain = bytes.get() + kHandShapeFileBytes;
+  const uint8_t* suit = SuitShapeTable();
+  for (int key = 0; key < kSuitShapeEntries; ++key) plain[key] = suit[4 * key];
+}
+
 namespace {
 
 std::string Describe(const std::string& path) {
@@ -50,7 +73,7 @@ LoadResult LoadHandShapeTablesFile(HandShapeTables& tables, const std::string& p
     result.message = "cannot open " + Describe(path) + ": " + std::strerror(errno);
     return result;
   }
-  auto bytes = std::make_unique<uint8_t[]>(kHandShapeFileBytes);
+  auto bytes = HandShapeTables::Allocate();
   size_t read = std::fread(bytes.get(), 1, kHandShapeFileBytes, file);
   bool readError = std::ferror(file) != 0;
   std::fclose(file);
@@ -64,6 +87,7 @@ LoadResult LoadHandShapeTablesFile(HandShapeTables& tables, const std::string& p
     return result;
   }
   tables.bytes = std::move(bytes);
+  tables.BuildDerived();
   result.ok = true;
   return result;
 }

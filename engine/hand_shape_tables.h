@@ -25,17 +25,33 @@ inline constexpr int kHandShapeFileBytes = kSuitShapeBytes + kWildHonorShapeByte
 inline constexpr const char* kHandShapeFileName = "trainss.dat";
 
 // One block of memory holding the three tables back to back, exactly as the
-// file lays them out. Read-only after loading, so any number of threads may
-// look up at once.
+// file lays them out, followed by a derived copy of byte 0 of every suit
+// entry: hands without wild tiles read only that byte, and a table a quarter
+// the size keeps far more of their lookups in cache. Read-only after
+// loading, so any number of threads may look up at once.
 struct HandShapeTables {
-  std::unique_ptr<uint8_t[]> bytes;
+  struct Free {
+    void operator()(uint8_t* p) const;
+  };
+  std::unique_ptr<uint8_t[], Free> bytes;
+
+  // Memory for the three tables, asked to sit on huge pages: lookups land
+  // all over 7.9 MB, and with small pages the address translation, not the
+  // reading, would cost most of a lookup.
+  static std::unique_ptr<uint8_t[], Free> Allocate();
 
   const uint8_t* SuitShapeTable() const { return bytes.get(); }
   const uint8_t* WildHonorShapeTable() const { return bytes.get() + kSuitShapeBytes; }
   const uint8_t* HonorShapeTable() const {
     return bytes.get() + kSuitShapeBytes + kWildHonorShapeBytes;
   }
+  // Byte 0 of each SuitShapeTable entry, one byte per key.
+  const uint8_t* PlainSuitShapeTable() const { return bytes.get() + kHandShapeFileBytes; }
   bool Loaded() const { return bytes != nullptr; }
+
+  // Fills the derived table from the file's bytes; called once after the
+  // file part is in place.
+  void BuildDerived();
 };
 
 // Key of one numbered suit: base is 0 (dots), 10 (bamboo) or 20 (characters).

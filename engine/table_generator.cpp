@@ -147,6 +147,12 @@ void GenerateHandShapeTables(uint8_t* out) {
   }
 }
 
+void GenerateHandShapeTables(HandShapeTables& tables) {
+  tables.bytes = HandShapeTables::Allocate();
+  GenerateHandShapeTables(tables.bytes.get());
+  tables.BuildDerived();
+}
+
 std::string WriteHandShapeTableFile(const std::string& path) {
   auto bytes = std::make_unique<uint8_t[]>(kHandShapeFileBytes);
   GenerateHandShapeTables(bytes.get());

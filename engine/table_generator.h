@@ -12,11 +12,16 @@
 #include <cstdint>
 #include <string>
 
+#include "hand_shape_tables.h"
+
 namespace velmora {
 
 // Fills the 7,953,125 bytes of the file layout (suit, wild-honour and honour
 // tables back to back). Deterministic: the same bytes on every run.
 void GenerateHandShapeTables(uint8_t* out);
+
+// Generates the tables straight into memory, as if loaded from the file.
+void GenerateHandShapeTables(HandShapeTables& tables);
 
 // Generates and writes the file. Returns an empty string on success, or a
 // one-line description of what failed; a failed write leaves no file behind.

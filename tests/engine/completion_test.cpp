@@ -20,8 +20,7 @@ TileCounts Hand(std::initializer_list<TileCode> tiles, int32_t meldWord = 0) {
 class Completion : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    tables_.bytes = std::make_unique<uint8_t[]>(kHandShapeFileBytes);
-    GenerateHandShapeTables(tables_.bytes.get());
+    GenerateHandShapeTables(tables_);
   }
   static void TearDownTestSuite() { tables_.bytes.reset(); }
   static bool Complete(const TileCounts& counts, WildTile wild = kNoTile) {
