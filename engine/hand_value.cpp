@@ -1,0 +1,115 @@
+#include "hand_value.h"
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+#include "completion.h"
+
+namespace velmora {
+
+std::string FormatReadyLine(int winningTiles) {
+  return "手牌价值100+" + std::to_string(winningTiles);
+}
+
+std::string FormatValueLine(double value) {
+  // "% .2f" without the C library, whose decimal point follows the locale a
+  // window toolkit may have set: a blank for the sign of a non-negative
+  // number, then two decimals.
+  char buffer[64];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+  std::string number(buffer, error == std::errc() ? end : buffer);
+  return std::string("手牌价值") + (value >= 0 ? " " : "") + number;
+}
+
+HandValueEvaluator::HandValueEvaluator(const HandShapeTables& tables, int rows)
+    : tables_(tables), rows_(rows) {}
+
+void HandValueEvaluator::SetPosition(const TileCounts& hand, const TileCounts& dead) {
+  hand_ = hand;
+  dead_ = dead;
+}
+
+void HandValueEvaluator::PrepareEvaluation(TileCode discard) {
+  engineHand_ = hand_;
+  engineHand_[0] = 0;
+  if (discard >= 1 && discard <= kKindCount && engineHand_[discard] > 0) --engineHand_[discard];
+  unseenCount_ = 0;
+  for (TileCode k = 1; k <= kKindCount; ++k) {
+    int left = kCopiesPerKind - hand_[k] - dead_[k];
+    for (int i = 0; i < left && unseenCount_ < kMaxUnseenTiles; ++i)
+      unseen_[unseenCount_++] = static_cast<uint8_t>(k);
+  }
+}
+
+void HandValueEvaluator::FillSampleRows(uint64_t seed, WorkerPool* pool) {
+  rows_.Fill(unseen_, unseenCount_, seed, kHandValueBlockRows, pool);
+}
+
+bool HandValueEvaluator::ReadyTest() const {
+  TileCounts withWild = engineHand_;
+  withWild[kWhiteDragon] = 1;
+  return IsComplete(withWild, tables_, kWhiteDragon);
+}
+
+int HandValueEvaluator::WinningTileCount() const {
+  int sum = 0;
+  TileCounts trial = engineHand_;
+  for (TileCode k = 1; k <= kKindCount; ++k) {
+    if (k == kWhiteDragon || trial[k] >= kCopiesPerKind) continue;
+    ++trial[k];
+    if (IsComplete(trial, tables_, kNoTile)) sum += kCopiesPerKind - engineHand_[k];
+    --trial[k];
+  }
+  return sum;
+}
+
+int64_t HandValueEvaluator::PlayRows(const PlayoutRules& rules, int first, int count, bool cutting,
+                                     int* stepsOut, uint64_t* callsOut) const {
+  PlayoutContext context(tables_, rules);
+  context.depthLimit = unseenCount_ - 4;
+  context.cutting = cutting;
+  const PlayoutHand hand = PlayoutHand::FromCounts(engineHand_, rules.wild);
+  int64_t sum = 0;
+  for (int i = 0; i < count; ++i) {
+    context.row = rows_.Row(first + i);
+    context.bestSteps = kTrainStepBudget;
+    Playout<PlayoutVariant::HandValue>(context, hand, 0);
+    sum += context.bestSteps;
+    if (stepsOut) stepsOut[i] = context.bestSteps;
+  }
+  if (callsOut) *callsOut += context.calls;
+  return sum;
+}
+
+HandValueResult HandValueEvaluator::HandValue(TileCode discard, const PlayoutRules& rules,
+                                              WorkerPool* pool,
+                                              const WorkerPool::WaitCallback& wait) {
+  PrepareEvaluation(discard);
+  HandValueResult result;
+  if (ReadyTest()) {
+    result.ready = true;
+    result.winningTiles = WinningTileCount();
+    result.line = FormatReadyLine(result.winningTiles);
+    return result;
+  }
+  const int rows = rows_.rows();
+  const int blocks = (rows + kHandValueBlockRows - 1) / kHandValueBlockRows;
+  std::vector<int64_t> sums(blocks, 0);
+  auto play = [&](int b) {
+    const int first = b * kHandValueBlockRows;
+    sums[b] = PlayRows(rules, first, std::min(kHandValueBlockRows, rows - first));
+  };
+  if (pool) {
+    pool->Run(blocks, play, wait);
+  } else {
+    for (int b = 0; b < blocks; ++b) play(b);
+  }
+  for (int64_t s : sums) result.stepsSum += s;
+  const double mean = static_cast<double>(result.stepsSum) / rows;
+  result.value = 100.0 - std::min(100.0, 2.0 * mean);
+  result.line = FormatValueLine(result.value);
+  return result;
+}
+
+}  // namespace velmora

@@ -1,0 +1,86 @@
+// The training tool's value of a discard from a 14-tile hand.
+//
+// Ready after the discard: "手牌价值100+N", N the winning tiles not in the
+// hand. Otherwise: "手牌价值% .2f" of 100 - min(100, 2 * mean BestSteps) over
+// 800,000 playouts, so the figure falls two points per expected position
+// before the first win.
+//
+// The playouts run on the worker pool in fixed blocks of rows; every
+// BestSteps is an integer, so their sum (and the printed value) is the same
+// whatever the number of threads.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "hand_shape_tables.h"
+#include "playout.h"
+#include "sample_rows.h"
+#include "tiles.h"
+#include "worker_pool.h"
+
+namespace velmora {
+
+inline constexpr int kHandValueRows = 800000;
+// Rows per block, for filling and for playing: 32 blocks of the full count.
+inline constexpr int kHandValueBlockRows = 25000;
+
+struct HandValueResult {
+  bool ready = false;
+  int winningTiles = 0;   // ready: copies of the winning kinds not in the hand
+  int64_t stepsSum = 0;   // not ready: the sum of BestSteps over the rows
+  double value = 0;       // not ready: 100 - min(100, 2 * mean)
+  std::string line;       // the text the training window shows
+};
+
+std::string FormatReadyLine(int winningTiles);
+std::string FormatValueLine(double value);
+
+class HandValueEvaluator {
+ public:
+  explicit HandValueEvaluator(const HandShapeTables& tables, int rows = kHandValueRows);
+
+  // The 14-tile hand (MeldWord 0, no white dragon) and the dead tiles.
+  void SetPosition(const TileCounts& hand, const TileCounts& dead);
+
+  // Rebuilds EngineHand (the hand less one discard) and the unseen list:
+  // 4 - in hand - dead of every kind, in kind order. The discard counts as in
+  // the hand, so it is never unseen.
+  void PrepareEvaluation(TileCode discard);
+
+  // Fills every row from the unseen list. The unseen tiles do not depend on
+  // the discard, so two discards are judged on the same rows.
+  void FillSampleRows(uint64_t seed, WorkerPool* pool = nullptr);
+
+  // Thirteen tiles plus any one tile complete: the white dragon slot borrowed
+  // as one wild tile (the hand never holds a white dragon).
+  bool ReadyTest() const;
+  // Copies not in the hand of every kind that completes it (white dragon
+  // excluded: a hand without white dragons never waits on one).
+  int WinningTileCount() const;
+
+  // PrepareEvaluation, then the ready count or the Monte-Carlo value.
+  HandValueResult HandValue(TileCode discard, const PlayoutRules& rules, WorkerPool* pool = nullptr,
+                            const WorkerPool::WaitCallback& wait = {});
+
+  // BestSteps of rows [first, first + count) for the prepared hand.
+  int64_t PlayRows(const PlayoutRules& rules, int first, int count, bool cutting = true,
+                   int* stepsOut = nullptr, uint64_t* callsOut = nullptr) const;
+
+  const TileCounts& engineHand() const { return engineHand_; }
+  const uint8_t* unseen() const { return unseen_; }
+  int unseenCount() const { return unseenCount_; }
+  const SampleRows& rows() const { return rows_; }
+
+ private:
+  const HandShapeTables& tables_;
+  TileCounts hand_{};
+  TileCounts dead_{};
+  TileCounts engineHand_{};
+  uint8_t unseen_[kSampleRowStride] = {};
+  int unseenCount_ = 0;
+  SampleRows rows_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,92 @@
+// The random playout: how fast can this hand win on one fixed order of the
+// tiles the player cannot see?
+//
+// Positions of the row are dealt in turn: with the player about to draw at
+// position d, d is its own draw, d+1..d+3 the discards of the next three
+// players (d+3 is the left-hand neighbour, the only one whose discard may be
+// chowed), d+4 its next draw. The player claims pungs from anyone and chows
+// from its left; each claim opens another line of play, and every line is
+// explored, so one playout is a small exhaustive search over claims for one
+// order of tiles. BestSteps records the earliest position + 1 at which any
+// line completes the hand.
+//
+// Three variants share the recursion: the training tool's hand value and
+// quiz (drawn tiles stay in the hand), and the game's (the hand throws its
+// most isolated tile after each draw, claims set meld flags, and a win is
+// scored for its multiplier).
+//
+// Cutting: a call at position d can only record wins at d or later, and a
+// win is recorded only below BestSteps, so a call with d >= BestSteps can
+// change nothing and is skipped. The game variant's random discard choice is
+// a hash of the row's salt, the position and the hand, not a draw from a
+// generator, so skipped calls do not shift later choices: results are the
+// same with and without cutting.
+#pragma once
+
+#include <cstdint>
+
+#include "hand_shape_tables.h"
+#include "playout_hand.h"
+#include "tiles.h"
+
+namespace velmora {
+
+enum class PlayoutVariant { HandValue, Quiz, Game };
+
+// The rule switches a playout reads.
+struct PlayoutRules {
+  bool chowAllowed = false;
+  bool discardWinAllowed = true;
+  bool flushRule = false;
+  bool allPungsRule = false;
+  WildTile wild = kNoTile;
+};
+
+// The budget every training playout starts from: above any reachable step
+// (rows hold at most 122 tiles), so a playout without a win reports 146.
+inline constexpr int kTrainStepBudget = 146;
+// The quiz's rows always hold 122 tiles; the last start position is 117.
+inline constexpr int kQuizDepthLimit = 118;
+
+struct PlayoutContext {
+  const HandShapeTables* tables = nullptr;
+  PlayoutRules rules;
+  const KindSlots* slots = nullptr;  // KindSlotsFor(rules.wild)
+  const uint8_t* row = nullptr;      // the SampleRow in use
+  int depthLimit = 0;                // a call at d >= depthLimit returns at once
+  int bestSteps = 0;                 // set to the budget before each playout
+  int winMultiplier = 0;             // game: set to 0 before each playout
+  uint64_t salt = 0;                 // game: per-row salt of the discard choice
+  bool cutting = true;               // skip calls that cannot record a win
+  uint64_t calls = 0;                // calls made, for benchmarks
+
+  PlayoutContext(const HandShapeTables& t, const PlayoutRules& r)
+      : tables(&t), rules(r), slots(&KindSlotsFor(r.wild)) {}
+};
+
+// Plays the hand from position d (0 at the top). The hand is not changed.
+template <PlayoutVariant V>
+void Playout(PlayoutContext& context, const PlayoutHand& hand, int d);
+
+// Removes one tile with no partner nearby, the choice among equally isolated
+// kinds made by `choice` (any number; taken modulo the candidates). Returns
+// the kind removed, or 0 when no kind qualifies.
+TileCode DiscardIsolated(PlayoutHand& hand, const KindSlots& slots, uint64_t choice);
+
+// The multiplier of a completed hand: flushes and all pungs, as the rules say.
+int ScoreWin(const PlayoutHand& hand, const HandShapeTables& tables, const PlayoutRules& rules);
+
+// The choice number the game variant hands to DiscardIsolated.
+inline uint64_t DiscardChoice(uint64_t salt, int d, const PlayoutHand& hand) {
+  uint64_t z = salt ^ (uint64_t(uint32_t(d)) << 40) ^
+               (uint64_t(uint32_t(hand.keys.suit[0])) << 20) ^ uint64_t(uint32_t(hand.keys.suit[1]));
+  z ^= uint64_t(uint32_t(hand.keys.suit[2])) * 0x9e3779b97f4a7c15ull;
+  z ^= uint64_t(uint32_t(hand.keys.honor) + (uint32_t(hand.wilds) << 24)) * 0xc2b2ae3d27d4eb4full;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+  return z ^ (z >> 31);
+}
+
+}  // namespace velmora
+
+#include "playout_impl.h"

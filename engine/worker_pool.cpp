@@ -1,0 +1,81 @@
+#include "worker_pool.h"
+
+#include <chrono>
+#include <stdexcept>
+
+namespace velmora {
+
+int WorkerPool::DefaultThreads() {
+  unsigned n = std::thread::hardware_concurrency();
+  return n == 0 ? 2 : static_cast<int>(n);
+}
+
+WorkerPool& WorkerPool::Shared() {
+  static WorkerPool pool;
+  return pool;
+}
+
+WorkerPool::WorkerPool(int threads) {
+  if (threads < 1) threads = 1;
+  for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { WorkerMain(); });
+}
+
+WorkerPool::~WorkerPool() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  work_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
+}
+
+bool WorkerPool::busy() const {
+  std::lock_guard lock(mutex_);
+  return running_;
+}
+
+void WorkerPool::Run(int blocks, const std::function<void(int)>& task, const WaitCallback& wait) {
+  {
+    std::lock_guard lock(mutex_);
+    if (running_) throw std::logic_error("WorkerPool::Run while another run is in progress");
+    if (blocks <= 0) return;
+    running_ = true;
+    task_ = &task;
+    next_ = 0;
+    total_ = blocks;
+    finished_ = 0;
+  }
+  work_.notify_all();
+  std::unique_lock lock(mutex_);
+  while (finished_ < total_) {
+    if (wait) {
+      // Wake at least every 15 ms so the front end can process its events.
+      done_.wait_for(lock, std::chrono::milliseconds(15), [this] { return finished_ >= total_; });
+      if (finished_ >= total_) break;
+      int finished = finished_;
+      lock.unlock();
+      wait(finished, blocks);
+      lock.lock();
+    } else {
+      done_.wait(lock, [this] { return finished_ >= total_; });
+    }
+  }
+  running_ = false;
+  task_ = nullptr;
+}
+
+void WorkerPool::WorkerMain() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    work_.wait(lock, [this] { return stopping_ || (task_ && next_ < total_); });
+    if (stopping_) return;
+    const int block = next_++;
+    const std::function<void(int)>* task = task_;
+    lock.unlock();
+    (*task)(block);
+    lock.lock();
+    if (++finished_ >= total_) done_.notify_all();
+  }
+}
+
+}  // namespace velmora
