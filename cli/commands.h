@@ -9,5 +9,8 @@ namespace velmora::cli {
 
 int RunTables(std::vector<std::string> args);
 int RunComplete(std::vector<std::string> args);
+int RunValue(std::vector<std::string> args);
+int RunQuiz(std::vector<std::string> args);
+int RunBench(std::vector<std::string> args);
 
 }  // namespace velmora::cli

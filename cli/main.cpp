@@ -20,6 +20,14 @@ const Command kCommands[] = {
     {"complete", velmora::cli::RunComplete,
      "complete [--wild 0|10|30] [--melds M] [--tables FILE] [--json] [HAND...]\n"
      "                                   completion test; hands from stdin without HAND"},
+    {"value", velmora::cli::RunValue,
+     "value HAND --discard T [--discard T2] [--dead TILES] [--chow] [--no-discard-win]\n"
+     "      [--seed S] [--json]            the training tool's value of one or two discards"},
+    {"quiz", velmora::cli::RunQuiz,
+     "quiz [--seed S] [--chow] [--no-discard-win] [--json]\n"
+     "                                   find one discard problem, as the quiz button"},
+    {"bench", velmora::cli::RunBench,
+     "bench [--json]                   fixed positions and seed, one thread: signature and speed"},
 };
 
 void PrintUsage(std::FILE* to) {

@@ -59,6 +59,44 @@ bool IsCompleteWithWilds(const HandShapeTables& tables, const ShapeKeys& keys, i
 
 }  // namespace detail
 
+// A hand's verdict with a by-product the playouts use for cutting: `melds`
+// is an upper bound on how many melds the counts can form, so a hand short
+// of 4 - m melds by x needs at least x more tiles (one tile adds at most one
+// meld to a group).
+struct ShapeVerdict {
+  bool complete;
+  int melds;
+};
+
+namespace detail {
+
+inline ShapeVerdict JudgeBytes(const uint8_t* bytes, int threshold) {
+  int hi0 = Hi(bytes[0]), hi1 = Hi(bytes[1]), hi2 = Hi(bytes[2]), hi3 = Hi(bytes[3]);
+  int sum = hi0 + hi1 + hi2 + hi3;
+  int best0 = std::max(Pv(bytes[0]) - hi0, Pv(bytes[1]) - hi1);
+  int best1 = std::max(Pv(bytes[2]) - hi2, Pv(bytes[3]) - hi3);
+  return {std::max(best0, best1) + sum > threshold, sum};
+}
+
+}  // namespace detail
+
+// The completion test and the meld bound together, by keys.
+inline ShapeVerdict JudgeByKeys(const HandShapeTables& tables, const ShapeKeys& keys,
+                                int32_t meldWord, WildTile wild, int wilds) {
+  const int threshold = 103 - (meldWord & kMeldCountMask);
+  const uint8_t* suit = tables.PlainSuitShapeTable();
+  uint8_t bytes[4] = {suit[keys.suit[0]], suit[keys.suit[1]], suit[keys.suit[2]],
+                      wild == kNoTile ? tables.HonorShapeTable()[keys.honor]
+                                      : tables.WildHonorShapeTable()[4 * keys.honor]};
+  ShapeVerdict verdict = detail::JudgeBytes(bytes, threshold);
+  if (wild != kNoTile && wilds != 0) {
+    // Each wild tile adds at most one meld, like any other tile.
+    verdict.complete = detail::IsCompleteWithWilds(tables, keys, threshold, wilds);
+    verdict.melds += wilds;
+  }
+  return verdict;
+}
+
 // Completion by keys. meldWord is slot 0 of the counts; wilds is the number of
 // wild tiles held (ignored when wild is 0).
 inline bool IsCompleteByKeys(const HandShapeTables& tables, const ShapeKeys& keys,

@@ -66,7 +66,7 @@ struct PlayoutContext {
 
 // Plays the hand from position d (0 at the top). The hand is not changed.
 template <PlayoutVariant V>
-void Playout(PlayoutContext& context, const PlayoutHand& hand, int d);
+void Playout(PlayoutContext& context, const PlayoutHand& hand, int d, int needs = 0);
 
 // Removes one tile with no partner nearby, the choice among equally isolated
 // kinds made by `choice` (any number; taken modulo the candidates). Returns

@@ -39,6 +39,9 @@ struct PlayoutHand {
   }
   void Clear(TileCode k, const KindSlots& slots) { Remove(k, slots, count[k]); }
 
+  ShapeVerdict Judge(const HandShapeTables& tables, WildTile wild) const {
+    return JudgeByKeys(tables, keys, meldWord, wild, wilds);
+  }
   bool Complete(const HandShapeTables& tables, WildTile wild) const {
     return IsCompleteByKeys(tables, keys, meldWord, wild, wilds);
   }
@@ -51,6 +54,15 @@ struct PlayoutHand {
     plus.meldWord = meldWord;
     plus.Shift(k, slots, 1);
     return IsCompleteByKeys(tables, plus.keys, meldWord, wild, plus.wilds);
+  }
+
+  // Asks the cache for the table byte this hand plus one tile of kind k will
+  // read: the misses of several such lookups then overlap instead of
+  // queueing one behind the other.
+  void PrefetchWith(TileCode k, const HandShapeTables& tables, const KindSlots& slots) const {
+    const KindSlot slot = slots[k];
+    if (slot.key < 3)
+      __builtin_prefetch(tables.PlainSuitShapeTable() + keys.suit[slot.key] + slot.place);
   }
 
   TileCounts ToCounts() const {

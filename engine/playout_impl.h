@@ -4,12 +4,15 @@
 
 namespace velmora {
 
+// `needs` is a lower bound on the tiles the hand must still receive before it
+// can be complete (0 when unknown); the n-th of them comes at position
+// d + n - 1 at the earliest.
 template <PlayoutVariant V>
-void Playout(PlayoutContext& c, const PlayoutHand& hand, int d) {
+void Playout(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
   constexpr bool kGame = V == PlayoutVariant::Game;
   ++c.calls;
   if (d >= c.depthLimit) return;
-  if (c.cutting && d >= c.bestSteps) return;
+  if (c.cutting && d + (needs > 0 ? needs - 1 : 0) >= c.bestSteps) return;
 
   const HandShapeTables& tables = *c.tables;
   const KindSlots& slots = *c.slots;
@@ -18,20 +21,29 @@ void Playout(PlayoutContext& c, const PlayoutHand& hand, int d) {
 
   PlayoutHand a = hand;
   a.Add(s[d], slots);
-  if (a.Complete(tables, wild)) {
+  for (int k = 1; k <= 4; ++k) a.PrefetchWith(s[d + k], tables, slots);
+  const ShapeVerdict verdict = a.Judge(tables, wild);
+  if (verdict.complete) {
     if (d < c.bestSteps) {
       c.bestSteps = d + 1;
       if constexpr (kGame) c.winMultiplier = ScoreWin(a, tables, c.rules);
     }
     return;
   }
+  // The hand after the draw is short of 4 - m melds by `missing`, so it
+  // needs at least that many more tiles (and one at the least, being
+  // incomplete): nothing can complete it before position d + missing.
+  // Discarding in the game only lowers the meld count further.
+  const int missing = std::max(1, 4 - (a.meldWord & kMeldCountMask) - verdict.melds);
+  if (c.cutting && (d + missing >= c.bestSteps || d + missing > c.depthLimit + 2)) return;
   if constexpr (kGame) DiscardIsolated(a, slots, DiscardChoice(c.salt, d, a));
 
   for (int k = 1; k <= 3; ++k) {
     const int p = d + k;
     if (c.cutting && p >= c.bestSteps) return;
     const TileCode t = s[p];
-    const bool won = a.CompleteWith(t, tables, wild, slots);
+    // One discard cannot complete a hand that is short by more than one.
+    const bool won = (k >= missing || !c.cutting) && a.CompleteWith(t, tables, wild, slots);
     if (won) {
       if (c.rules.discardWinAllowed) {
         if (p < c.bestSteps) {
@@ -54,7 +66,7 @@ void Playout(PlayoutContext& c, const PlayoutHand& hand, int d) {
       b.Remove(t, slots, 3);
       if constexpr (kGame) b.meldWord |= MeldFlagOf(t);
       b.meldWord += 1;
-      Playout<V>(c, b, p);
+      Playout<V>(c, b, p, 0);
     }
     if (k == 3 && c.rules.chowAllowed && IsSuited(t)) {
       const int r = RankOf(t);
@@ -65,14 +77,14 @@ void Playout(PlayoutContext& c, const PlayoutHand& hand, int d) {
         b.Remove(t, slots);
         if constexpr (kGame) b.meldWord = (b.meldWord | MeldFlagOf(t)) & ~kAllPungsFlag;
         b.meldWord += 1;
-        Playout<V>(c, b, p);
+        Playout<V>(c, b, p, 0);
       };
       if (r >= 3 && a.count[t - 2] > 0 && a.count[t - 1] > 0) chow(t - 2, t - 1);
       if (r <= 7 && a.count[t + 1] > 0 && a.count[t + 2] > 0) chow(t + 1, t + 2);
       if (r >= 2 && r <= 8 && a.count[t - 1] > 0 && a.count[t + 1] > 0) chow(t - 1, t + 1);
     }
   }
-  Playout<V>(c, a, d + 4);
+  Playout<V>(c, a, d + 4, missing);
 }
 
 }  // namespace velmora

@@ -46,7 +46,10 @@ class SampleRows {
             WorkerPool* pool = nullptr);
 
  private:
-  std::unique_ptr<uint8_t[]> data_;
+  struct Free {
+    void operator()(uint8_t* p) const;
+  };
+  std::unique_ptr<uint8_t[], Free> data_;
   int rows_ = 0;
 };
 

@@ -1,0 +1,90 @@
+// velmora quiz: finds one quiz problem, as the training tool's quiz button.
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+
+#include "command_line.h"
+#include "commands.h"
+#include "engine/random.h"
+#include "hand_notation.h"
+#include "train/core/quiz.h"
+
+namespace velmora::cli {
+
+int RunQuiz(std::vector<std::string> argv) {
+  Arguments args(std::move(argv));
+  const bool json = args.Flag("--json");
+  const bool chow = args.Flag("--chow");
+  const bool noDiscardWin = args.Flag("--no-discard-win");
+  std::optional<std::string> seedText = args.Value("--seed");
+  std::optional<std::string> tablesPath = args.Value("--tables");
+  std::optional<std::string> rowsText = args.Value("--rows");
+  std::vector<std::string> rest = args.Rest();
+  if (args.failed() || !rest.empty()) {
+    PrintError(args.failed() ? args.error()
+                             : "usage: velmora quiz [--seed S] [--chow] [--no-discard-win] [--json]");
+    return kExitBadInput;
+  }
+  uint64_t seed = Random::ClockSeed();
+  if (seedText) {
+    auto value = ParseInteger(*seedText, 0, INT64_MAX);
+    if (!value) {
+      PrintError("--seed takes a whole number, not \"" + *seedText + "\"");
+      return kExitBadInput;
+    }
+    seed = static_cast<uint64_t>(*value);
+  }
+  int rowsPerBlock = train::kQuizRowsPerBlock;
+  if (rowsText) {  // fewer playouts per block, for quick looks and tests
+    auto value = ParseInteger(*rowsText, 1, train::kQuizRowsPerBlock);
+    if (!value) {
+      PrintError("--rows takes 1 to 20000");
+      return kExitBadInput;
+    }
+    rowsPerBlock = static_cast<int>(*value);
+  }
+  HandShapeTables tables;
+  if (!LoadTablesOrReport(tables, tablesPath)) return kExitFileError;
+
+  PlayoutRules rules;
+  rules.chowAllowed = chow;
+  rules.discardWinAllowed = !noDiscardWin;
+  train::QuizEngine quiz(tables, rowsPerBlock);
+  auto start = std::chrono::steady_clock::now();
+  train::QuizOffer offer = quiz.Run(seed, rules, &WorkerPool::Shared());
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  const train::ProblemJudgement& judged = offer.judgement;
+  TileCode best = judged.candidates[0];
+  if (json) {
+    std::string out = "{\"tiles\":" + JsonString(FormatHand(offer.counts)) + ",\"choices\":[";
+    for (int i = 0; i < 4; ++i)
+      out += (i ? "," : "") + JsonString(FormatTile(offer.choices[i] & ~train::kBestChoiceFlag));
+    out += "],\"best\":" + JsonString(FormatTile(best)) + ",\"candidates\":[";
+    for (int i = 0; i < judged.candidateCount; ++i) {
+      char mean[32];
+      std::snprintf(mean, sizeof mean, "%.6f", judged.means[i]);
+      out += std::string(i ? "," : "") + "{\"tile\":" + JsonString(FormatTile(judged.candidates[i])) +
+             ",\"mean_steps\":" + mean + "}";
+    }
+    out += "],\"batches\":" + std::to_string(offer.batches) +
+           ",\"problems_judged\":" + std::to_string(offer.problemsJudged) + "}";
+    std::printf("%s\n", out.c_str());
+    return 0;
+  }
+  std::printf("hand      %s\n", FormatHand(offer.counts).c_str());
+  const char letters[] = "ABCD";
+  for (int i = 0; i < 4; ++i) {
+    TileCode kind = offer.choices[i] & ~train::kBestChoiceFlag;
+    std::printf("%c         %s%s\n", letters[i], FormatTile(kind).c_str(),
+                (offer.choices[i] & train::kBestChoiceFlag) ? "  (best)" : "");
+  }
+  std::printf("means    ");
+  for (int i = 0; i < judged.candidateCount; ++i)
+    std::printf(" %s %.3f", FormatTile(judged.candidates[i]).c_str(), judged.means[i]);
+  std::printf("\ngap       %.3f\nbatches   %d\njudged    %d problems in %.2f s\n", judged.gap(),
+              offer.batches, offer.problemsJudged, seconds);
+  return 0;
+}
+
+}  // namespace velmora::cli

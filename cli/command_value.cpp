@@ -1,0 +1,113 @@
+// velmora value: the training tool's compute command without the window.
+#include <cstdint>
+#include <cstdio>
+
+#include "command_line.h"
+#include "commands.h"
+#include "hand_notation.h"
+#include "engine/random.h"
+#include "train/core/compute.h"
+
+namespace velmora::cli {
+
+int RunValue(std::vector<std::string> argv) {
+  Arguments args(std::move(argv));
+  const bool json = args.Flag("--json");
+  const bool chow = args.Flag("--chow");
+  const bool noDiscardWin = args.Flag("--no-discard-win");
+  std::vector<std::string> discards = args.Values("--discard");
+  std::optional<std::string> dead = args.Value("--dead");
+  std::optional<std::string> seedText = args.Value("--seed");
+  std::optional<std::string> tablesPath = args.Value("--tables");
+  std::optional<std::string> rowsText = args.Value("--rows");
+  std::vector<std::string> rest = args.Rest();
+  if (args.failed()) {
+    PrintError(args.error());
+    return kExitBadInput;
+  }
+  if (rest.size() != 1 || discards.empty() || discards.size() > 2) {
+    PrintError("usage: velmora value HAND --discard T [--discard T2] [--dead TILES] [--chow] "
+               "[--no-discard-win] [--seed S] [--json]");
+    return kExitBadInput;
+  }
+
+  train::TrainingPosition position;
+  NotationResult hand = ParseHand(rest[0]);
+  if (!hand.ok) {
+    PrintError(hand.error);
+    return kExitBadInput;
+  }
+  position.hand = hand.counts;
+  position.handSize = static_cast<int>(hand.tiles.size());
+  if (dead) {
+    NotationResult deadTiles = ParseHand(*dead);
+    if (!deadTiles.ok) {
+      PrintError("--dead: " + deadTiles.error);
+      return kExitBadInput;
+    }
+    position.deadTiles = deadTiles.counts;
+    position.deadSize = static_cast<int>(deadTiles.tiles.size());
+  }
+  TileCode picked[2] = {0, 0};
+  for (size_t i = 0; i < discards.size(); ++i) {
+    std::string error;
+    picked[i] = ParseTile(discards[i], error);
+    if (!picked[i]) {
+      PrintError("--discard: " + error);
+      return kExitBadInput;
+    }
+  }
+  position.firstDiscard = picked[0];
+  position.secondDiscard = picked[1];
+  if (const char* problem = train::PositionProblem(position); *problem) {
+    PrintError(std::string(problem) + ": " + rest[0]);
+    return kExitBadInput;
+  }
+
+  uint64_t seed = Random::ClockSeed();
+  if (seedText) {
+    auto value = ParseInteger(*seedText, 0, INT64_MAX);
+    if (!value) {
+      PrintError("--seed takes a whole number, not \"" + *seedText + "\"");
+      return kExitBadInput;
+    }
+    seed = static_cast<uint64_t>(*value);
+  }
+  int rows = kHandValueRows;
+  if (rowsText) {  // fewer playouts, for quick looks and tests
+    auto value = ParseInteger(*rowsText, 1, kHandValueRows);
+    if (!value) {
+      PrintError("--rows takes 1 to 800000");
+      return kExitBadInput;
+    }
+    rows = static_cast<int>(*value);
+  }
+
+  HandShapeTables tables;
+  if (!LoadTablesOrReport(tables, tablesPath)) return kExitFileError;
+  HandValueEvaluator evaluator(tables, rows);
+  train::ComputeResult result =
+      train::Compute(position, chow, !noDiscardWin, seed, evaluator, &WorkerPool::Shared());
+
+  const HandValueResult* values[2] = {&result.first, &result.second};
+  for (size_t i = 0; i < discards.size(); ++i) {
+    const HandValueResult& value = *values[i];
+    if (json) {
+      std::string object = "{\"discard\":" + JsonString(FormatTile(picked[i])) +
+                           ",\"line\":" + JsonString(value.line);
+      if (value.ready) {
+        object += ",\"winning_tiles\":" + std::to_string(value.winningTiles);
+      } else {
+        char number[32];
+        std::snprintf(number, sizeof number, "%.6f", value.value);
+        object += std::string(",\"value\":") + number;
+      }
+      std::printf("%s}\n", object.c_str());
+    } else {
+      std::printf("%s\n", value.line.c_str());
+    }
+  }
+  return 0;
+}
+
+}  // namespace velmora::cli

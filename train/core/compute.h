@@ -1,0 +1,29 @@
+// The compute command: the value of the one or two picked discards.
+//
+// One fill of the rows serves both discards, so they are judged on the same
+// orders of the unseen tiles (the unseen tiles do not depend on the discard).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/hand_value.h"
+#include "engine/worker_pool.h"
+#include "train/core/training_position.h"
+
+namespace velmora::train {
+
+struct ComputeResult {
+  std::string firstLine;   // empty when nothing was computed
+  std::string secondLine;  // empty without a second discard
+  HandValueResult first;
+  HandValueResult second;
+};
+
+// Runs nothing (both lines empty) unless the position holds 14 tiles and a
+// first discard. The evaluator owns the rows and is reused between runs.
+ComputeResult Compute(const TrainingPosition& position, bool chowAllowed, bool discardWinAllowed,
+                      uint64_t seed, HandValueEvaluator& evaluator, WorkerPool* pool = nullptr,
+                      const WorkerPool::WaitCallback& wait = {});
+
+}  // namespace velmora::train

@@ -1,0 +1,186 @@
+#include "quiz.h"
+
+#include <algorithm>
+
+#include "engine/completion.h"
+#include "engine/random.h"
+
+namespace velmora::train {
+namespace {
+
+// Count of rank r of the suit starting at base; 0 outside ranks 1..9.
+int At(const TileCounts& c, int base, int r) { return r < 1 || r > 9 ? 0 : c[base + r]; }
+
+bool Matches(const TileCounts& c, int base, int first, std::initializer_list<int> pattern) {
+  int r = first;
+  for (int want : pattern)
+    if (At(c, base, r++) != want) return false;
+  return true;
+}
+
+// The shape rules: a hand whose right discard is obvious is no puzzle.
+bool ObviousByShape(const TileCounts& c) {
+  for (TileCode k = 1; k <= kKindCount; ++k)
+    if (c[k] == 4) return true;
+  for (int base = 0; base < 30; base += 10) {
+    auto n = [&](int r) { return At(c, base, r); };
+    for (int r = 1; r <= 9; ++r)  // an isolated single
+      if (n(r) == 1 && n(r - 2) == 0 && n(r - 1) == 0 && n(r + 1) == 0 && n(r + 2) == 0) return true;
+    for (int r = 2; r <= 5; ++r)  // a single before a run
+      if (n(r) == 1 && n(r + 1) == 0 && n(r + 2) == 1 && n(r + 3) == 1 && n(r + 4) == 1 &&
+          n(r - 1) == 0 && n(r - 2) == 0)
+        return true;
+    for (int r = 5; r <= 8; ++r)  // a single after a run
+      if (n(r) == 1 && n(r - 1) == 0 && n(r - 2) == 1 && n(r - 3) == 1 && n(r - 4) == 1 &&
+          n(r + 1) == 0 && n(r + 2) == 0)
+        return true;
+    if (Matches(c, base, 1, {1, 1, 0, 1}) || Matches(c, base, 1, {1, 0, 1, 1}) ||
+        Matches(c, base, 6, {1, 0, 1, 1}) || Matches(c, base, 6, {1, 1, 0, 1}))
+      return true;  // gapped shapes at an end
+    for (int a = 1; a <= 4; ++a)  // gapped shapes inside
+      if (Matches(c, base, a, {0, 1, 0, 1, 1, 0}) || Matches(c, base, a, {0, 1, 1, 0, 1, 0}))
+        return true;
+    if ((Matches(c, base, 1, {1, 1, 1, 1}) && n(5) == 0) ||
+        (Matches(c, base, 6, {1, 1, 1, 1}) && n(5) == 0))
+      return true;  // four singles at an end
+    if ((n(1) == 1 && n(2) == 1 && n(3) == 0 && n(4) == 0) ||
+        (n(8) == 1 && n(9) == 1 && n(6) == 0 && n(7) == 0))
+      return true;  // two singles at an end
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ProblemFilter(const TileCounts& counts, const HandShapeTables& tables) {
+  if (ObviousByShape(counts)) return false;
+  TileCounts c = counts;
+  c[0] = 0;
+  if (IsComplete(c, tables, kNoTile)) return false;  // already a winning hand
+  c[kWhiteDragon] = 3;                               // three wild tiles would complete it
+  if (!IsComplete(c, tables, kWhiteDragon)) return false;
+  c[kWhiteDragon] = 1;  // one would not
+  return !IsComplete(c, tables, kWhiteDragon);
+}
+
+void GenerateProblems(Random& random, const HandShapeTables& tables, ProblemBatch& batch) {
+  batch.count = 0;
+  uint8_t deck[108];
+  while (batch.count < kProblemsPerBatch) {
+    int i = 0;
+    for (int base = 0; base < 30; base += 10)
+      for (int r = 1; r <= 9; ++r)
+        for (int copy = 0; copy < 4; ++copy) deck[i++] = static_cast<uint8_t>(base + r);
+    random.Shuffle(deck, 108);
+    for (int s = 0; s < 94 && batch.count < kProblemsPerBatch; ++s) {
+      TileCounts counts{};
+      for (int t = s; t < s + 14; ++t) ++counts[deck[t]];
+      if (!ProblemFilter(counts, tables)) continue;
+      QuizProblem& problem = batch.problems[batch.count++];
+      int out = 0;
+      for (TileCode k = 1; k <= kKindCount; ++k)
+        for (int n = 0; n < counts[k]; ++n) problem[out++] = k;
+    }
+  }
+}
+
+QuizEngine::QuizEngine(const HandShapeTables& tables, int rowsPerBlock)
+    : tables_(tables), rowsPerBlock_(rowsPerBlock), rows_(kQuizBlocks * rowsPerBlock) {}
+
+ProblemJudgement QuizEngine::EvaluateProblem(const QuizProblem& problem, uint64_t problemSeed,
+                                             const PlayoutRules& rules, WorkerPool* pool,
+                                             const WorkerPool::WaitCallback& wait) {
+  TileCounts counts{};
+  for (TileCode k : problem) ++counts[k];
+  // The unseen tiles: everything not in the problem, honours included, in
+  // kind order; always 122.
+  uint8_t unseen[kSampleRowStride] = {};
+  int n = 0;
+  for (TileCode k = 1; k <= kKindCount; ++k)
+    for (int i = counts[k]; i < kCopiesPerKind; ++i) unseen[n++] = static_cast<uint8_t>(k);
+
+  ProblemJudgement judgement;
+  for (TileCode k = 1; k <= 29; ++k)
+    if (counts[k] > 0) judgement.candidates[judgement.candidateCount++] = k;
+
+  double blockMeans[kQuizBlocks][14] = {};
+  auto work = [&](int block) {
+    const int first = block * rowsPerBlock_;
+    rows_.FillBlock(first, rowsPerBlock_, unseen, n, Random::Mix(problemSeed, block));
+    PlayoutContext context(tables_, rules);
+    context.depthLimit = kQuizDepthLimit;
+    for (int i = 0; i < judgement.candidateCount; ++i) {
+      TileCounts hand = counts;
+      --hand[judgement.candidates[i]];
+      const PlayoutHand start = PlayoutHand::FromCounts(hand, rules.wild);
+      int64_t sum = 0;
+      for (int row = 0; row < rowsPerBlock_; ++row) {
+        context.row = rows_.Row(first + row);
+        context.bestSteps = kTrainStepBudget;
+        Playout<PlayoutVariant::Quiz>(context, start, 0);
+        sum += context.bestSteps;
+      }
+      blockMeans[block][i] = static_cast<double>(sum) / rowsPerBlock_;
+    }
+  };
+  if (pool) {
+    pool->Run(kQuizBlocks, work, wait);
+  } else {
+    for (int block = 0; block < kQuizBlocks; ++block) work(block);
+  }
+  playouts_ += uint64_t(kQuizBlocks) * rowsPerBlock_ * judgement.candidateCount;
+
+  for (int i = 0; i < judgement.candidateCount; ++i) {
+    double sum = 0;
+    for (int block = 0; block < kQuizBlocks; ++block) sum += blockMeans[block][i];
+    judgement.means[i] = sum / kQuizBlocks;
+  }
+  // Neighbour swaps only when the left mean is strictly greater: equal means
+  // keep increasing kind order.
+  for (bool swapped = true; swapped;) {
+    swapped = false;
+    for (int i = 0; i + 1 < judgement.candidateCount; ++i) {
+      if (judgement.means[i] > judgement.means[i + 1]) {
+        std::swap(judgement.means[i], judgement.means[i + 1]);
+        std::swap(judgement.candidates[i], judgement.candidates[i + 1]);
+        swapped = true;
+      }
+    }
+  }
+  return judgement;
+}
+
+std::array<int, 4> QuizEngine::Choices(const ProblemJudgement& judgement) {
+  std::array<int, 4> choices{};
+  for (int i = 0; i < 4; ++i) choices[i] = judgement.candidates[i];
+  choices[0] += kBestChoiceFlag;
+  std::sort(choices.begin(), choices.end(),
+            [](int a, int b) { return (a & ~kBestChoiceFlag) < (b & ~kBestChoiceFlag); });
+  return choices;
+}
+
+QuizOffer QuizEngine::Run(uint64_t seed, const PlayoutRules& rules, WorkerPool* pool,
+                          const WorkerPool::WaitCallback& wait,
+                          const std::function<void(const QuizProgress&)>& progress) {
+  QuizOffer offer;
+  ProblemBatch batch;
+  for (uint64_t batchIndex = 0;; ++batchIndex) {
+    Random random(Random::Mix(seed, batchIndex));
+    GenerateProblems(random, tables_, batch);
+    ++offer.batches;
+    for (int p = 0; p < batch.count; ++p) {
+      const uint64_t problemSeed = random.Next64();
+      ProblemJudgement judgement = EvaluateProblem(batch.problems[p], problemSeed, rules, pool, wait);
+      ++offer.problemsJudged;
+      if (progress) progress({offer.batches, offer.problemsJudged});
+      if (!Acceptable(judgement.gap())) continue;
+      offer.tiles = batch.problems[p];
+      for (TileCode k : offer.tiles) ++offer.counts[k];
+      offer.judgement = judgement;
+      offer.choices = Choices(judgement);
+      return offer;
+    }
+  }
+}
+
+}  // namespace velmora::train

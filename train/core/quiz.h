@@ -1,0 +1,97 @@
+// The quiz: deal random all-suited hands, throw away those whose right
+// discard is obvious by shape or which are too close to or too far from
+// winning, and judge the rest by playouts until one has two best discards
+// that are close (0.1 < gap < 0.3 wall positions) but not equal.
+//
+// Judging one problem plays every distinct kind as the discard over six
+// blocks of 20,000 rows, the blocks on the worker pool. Every block has its
+// own generator (from the problem's seed and the block index), so the means
+// and the problem found depend only on the seed.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/hand_shape_tables.h"
+#include "engine/playout.h"
+#include "engine/random.h"
+#include "engine/sample_rows.h"
+#include "engine/tiles.h"
+#include "engine/worker_pool.h"
+
+namespace velmora::train {
+
+inline constexpr int kQuizBlocks = 6;
+inline constexpr int kQuizRowsPerBlock = 20000;
+inline constexpr int kProblemsPerBatch = 10;
+inline constexpr int kBestChoiceFlag = 128;
+inline constexpr int kQuizUnseenTiles = 122;
+
+// 14 suited tiles in increasing kind order.
+using QuizProblem = std::array<TileCode, 14>;
+
+struct ProblemBatch {
+  std::array<QuizProblem, kProblemsPerBatch> problems{};
+  int count = 0;
+};
+
+// Shape rules and three completion tests; true keeps the hand.
+bool ProblemFilter(const TileCounts& counts, const HandShapeTables& tables);
+
+// Deals batches from a 108-tile deck of the suits, shuffled, reading 94
+// overlapping windows of 14 tiles; reshuffles until ten hands pass.
+void GenerateProblems(Random& random, const HandShapeTables& tables, ProblemBatch& batch);
+
+struct ProblemJudgement {
+  int candidateCount = 0;
+  std::array<TileCode, 14> candidates{};  // best first after judging
+  std::array<double, 14> means{};         // mean BestSteps of each
+  double gap() const { return means[1] - means[0]; }
+};
+
+struct QuizOffer {
+  QuizProblem tiles{};
+  TileCounts counts{};
+  std::array<int, 4> choices{};  // kind order; the best carries kBestChoiceFlag
+  ProblemJudgement judgement;
+  int batches = 0;
+  int problemsJudged = 0;
+};
+
+struct QuizProgress {
+  int batches = 0;
+  int problemsJudged = 0;
+};
+
+class QuizEngine {
+ public:
+  QuizEngine(const HandShapeTables& tables, int rowsPerBlock = kQuizRowsPerBlock);
+
+  // Judges one problem: fills the six blocks from the problem's seed, plays
+  // every candidate on them and sorts the candidates by mean, best first
+  // (equal means keep kind order).
+  ProblemJudgement EvaluateProblem(const QuizProblem& problem, uint64_t problemSeed,
+                                   const PlayoutRules& rules, WorkerPool* pool = nullptr,
+                                   const WorkerPool::WaitCallback& wait = {});
+
+  // Batch after batch until a problem is offered. `progress` is called after
+  // every judged problem (and from the wait callback's thread only).
+  QuizOffer Run(uint64_t seed, const PlayoutRules& rules, WorkerPool* pool = nullptr,
+                const WorkerPool::WaitCallback& wait = {},
+                const std::function<void(const QuizProgress&)>& progress = {});
+
+  static bool Acceptable(double gap) { return gap > 0.1 && gap < 0.3; }
+  static std::array<int, 4> Choices(const ProblemJudgement& judgement);
+
+  uint64_t playouts() const { return playouts_; }
+
+ private:
+  const HandShapeTables& tables_;
+  int rowsPerBlock_;
+  SampleRows rows_;
+  uint64_t playouts_ = 0;
+};
+
+}  // namespace velmora::train
