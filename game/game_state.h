@@ -1,0 +1,87 @@
+// Everything about the table in one record: the rules, the wall, the four
+// seats, the match, the statistics and what the user may do now.
+//
+// One instance belongs to whoever runs the game (the main window) and is
+// passed explicitly to every operation; it is written only on the main thread.
+// Worker threads read only copies or fields that cannot change while they run
+// (the rule switches, UnseenCounts, PoolSize, a seat's level).
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/tiles.h"
+#include "game/player_statistics.h"
+#include "game/prompt_state.h"
+#include "game/rule_settings.h"
+#include "game/seat_record.h"
+#include "game/seats.h"
+
+namespace velmora {
+
+inline constexpr int kFullWall = kKindCount * kCopiesPerKind;  // 136
+inline constexpr int kHandsPerMatch = 8;
+
+using SeatScores = std::array<int32_t, kSeatCount>;
+
+struct GameState {
+  // Rules, changed only between matches.
+  RuleSettings rules = kDefaultRuleSettings;
+
+  // The wall of this hand (filled by DealWall): entries from wallCount on are
+  // unused, wallPos is the next tile to draw. There is no dead wall: kong
+  // replacements also come from wallPos.
+  int32_t wallCount = 0;
+  int32_t wallPos = 0;
+  std::array<TileCode, kFullWall> wallTiles{};
+
+  // The user's open question. pendingDiscarder is the seat whose discard
+  // waits for a PungPrompt or DiscardWinPrompt answer.
+  PromptState promptState = PromptState::NoPrompt;
+  int32_t pendingDiscarder = kNoSeat;
+  TileCode kongCandidate = kNoTile;  // kind the user may kong after a draw
+  int32_t chowOptions = 0;           // kChowBelow | kChowAround | kChowAbove
+
+  // Engine scratch. UnseenCounts first holds the wall's copies per kind
+  // (DealWall), then each sampling's unseen counts.
+  TileCounts UnseenCounts{};
+  int32_t PoolSize = 0;
+  int32_t finishedWorkers = 0;
+  double lastCost = 0;
+  double lastReadyValue = 0;
+
+  PlayerStatistics statistics;
+
+  // The match. handNumber 8 also means "no unfinished match": the next Start
+  // begins a new one.
+  SeatScores handDeltas{};
+  SeatScores matchTotals{};
+  int32_t handNumber = kHandsPerMatch;
+  int32_t dealer = kEastSeat;
+  int32_t currentSeat = kEastSeat;
+
+  std::array<SeatRecord, kSeatCount> seats{};
+
+  RuleSwitches Switches() const { return rules.Switches(); }
+};
+
+// True when the next Start begins a new match, which is also when the rule
+// controls may be enabled at start-up.
+inline bool NextStartBeginsMatch(const GameState& state) {
+  return state.handNumber == kHandsPerMatch;
+}
+
+// Dealer of hand h (1..8): East, South, West, North, twice round.
+constexpr int32_t DealerOfHand(int32_t handNumber) { return (handNumber - 1) % kSeatCount; }
+
+// Moves the match on by one hand, as Start does before dealing: after the
+// eighth hand (or with no match) a new match begins at hand 1 with zero totals
+// and East dealing; otherwise the next hand, the dealer rotating whatever the
+// outcome of the last.
+void AdvanceMatch(GameState& state);
+
+// Clears what start-up shows of the match before the statistics file is read:
+// dealer and turn East, zero totals, no discard waiting.
+void ResetMatchDisplay(GameState& state);
+
+}  // namespace velmora

@@ -1,0 +1,30 @@
+// What the end of every hand does with its result: append it to the
+// statistics file, close the match record after the eighth hand, and keep
+// the statistics counters up to date.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/game_state.h"
+#include "game/table_view.h"
+
+namespace velmora {
+
+struct HandRecordingResult {
+  // The hand reached the file. When false, `message` says why in one line
+  // for the window to show; the statistics in memory are updated anyway.
+  bool written = false;
+  bool matchFinished = false;  // this was hand 8: placements written, rules unlocked
+  std::string message;
+};
+
+// Called after the hand has been scored, with handNumber still the hand just
+// played. winner and reason as EndHand receives them: the user won only when
+// winner is 0 and reason is not kExhaustiveDraw. After hand 8 the placements
+// close the record, averagePlacement takes the match's East placement into
+// its running mean, and the rule controls are enabled again.
+HandRecordingResult RecordHandResult(GameState& state, TableView& view, int32_t winner,
+                                     int32_t reason, const std::string& statisticsPath);
+
+}  // namespace velmora

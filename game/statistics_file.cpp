@@ -1,0 +1,221 @@
+#include "game/statistics_file.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "game/match_record.h"
+#include "game/rule_word.h"
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace velmora {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Pushes what the C library handed to the system on to the disk, so that a
+// hand counted as recorded survives a power cut as well as a crash.
+// A file system that cannot sync (EINVAL) has still been handed the bytes.
+bool SyncToDisk(std::FILE* file) {
+#ifdef _WIN32
+  return _commit(_fileno(file)) == 0;
+#else
+  return fsync(fileno(file)) == 0 || errno == EINVAL;
+#endif
+}
+
+std::string ErrnoText(int error) { return std::strerror(error); }
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    error = ErrnoText(errno);
+    return false;
+  }
+  bytes.clear();
+  uint8_t buffer[4096];
+  size_t read;
+  while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+    bytes.insert(bytes.end(), buffer, buffer + read);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) error = "read error";
+  return !failed;
+}
+
+// Copies the damaged file to the first free name path.damaged, .damaged.1,
+// ...; never overwrites an earlier copy.
+bool KeepDamagedCopy(const std::string& path, std::string& copyPath, std::string& error) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    copyPath = path + kDamagedCopySuffix + (attempt ? "." + std::to_string(attempt) : "");
+    std::error_code ec;
+    if (fs::exists(copyPath, ec)) continue;
+    if (fs::copy_file(path, copyPath, fs::copy_options::none, ec)) return true;
+    error = ec.message();
+    return false;
+  }
+  error = "too many earlier copies";
+  return false;
+}
+
+void RepairTornTail(const std::string& path, int64_t length, StatisticsReadResult& result) {
+  const int64_t kept = WholeRecordPrefix(length);
+  const std::string torn = std::to_string(length - kept) + " bytes of a torn record";
+  std::string error;
+  if (!KeepDamagedCopy(path, result.damagedCopyPath, error)) {
+    result.damagedCopyPath.clear();
+    result.message = path + " ends in " + torn + " and could not be repaired (no copy: " + error +
+                     "); hands will not be recorded until it is";
+    return;
+  }
+  std::error_code ec;
+  fs::resize_file(path, static_cast<uintmax_t>(kept), ec);
+  if (ec) {
+    result.message = path + " ends in " + torn + " and could not be cut (" + ec.message() +
+                     "); a copy is in " + result.damagedCopyPath +
+                     "; hands will not be recorded until it is repaired";
+    return;
+  }
+  result.repaired = true;
+  result.message = path + " ended in " + torn + ", cut off; the damaged file was kept as " +
+                   result.damagedCopyPath;
+}
+
+}  // namespace
+
+StatisticsFileContents SummarizeStatisticsBytes(const std::vector<uint8_t>& bytes) {
+  StatisticsFileContents contents;
+  RuleWord latestRules = kEmptyFileRuleWord;
+  int64_t placementSum = 0;
+  PlayerStatistics& stats = contents.statistics;
+
+  const int64_t whole = WholeRecordPrefix(static_cast<int64_t>(bytes.size()));
+  for (int64_t at = 0; at < whole; at += kMatchRecordBytes) {
+    const uint8_t* record = bytes.data() + at;
+    const int64_t available = std::min<int64_t>(kMatchRecordBytes, whole - at);
+    latestRules = GetInt32LittleEndian(record);
+    const bool finished = available == kMatchRecordBytes;
+    const int hands =
+        finished ? kHandsPerMatch : static_cast<int>((available - kRuleWordBytes) / kHandRecordBytes);
+    // Summed in 64 bits: a damaged file may hold any values.
+    std::array<int64_t, kSeatCount> totals{};
+    for (int h = 0; h < hands; ++h) {
+      const uint8_t* hand = record + kRuleWordBytes + h * kHandRecordBytes;
+      for (int seat = 0; seat < kSeatCount; ++seat) totals[seat] += GetInt32LittleEndian(hand + 4 * seat);
+      // Only a win gives East a positive change, so the file needs no winner.
+      if (GetInt32LittleEndian(hand) > 0) ++stats.handsWon;
+    }
+    stats.handsPlayed += hands;
+    if (finished) {
+      placementSum += GetInt32LittleEndian(record + kPlacementOffset);
+    } else {  // the unfinished match, always last
+      contents.unfinishedHands = hands;
+      for (int seat = 0; seat < kSeatCount; ++seat)
+        contents.unfinishedTotals[seat] = static_cast<int32_t>(totals[seat]);
+    }
+  }
+  const int finishedMatches = stats.handsPlayed / kHandsPerMatch;
+  stats.averagePlacement = finishedMatches > 0 ? static_cast<int32_t>(placementSum / finishedMatches) : 0;
+  contents.rules = UnpackRuleWord(latestRules);
+  return contents;
+}
+
+StatisticsReadResult ReadStatisticsFile(const std::string& path, TornTailHandling handling) {
+  StatisticsReadResult result;
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return result;  // a first start: nothing to say
+
+  std::vector<uint8_t> bytes;
+  std::string error;
+  if (!ReadWholeFile(path, bytes, error)) {
+    result.message = "cannot read " + path + ": " + error + "; starting without statistics";
+    return result;
+  }
+  result.found = true;
+  const int64_t length = static_cast<int64_t>(bytes.size());
+  if (!EndsOnWholeRecord(length)) {
+    result.tornTail = true;
+    if (handling == TornTailHandling::Repair) {
+      RepairTornTail(path, length, result);
+    } else {
+      result.message = path + " ends in " + std::to_string(length - WholeRecordPrefix(length)) +
+                       " bytes of a torn record, left out";
+    }
+  }
+  result.contents = SummarizeStatisticsBytes(bytes);
+  return result;
+}
+
+StatisticsReadResult LoadStatisticsAtStartup(GameState& state, const std::string& path) {
+  ResetMatchDisplay(state);
+  StatisticsReadResult read = ReadStatisticsFile(path, TornTailHandling::Repair);
+  if (!read.found) {
+    state.rules = kDefaultRuleSettings;
+    state.handNumber = kHandsPerMatch;
+    state.statistics = {};
+    return read;
+  }
+  const StatisticsFileContents& contents = read.contents;
+  state.statistics = contents.statistics;
+  state.rules = contents.rules;
+  if (contents.unfinishedHands > 0) {
+    state.handNumber = contents.unfinishedHands;
+    state.dealer = DealerOfHand(contents.unfinishedHands);
+    state.matchTotals = contents.unfinishedTotals;
+  } else {
+    state.handNumber = kHandsPerMatch;
+  }
+  return read;
+}
+
+StatisticsAppendResult AppendHandRecord(const std::string& path, int handNumber,
+                                        const std::vector<uint8_t>& bytes) {
+  StatisticsAppendResult result;
+  std::error_code ec;
+  if (handNumber != 1 && !fs::exists(path, ec)) {
+    // Creating it here would start a file with a match that has no RuleWord.
+    result.message = path + " has gone missing in the middle of a match; nothing written";
+    return result;
+  }
+  std::FILE* file = std::fopen(path.c_str(), "ab");
+  if (!file) {
+    result.message = "cannot open " + path + " for appending: " + ErrnoText(errno);
+    return result;
+  }
+  // Unbuffered: the whole hand goes to the system in one write call.
+  std::setvbuf(file, nullptr, _IONBF, 0);
+  std::fseek(file, 0, SEEK_END);
+  const long length = std::ftell(file);
+  if (length < 0 || length % kMatchRecordBytes != HandRecordStart(handNumber)) {
+    std::fclose(file);
+    result.message = path + " is " + std::to_string(length) + " bytes long, not where hand " +
+                     std::to_string(handNumber) +
+                     " of this match belongs; nothing written, to keep later records aligned";
+    return result;
+  }
+  const size_t written = std::fwrite(bytes.data(), 1, bytes.size(), file);
+  int error = written == bytes.size() ? 0 : errno;
+  if (!error && (std::fflush(file) != 0 || !SyncToDisk(file))) error = errno;
+  if (std::fclose(file) != 0 && !error) error = errno;
+  if (error) {
+    // Take back whatever part did land, so the next hand starts aligned.
+    std::error_code ignored;
+    fs::resize_file(path, static_cast<uintmax_t>(length), ignored);
+    result.message = "cannot append to " + path + ": " + ErrnoText(error);
+    return result;
+  }
+  result.written = true;
+  return result;
+}
+
+}  // namespace velmora

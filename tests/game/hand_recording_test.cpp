@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/hand_outcome.h"
+#include "game/hand_recording.h"
+#include "game/recording_table_view.h"
+#include "game/statistics_file.h"
+#include "tests/game/temp_folder.h"
+
+namespace velmora {
+namespace {
+
+using testing::LittleEndianBytes;
+using testing::ReadBytes;
+using testing::TempFolder;
+
+// Plays the bookkeeping of one hand: Start's advance, the scored deltas, and
+// the recording the end of the hand does.
+class HandRecording : public ::testing::Test {
+ protected:
+  HandRecordingResult PlayHand(const SeatScores& deltas, int32_t winner, int32_t reason) {
+    AdvanceMatch(state);
+    state.handDeltas = deltas;
+    for (int seat = 0; seat < kSeatCount; ++seat) state.matchTotals[seat] += deltas[seat];
+    return RecordHandResult(state, view, winner, reason, path);
+  }
+
+  TempFolder folder;
+  std::string path = folder.File(kStatisticsFileName);
+  GameState state;
+  RecordingTableView view;
+};
+
+TEST_F(HandRecording, AFullMatchWritesOneRecordByteForByte) {
+  state.rules.FlushRule = 1;
+  state.rules.WildTile = kWhiteDragon;  // RuleWord 0x1C0 | flush 0x20 | wild code 2
+  PlayHand({6, -2, -2, -2}, 0, kSelfDraw);
+  EXPECT_EQ(std::filesystem::file_size(path), 20u);
+  PlayHand({-1, 1, 0, 0}, 1, 0);
+  PlayHand({0, 0, 0, 0}, 2, kExhaustiveDraw);
+  PlayHand({-2, -1, -1, 4}, 3, kSelfDraw);
+  PlayHand({0, 0, 0, 0}, 0, kExhaustiveDraw);  // a draw stopped at East: no win
+  PlayHand({-2, 2, 0, 0}, 1, 0);
+  PlayHand({0, -1, 1, 0}, 2, 1);
+  EXPECT_TRUE(view.Calls().empty());  // the rules stay locked during the match
+  HandRecordingResult last = PlayHand({2, 0, 0, -2}, 0, 3);
+  EXPECT_TRUE(last.written);
+  EXPECT_TRUE(last.matchFinished);
+
+  // Totals East 3, South -1, West -2, North 0.
+  const std::vector<uint8_t> expected = LittleEndianBytes({
+      0x1E2,                                                                      //
+      6, -2, -2, -2, -1, 1, 0, 0, 0, 0, 0, 0, -2, -1, -1, 4,                      //
+      0, 0, 0, 0, -2, 2, 0, 0, 0, -1, 1, 0, 2, 0, 0, -2,                          //
+      1000, 3000, 4000, 2000,                                                     //
+  });
+  EXPECT_EQ(ReadBytes(path), expected);
+  EXPECT_EQ(state.statistics, (PlayerStatistics{1000, 2, 8}));
+  EXPECT_EQ(view.Calls(), std::vector<std::string>{"SetRuleControlsEnabled(true)"});
+
+  // Read back at the next start: the same statistics and the match's rules.
+  GameState restarted;
+  LoadStatisticsAtStartup(restarted, path);
+  EXPECT_EQ(restarted.statistics, state.statistics);
+  EXPECT_EQ(restarted.rules, state.rules);
+  EXPECT_TRUE(NextStartBeginsMatch(restarted));
+}
+
+TEST_F(HandRecording, ARestartMidMatchContinuesTheSameRecord) {
+  PlayHand({6, -2, -2, -2}, 0, kSelfDraw);
+  PlayHand({-1, 1, 0, 0}, 1, 0);
+  PlayHand({0, 2, -2, 0}, 1, 2);
+
+  GameState restarted;
+  LoadStatisticsAtStartup(restarted, path);
+  EXPECT_EQ(restarted.handNumber, 3);
+  EXPECT_EQ(restarted.dealer, kWestSeat);
+  EXPECT_EQ(restarted.matchTotals, (SeatScores{5, 1, -4, -2}));
+  EXPECT_EQ(restarted.statistics, (PlayerStatistics{0, 1, 3}));
+
+  state = restarted;
+  PlayHand({-1, 0, 0, 1}, 3, 0);
+  EXPECT_EQ(state.dealer, kNorthSeat);
+  EXPECT_EQ(std::filesystem::file_size(path), 68u);
+  GameState again;
+  LoadStatisticsAtStartup(again, path);
+  EXPECT_EQ(again.handNumber, 4);
+  EXPECT_EQ(again.matchTotals, (SeatScores{4, 1, -4, -1}));
+}
+
+TEST_F(HandRecording, TheRunningAverageTakesEachMatchIntoItsMean) {
+  state.statistics = {1000, 3, 8};  // one finished match, placed first
+  for (int hand = 1; hand < 8; ++hand) PlayHand({0, 0, 0, 0}, 0, kExhaustiveDraw);
+  PlayHand({-1, 0, 1, 0}, 2, 0);  // East last alone: 4000
+  EXPECT_EQ(state.statistics, (PlayerStatistics{2500, 3, 16}));
+}
+
+TEST_F(HandRecording, StatisticsMoveOnWhenTheFileCannotBeWritten) {
+  path = folder.File("no such folder/train.ini");
+  for (int hand = 1; hand <= 8; ++hand) {
+    HandRecordingResult result = PlayHand({3, -1, -1, -1}, 0, kSelfDraw);
+    EXPECT_FALSE(result.written) << hand;
+    EXPECT_NE(result.message.find("train.ini"), std::string::npos) << result.message;
+  }
+  EXPECT_EQ(state.statistics, (PlayerStatistics{1000, 8, 8}));
+  EXPECT_EQ(view.Calls(), std::vector<std::string>{"SetRuleControlsEnabled(true)"});
+}
+
+TEST_F(HandRecording, AHandCutShortByATornTailIsWrittenWhereItBelongs) {
+  PlayHand({6, -2, -2, -2}, 0, kSelfDraw);
+  PlayHand({-1, 1, 0, 0}, 1, 0);
+  // A crash in the middle of writing hand 3.
+  std::vector<uint8_t> bytes = ReadBytes(path);
+  const std::vector<uint8_t> whole = bytes;
+  bytes.insert(bytes.end(), {0, 0, 0});
+  testing::WriteBytes(path, bytes);
+
+  GameState restarted;
+  StatisticsReadResult read = LoadStatisticsAtStartup(restarted, path);
+  EXPECT_TRUE(read.repaired);
+  EXPECT_EQ(restarted.handNumber, 2);
+  state = restarted;
+  EXPECT_TRUE(PlayHand({0, 0, 2, -2}, 2, 3).written);
+
+  std::vector<uint8_t> expected = whole;
+  const std::vector<uint8_t> hand3 = LittleEndianBytes({0, 0, 2, -2});
+  expected.insert(expected.end(), hand3.begin(), hand3.end());
+  EXPECT_EQ(ReadBytes(path), expected);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "game/game_state.h"
+#include "game/rule_controls.h"
+#include "game/rule_word.h"
+
+namespace velmora {
+namespace {
+
+TEST(MatchState, FirstStartWithoutFileUsesTheDefaults) {
+  GameState state;
+  EXPECT_EQ(state.rules.ChowAllowed, 1);
+  EXPECT_EQ(state.rules.DiscardWinAllowed, 1);
+  EXPECT_EQ(state.rules.DealerDoubleRule, 1);
+  EXPECT_EQ(state.rules.FlushRule, 0);
+  EXPECT_EQ(state.rules.AllPungsRule, 0);
+  EXPECT_EQ(state.rules.WildTile, kNoTile);
+  EXPECT_EQ(state.rules.MissingGroupRule, kNoMissingGroup);
+  EXPECT_EQ(state.promptState, PromptState::NoPrompt);
+  EXPECT_EQ(state.pendingDiscarder, kNoSeat);
+  EXPECT_EQ(state.currentSeat, 0);
+  EXPECT_EQ(state.handNumber, 8);
+  EXPECT_TRUE(NextStartBeginsMatch(state));
+
+  // "无" selected in both radio groups, the three switches on checked.
+  RuleControlView boxes = RuleControlsFor(state.rules);
+  EXPECT_TRUE(boxes.chowAllowed && boxes.discardWinAllowed && boxes.dealerDouble);
+  EXPECT_FALSE(boxes.flush || boxes.allPungs);
+  EXPECT_EQ(boxes.wildRadio, kNoWildRadio);
+  EXPECT_EQ(boxes.missingGroupRadio, kNoMissingGroupRadio);
+
+  const EngineLevel expected{10000, 12000, 180, 20000, 700, 1100, 1500};
+  for (const SeatRecord& seat : state.seats) EXPECT_EQ(seat.level, expected);
+}
+
+TEST(MatchState, DealerRotatesEveryHandAndTheNinthStartBeginsANewMatch) {
+  GameState state;
+  const int32_t dealers[] = {0, 1, 2, 3, 0, 1, 2, 3};
+  for (int hand = 1; hand <= 8; ++hand) {
+    AdvanceMatch(state);
+    EXPECT_EQ(state.handNumber, hand);
+    EXPECT_EQ(state.dealer, dealers[hand - 1]) << "hand " << hand;
+    EXPECT_EQ(NextStartBeginsMatch(state), hand == 8);
+    state.matchTotals[hand % 4] += 3;  // totals carry through the match
+  }
+  EXPECT_NE(state.matchTotals, SeatScores{});
+
+  AdvanceMatch(state);
+  EXPECT_EQ(state.handNumber, 1);
+  EXPECT_EQ(state.dealer, kEastSeat);
+  EXPECT_EQ(state.matchTotals, SeatScores{});
+}
+
+TEST(MatchState, RestoredMatchContinuesWithItsTotals) {
+  GameState state;
+  state.handNumber = 3;  // as read back after three hands
+  state.dealer = 2;
+  state.matchTotals = {4, -2, -1, -1};
+  AdvanceMatch(state);
+  EXPECT_EQ(state.handNumber, 4);
+  EXPECT_EQ(state.dealer, kNorthSeat);
+  EXPECT_EQ(state.matchTotals, (SeatScores{4, -2, -1, -1}));
+
+  // A hand number no file gives is taken as "no match", not as hand 1 of 0.
+  for (int32_t damaged : {0, -1, 9}) {
+    state.handNumber = damaged;
+    state.matchTotals = {1, 1, -1, -1};
+    AdvanceMatch(state);
+    EXPECT_EQ(state.handNumber, 1) << damaged;
+    EXPECT_EQ(state.dealer, 0) << damaged;
+    EXPECT_EQ(state.matchTotals, SeatScores{}) << damaged;
+  }
+}
+
+TEST(MatchState, SwitchesCarryTheFiveRulesTheEngineReads) {
+  RuleSettings rules;
+  rules.ChowAllowed = 0;
+  rules.DiscardWinAllowed = 1;
+  rules.FlushRule = 1;
+  rules.AllPungsRule = 0;
+  rules.WildTile = kWhiteDragon;
+  rules.DealerDoubleRule = 0;
+  rules.MissingGroupRule = kMissingDots;
+  EXPECT_EQ(rules.Switches(), (RuleSwitches{0, 1, 1, 0, kWhiteDragon}));
+}
+
+TEST(RuleControls, EachControlSetsItsRule) {
+  struct Case {
+    int control;
+    bool checked;
+    RuleSettings expected;
+  };
+  auto with = [](auto change) {
+    RuleSettings rules;
+    change(rules);
+    return rules;
+  };
+  const Case cases[] = {
+      {kChowAllowedBox, false, with([](RuleSettings& r) { r.ChowAllowed = 0; })},
+      {kDiscardWinAllowedBox, false, with([](RuleSettings& r) { r.DiscardWinAllowed = 0; })},
+      {kDealerDoubleBox, false, with([](RuleSettings& r) { r.DealerDoubleRule = 0; })},
+      {kFlushBox, true, with([](RuleSettings& r) { r.FlushRule = 1; })},
+      {kAllPungsBox, true, with([](RuleSettings& r) { r.AllPungsRule = 1; })},
+      {kRedWildRadio, false, with([](RuleSettings& r) { r.WildTile = kRedDragon; })},
+      {kWhiteWildRadio, true, with([](RuleSettings& r) { r.WildTile = kWhiteDragon; })},
+      {kMissingHonorsRadio, true, with([](RuleSettings& r) { r.MissingGroupRule = kMissingHonors; })},
+      {kMissingDotsRadio, true, with([](RuleSettings& r) { r.MissingGroupRule = kMissingDots; })},
+  };
+  for (const Case& c : cases) {
+    RuleSettings rules;
+    EXPECT_TRUE(ApplyRuleControlClick(rules, c.control, c.checked));
+    EXPECT_EQ(rules, c.expected) << c.control;
+    RuleControlView view = RuleControlsFor(rules);
+    if (c.control >= kNoWildRadio && c.control <= kWhiteWildRadio) {
+      EXPECT_EQ(view.wildRadio, c.control);
+    }
+    if (c.control >= kNoMissingGroupRadio) {
+      EXPECT_EQ(view.missingGroupRadio, c.control);
+    }
+  }
+
+  RuleSettings rules;
+  rules.WildTile = kRedDragon;
+  rules.MissingGroupRule = kMissingDots;
+  ApplyRuleControlClick(rules, kNoWildRadio, true);
+  ApplyRuleControlClick(rules, kNoMissingGroupRadio, true);
+  EXPECT_EQ(rules, kDefaultRuleSettings);
+  // Labels, Start, claim buttons: not rule controls.
+  for (int other : {kWildLabel, kMissingGroupLabel, 2, 1001}) EXPECT_FALSE(ApplyRuleControlClick(rules, other, true));
+  EXPECT_EQ(rules, kDefaultRuleSettings);
+}
+
+TEST(RuleWord, PacksTheDocumentedBits) {
+  RuleSettings allOn{kNoMissingGroup, kNoTile, 1, 1, 1, 1, 1};
+  EXPECT_EQ(PackRuleWord(allOn), 0x1F0);
+  EXPECT_EQ(UnpackRuleWord(kEmptyFileRuleWord), allOn);
+  EXPECT_EQ(PackRuleWord(kDefaultRuleSettings), 0x1C0);
+  RuleSettings redDotsMissing{kMissingDots, kRedDragon, 0, 0, 0, 0, 0};
+  EXPECT_EQ(PackRuleWord(redDotsMissing), 0x401);
+  RuleSettings whiteHonorsMissing{kMissingHonors, kWhiteDragon, 1, 0, 0, 0, 1};
+  EXPECT_EQ(PackRuleWord(whiteHonorsMissing), 0x200 | 0x80 | 0x10 | 2);
+}
+
+TEST(RuleWord, EveryValidSettingSurvivesTheRoundTrip) {
+  for (int32_t missing : {0, 1, 2})
+    for (TileCode wild : {kNoTile, kRedDragon, kWhiteDragon})
+      for (int flags = 0; flags < 32; ++flags) {
+        RuleSettings rules{missing, wild, flags & 1, flags >> 1 & 1, flags >> 2 & 1, flags >> 3 & 1, flags >> 4 & 1};
+        EXPECT_EQ(UnpackRuleWord(PackRuleWord(rules)), rules) << PackRuleWord(rules);
+      }
+}
+
+TEST(RuleWord, DamagedCodesNeverMakeAnOrdinaryKindWild) {
+  // Wild codes 3..7 would otherwise decode to dots 3..7 acting as wild tiles,
+  // missing-group codes 3..7 to a wall no rule describes.
+  for (int32_t code = 3; code <= 7; ++code) {
+    RuleSettings rules = UnpackRuleWord(0x1F0 | code | code << 9);
+    EXPECT_EQ(rules.WildTile, kNoTile) << code;
+    EXPECT_EQ(rules.MissingGroupRule, kNoMissingGroup) << code;
+    EXPECT_EQ(rules.ChowAllowed, 1) << code;
+    EXPECT_EQ(rules.AllPungsRule, 1) << code;
+  }
+  // Bit 3 is read as part of nothing: word & 7.
+  EXPECT_EQ(UnpackRuleWord(0x1F0 | 8 | 2).WildTile, kWhiteDragon);
+}
+
+}  // namespace
+}  // namespace velmora
