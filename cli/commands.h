@@ -12,5 +12,6 @@ int RunComplete(std::vector<std::string> args);
 int RunValue(std::vector<std::string> args);
 int RunQuiz(std::vector<std::string> args);
 int RunBench(std::vector<std::string> args);
+int RunDecide(std::vector<std::string> args);
 
 }  // namespace velmora::cli

@@ -26,6 +26,9 @@ const Command kCommands[] = {
     {"quiz", velmora::cli::RunQuiz,
      "quiz [--seed S] [--chow] [--no-discard-win] [--json]\n"
      "                                   find one discard problem, as the quiz button"},
+    {"decide", velmora::cli::RunDecide,
+     "decide HAND [--seed S] [--samples K] [--rules RULES] [--json]\n"
+     "                                   an engine seat's discard from 14 tiles"},
     {"bench", velmora::cli::RunBench,
      "bench [--json]                   fixed positions and seed, one thread: signature and speed"},
 };

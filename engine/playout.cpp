@@ -1,47 +1,53 @@
 #include "playout.h"
 
+#include <emmintrin.h>
+
 #include "completion.h"
 
 namespace velmora {
 
-TileCode DiscardIsolated(PlayoutHand& hand, const KindSlots& slots, uint64_t choice) {
+TileCode DiscardIsolated(PlayoutHand& hand, const KindSlots& slots, uint64_t salt, int d) {
+  // Bit i of a suit's masks is the kind 10 * suit + 1 + i: ranks 1..9 in bits
+  // 0..8, then the honour that follows the suit (10, 20, 30) in bit 9, and
+  // after the characters the winds 31..34 in bits 10..13.
+  uint32_t occupied[3], single[3];
+  for (int suit = 0; suit < 3; ++suit) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&hand.count[10 * suit + 1]));
+    occupied[suit] = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(c, _mm_setzero_si128())));
+    single[suit] = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, _mm_set1_epi8(1))));
+  }
   TileCode candidates[27];
   int found = 0;
-  // Single honours first; a single wild tile is not spared.
-  for (TileCode k : {10, 20, 30, 31, 32, 33, 34})
-    if (hand.count[k] == 1) candidates[found++] = k;
+  // Single honours first, in the order 10, 20, 30, 31..34; a single wild tile
+  // is not spared.
+  for (int suit = 0; suit < 3; ++suit)
+    if (single[suit] & (1u << 9)) candidates[found++] = 10 * (suit + 1);
+  for (int wind = 0; wind < 4; ++wind)
+    if (single[2] & (1u << (10 + wind))) candidates[found++] = 31 + wind;
   if (found == 0) {
-    // Then suited singles with nothing of their suit within two ranks, the
-    // ends first: the ranks of each class and the neighbours that must be
-    // empty (0 stands for "no neighbour" beyond the suit's edge).
-    struct Probe {
-      int rank;
-      int empty[4];
-    };
-    static constexpr Probe kClasses[5][2] = {
-        {{1, {2, 3, 0, 0}}, {9, {8, 7, 0, 0}}},
-        {{2, {1, 3, 4, 0}}, {8, {9, 7, 6, 0}}},
-        {{3, {1, 2, 4, 5}}, {7, {5, 6, 8, 9}}},
-        {{4, {2, 3, 5, 6}}, {6, {4, 5, 7, 8}}},
-        {{5, {3, 4, 6, 7}}, {5, {3, 4, 6, 7}}},
-    };
-    for (int cls = 0; cls < 5 && found == 0; ++cls) {
-      const int probes = cls == 4 ? 1 : 2;
-      for (int base = 0; base < 30; base += 10) {
-        for (int i = 0; i < probes; ++i) {
-          const Probe& probe = kClasses[cls][i];
-          const TileCode k = base + probe.rank;
-          if (hand.count[k] != 1) continue;
-          bool isolated = true;
-          for (int e : probe.empty)
-            if (e != 0 && hand.count[base + e] != 0) isolated = false;
-          if (isolated) candidates[found++] = k;
-        }
+    // Suited singles with nothing of their suit within two ranks.
+    uint32_t isolated[3];
+    uint32_t any = 0;
+    for (int suit = 0; suit < 3; ++suit) {
+      const uint32_t ranks = occupied[suit] & 0x1ff;
+      const uint32_t near = (ranks << 1) | (ranks >> 1) | (ranks << 2) | (ranks >> 2);
+      isolated[suit] = single[suit] & ~near & 0x1ff;
+      any |= isolated[suit];
+    }
+    // Classes from the ends inwards (1 and 9, 2 and 8, ... 5); within a class
+    // dots, bamboo, characters, the lower rank first.
+    for (int low = 1; any && low <= 5 && found == 0; ++low) {
+      const int high = 10 - low;
+      if (!(any & ((1u << (low - 1)) | (1u << (high - 1))))) continue;
+      for (int suit = 0; suit < 3; ++suit) {
+        if (isolated[suit] & (1u << (low - 1))) candidates[found++] = 10 * suit + low;
+        if (high != low && (isolated[suit] & (1u << (high - 1)))) candidates[found++] = 10 * suit + high;
       }
     }
   }
   if (found == 0) return kNoTile;
-  const TileCode k = candidates[choice % static_cast<uint64_t>(found)];
+  const TileCode k =
+      found == 1 ? candidates[0] : candidates[DiscardChoice(salt, d, hand) % static_cast<uint64_t>(found)];
   hand.Clear(k, slots);
   return k;
 }

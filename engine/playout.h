@@ -68,10 +68,11 @@ struct PlayoutContext {
 template <PlayoutVariant V>
 void Playout(PlayoutContext& context, const PlayoutHand& hand, int d, int needs = 0);
 
-// Removes one tile with no partner nearby, the choice among equally isolated
-// kinds made by `choice` (any number; taken modulo the candidates). Returns
-// the kind removed, or 0 when no kind qualifies.
-TileCode DiscardIsolated(PlayoutHand& hand, const KindSlots& slots, uint64_t choice);
+// Removes one tile with no partner nearby. Among equally isolated kinds the
+// choice is DiscardChoice(salt, d, hand): a hash, so that it depends only on
+// the row, the position and the hand, never on how many calls came before.
+// Returns the kind removed, or 0 when no kind qualifies.
+TileCode DiscardIsolated(PlayoutHand& hand, const KindSlots& slots, uint64_t salt, int d);
 
 // The multiplier of a completed hand: flushes and all pungs, as the rules say.
 int ScoreWin(const PlayoutHand& hand, const HandShapeTables& tables, const PlayoutRules& rules);

@@ -27,7 +27,8 @@ struct PlayoutHand {
   int32_t wilds = 0;    // wild tiles held (0 without a wild setting)
   int32_t meldWord = 0;
   // Counts may dip to -1 inside a claim, until the claimed tile is added.
-  std::array<int8_t, 35> count{};
+  // Padded past kind 34 so that 16-byte loads from any suit's 1 stay inside.
+  alignas(16) std::array<int8_t, 48> count{};
 
   void Add(TileCode k, const KindSlots& slots) {
     ++count[k];

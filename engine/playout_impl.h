@@ -36,7 +36,10 @@ void Playout(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
   // Discarding in the game only lowers the meld count further.
   const int missing = std::max(1, 4 - (a.meldWord & kMeldCountMask) - verdict.melds);
   if (c.cutting && (d + missing >= c.bestSteps || d + missing > c.depthLimit + 2)) return;
-  if constexpr (kGame) DiscardIsolated(a, slots, DiscardChoice(c.salt, d, a));
+  if constexpr (kGame) {
+    if (DiscardIsolated(a, slots, c.salt, d) != kNoTile)
+      for (int k = 1; k <= 4; ++k) a.PrefetchWith(s[d + k], tables, slots);
+  }
 
   for (int k = 1; k <= 3; ++k) {
     const int p = d + k;

@@ -130,20 +130,27 @@ TEST_F(PlayoutTest, DiscardIsolatedTakesHonoursFirstThenTheLoneliestSuited) {
     TileCounts counts{};
     for (TileCode k : c.hand) ++counts[k];
     PlayoutHand hand = PlayoutHand::FromCounts(counts, kNoTile);
-    EXPECT_EQ(DiscardIsolated(hand, slots, 12345), c.removed);
+    EXPECT_EQ(DiscardIsolated(hand, slots, 12345, 7), c.removed);
     if (c.removed) EXPECT_EQ(hand.count[c.removed], 0);
     // The keys follow the counts.
     TileCounts after = hand.ToCounts();
     EXPECT_EQ(PlayoutHand::FromCounts(after, kNoTile).keys.suit[0], hand.keys.suit[0]);
     EXPECT_EQ(PlayoutHand::FromCounts(after, kNoTile).keys.honor, hand.keys.honor);
   }
-  // Ties are broken by the choice number alone.
+  // Ties are broken by the hash of the row's salt, the position and the hand:
+  // the same inputs always choose the same kind, and both kinds get chosen.
   TileCounts two{};
   two[1] = two[9] = 1;
-  PlayoutHand first = PlayoutHand::FromCounts(two, kNoTile);
-  PlayoutHand second = first;
-  EXPECT_EQ(DiscardIsolated(first, slots, 0), 1);
-  EXPECT_EQ(DiscardIsolated(second, slots, 1), 9);
+  const PlayoutHand start = PlayoutHand::FromCounts(two, kNoTile);
+  int chosen[35] = {};
+  for (uint64_t salt = 0; salt < 64; ++salt) {
+    PlayoutHand once = start, again = start;
+    TileCode k = DiscardIsolated(once, slots, salt, 3);
+    EXPECT_EQ(DiscardIsolated(again, slots, salt, 3), k);
+    ++chosen[k];
+  }
+  EXPECT_GT(chosen[1], 10);
+  EXPECT_GT(chosen[9], 10);
 }
 
 TEST_F(PlayoutTest, ScoreWinMultipliers) {

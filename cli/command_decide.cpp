@@ -1,0 +1,120 @@
+// velmora decide: what an engine seat would throw from a 14-tile hand when
+// nothing else is visible (every other copy is unseen).
+#include <chrono>
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+
+#include "command_line.h"
+#include "commands.h"
+#include "engine/random.h"
+#include "game/discard_evaluation.h"
+#include "game/wall_dealing.h"
+#include "game/sampling.h"
+#include "hand_notation.h"
+#include "rule_list.h"
+
+namespace velmora::cli {
+
+int RunDecide(std::vector<std::string> argv) {
+  Arguments args(std::move(argv));
+  const bool json = args.Flag("--json");
+  std::optional<std::string> seedText = args.Value("--seed");
+  std::optional<std::string> samplesText = args.Value("--samples");
+  std::optional<std::string> rulesText = args.Value("--rules");
+  std::optional<std::string> tablesPath = args.Value("--tables");
+  std::vector<std::string> rest = args.Rest();
+  if (args.failed() || rest.size() != 1) {
+    PrintError(args.failed() ? args.error()
+                             : "usage: velmora decide HAND [--seed S] [--samples K] [--rules RULES] [--json]");
+    return kExitBadInput;
+  }
+  NotationResult hand = ParseHand(rest[0]);
+  if (!hand.ok) {
+    PrintError(hand.error);
+    return kExitBadInput;
+  }
+  if (hand.tiles.size() != 14) {
+    PrintError("the hand must hold 14 tiles, not " + std::to_string(hand.tiles.size()) + ": " + rest[0]);
+    return kExitBadInput;
+  }
+  GameState state;
+  if (rulesText) {
+    std::string error;
+    if (!ParseRuleList(*rulesText, state.rules, error)) {
+      PrintError(error);
+      return kExitBadInput;
+    }
+  }
+  for (TileCode k : hand.tiles) {
+    if (WallKindCounts(state.rules)[k] == 0) {
+      PrintError("the rules leave " + FormatTile(k) + " out of the wall: " + rest[0]);
+      return kExitBadInput;
+    }
+  }
+  uint64_t seed = Random::ClockSeed();
+  if (seedText) {
+    auto value = ParseInteger(*seedText, 0, INT64_MAX);
+    if (!value) {
+      PrintError("--seed takes a whole number, not \"" + *seedText + "\"");
+      return kExitBadInput;
+    }
+    seed = static_cast<uint64_t>(*value);
+  }
+  int samples = kStandardEngineLevel.samplesPerWorker;
+  if (samplesText) {
+    auto value = ParseInteger(*samplesText, 1, 100000);
+    if (!value) {
+      PrintError("--samples takes 1 to 100000");
+      return kExitBadInput;
+    }
+    samples = static_cast<int>(*value);
+  }
+  HandShapeTables tables;
+  if (!LoadTablesOrReport(tables, tablesPath)) return kExitFileError;
+
+  // Seat 1 holds the hand with nothing else visible.
+  const int seat = 1;
+  SeatRecord& record = state.seats[seat];
+  record.level.samplesPerWorker = samples;
+  record.DiscardWeights = BaseDiscardWeights;
+  for (size_t i = 0; i < hand.tiles.size(); ++i) record.hand[i] = hand.tiles[i];
+  WorkerBlocks blocks(samples);
+  DiscardEvaluator evaluator(tables, blocks, &WorkerPool::Shared());
+
+  auto start = std::chrono::steady_clock::now();
+  SampleUnseen(state, seat, seed, blocks, &WorkerPool::Shared());
+  const TileCounts counts = CountHand(record.hand, record.meldCount, record.melds);
+  const TileCode discard = evaluator.EvaluateDiscards(state, seat, counts);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  auto number = [](double value) {
+    if (std::isinf(value)) return std::string("\"inf\"");
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.6f", value);
+    return std::string(buffer);
+  };
+  if (json) {
+    std::string out = "{\"discard\":" + JsonString(FormatTile(discard)) + ",\"candidates\":[";
+    for (int i = 0; i < evaluator.candidateCount(); ++i) {
+      const DiscardCandidate& c = evaluator.candidate(i);
+      out += std::string(i ? "," : "") + "{\"tile\":" + JsonString(FormatTile(c.kind)) +
+             ",\"cost\":" + number(c.judgement.cost) + ",\"ready_value\":" + number(c.judgement.readyValue) + "}";
+    }
+    char tail[64];
+    std::snprintf(tail, sizeof tail, "],\"seconds\":%.4f}", seconds);
+    std::printf("%s%s\n", out.c_str(), tail);
+    return 0;
+  }
+  std::printf("tile        cost  ready value\n");
+  for (int i = 0; i < evaluator.candidateCount(); ++i) {
+    const DiscardCandidate& c = evaluator.candidate(i);
+    std::printf("%-4s %11.4f  %11.4f%s\n", FormatTile(c.kind).c_str(), c.judgement.cost,
+                c.judgement.readyValue, c.kind == discard ? "  <- discard" : "");
+  }
+  std::printf("discard %s (%" PRIu64 " playouts, %.3f s)\n", FormatTile(discard).c_str(),
+              evaluator.playouts(), seconds);
+  return 0;
+}
+
+}  // namespace velmora::cli

@@ -1,0 +1,39 @@
+#include "rule_list.h"
+
+#include <sstream>
+
+namespace velmora::cli {
+
+bool ParseRuleList(const std::string& list, RuleSettings& rules, std::string& error) {
+  RuleSettings parsed{};
+  parsed.ChowAllowed = parsed.DiscardWinAllowed = parsed.DealerDoubleRule = 0;
+  parsed.FlushRule = parsed.AllPungsRule = 0;
+  parsed.WildTile = kNoTile;
+  parsed.MissingGroupRule = kNoMissingGroup;
+  std::stringstream entries(list);
+  std::string entry;
+  while (std::getline(entries, entry, ',')) {
+    if (entry.empty()) continue;
+    if (entry == "chow") parsed.ChowAllowed = 1;
+    else if (entry == "discard-win") parsed.DiscardWinAllowed = 1;
+    else if (entry == "dealer-double") parsed.DealerDoubleRule = 1;
+    else if (entry == "flush") parsed.FlushRule = 1;
+    else if (entry == "all-pungs") parsed.AllPungsRule = 1;
+    else if (entry == "wild=none") parsed.WildTile = kNoTile;
+    else if (entry == "wild=C") parsed.WildTile = kRedDragon;
+    else if (entry == "wild=P") parsed.WildTile = kWhiteDragon;
+    else if (entry == "missing=none") parsed.MissingGroupRule = kNoMissingGroup;
+    else if (entry == "missing=honours") parsed.MissingGroupRule = kMissingHonors;
+    else if (entry == "missing=dots") parsed.MissingGroupRule = kMissingDots;
+    else {
+      error = "unknown rule \"" + entry +
+              "\" (rules: chow, discard-win, dealer-double, flush, all-pungs, "
+              "wild=none|C|P, missing=none|honours|dots)";
+      return false;
+    }
+  }
+  rules = parsed;
+  return true;
+}
+
+}  // namespace velmora::cli

@@ -1,0 +1,101 @@
+#include "game/claim_decisions.h"
+
+#include "game/prompt_state.h"
+
+namespace velmora {
+namespace {
+
+struct ClaimTrial {
+  ClaimChoice choice;
+  TileCode discard;
+  HandJudgement judgement;
+};
+
+TileCounts SeatCounts(const GameState& state, int seat) {
+  const SeatRecord& record = state.seats[seat];
+  return CountHand(record.hand, record.meldCount, record.melds);
+}
+
+// The hand after the claim, judged with its best discard.
+ClaimTrial TryClaim(GameState& state, int seat, TileCounts counts, TileCode t, ClaimChoice choice,
+                    bool setFlags, DiscardEvaluator& evaluator) {
+  switch (choice) {
+    case ClaimChoice::ChowBelow: --counts[t - 2], --counts[t - 1]; break;
+    case ClaimChoice::ChowAround: --counts[t - 1], --counts[t + 1]; break;
+    case ClaimChoice::ChowAbove: --counts[t + 1], --counts[t + 2]; break;
+    default: counts[t] -= 2; break;
+  }
+  if (setFlags) {
+    counts[0] |= MeldFlagOf(t);
+    if (choice != ClaimChoice::Pung) counts[0] &= ~kAllPungsFlag;
+  }
+  counts[0] += 1;
+  ClaimTrial trial{choice, kNoTile, {}};
+  trial.discard = evaluator.EvaluateDiscards(state, seat, counts);
+  trial.judgement = {state.lastCost, state.lastReadyValue};
+  return trial;
+}
+
+}  // namespace
+
+ClaimDecision DecideNextSeatClaim(GameState& state, int discarder, int claimant, TileCode t,
+                                  int32_t options, DiscardEvaluator& evaluator, uint64_t seed) {
+  (void)discarder;
+  SampleUnseen(state, claimant, seed, evaluator.blocks(), evaluator.workers());
+  const TileCounts counts = SeatCounts(state, claimant);
+  const HandJudgement none = evaluator.EvaluateHand(state, claimant, counts);
+
+  ClaimTrial trials[4];
+  int tested = 0;
+  const struct {
+    int32_t bit;
+    ClaimChoice choice;
+  } kOrder[] = {{kChowBelow, ClaimChoice::ChowBelow},
+                {kChowAround, ClaimChoice::ChowAround},
+                {kChowAbove, ClaimChoice::ChowAbove},
+                {kPungOption, ClaimChoice::Pung}};
+  for (const auto& option : kOrder)
+    if (options & option.bit)
+      trials[tested++] = TryClaim(state, claimant, counts, t, option.choice, true, evaluator);
+  if (tested == 0) return {};
+
+  const EngineLevel& level = state.seats[claimant].level;
+  int best = 0;
+  for (int i = 1; i < tested; ++i)
+    if (trials[i].judgement.readyValue > trials[best].judgement.readyValue) best = i;
+  if (none.readyValue > 0) {
+    if (trials[best].judgement.readyValue >= none.readyValue * level.readyClaimRatioPermyriad / 10000.0)
+      return {trials[best].choice, trials[best].discard};
+    return {};
+  }
+  if (trials[best].judgement.readyValue != 0) return {trials[best].choice, trials[best].discard};
+
+  best = 0;
+  for (int i = 1; i < tested; ++i)
+    if (trials[i].judgement.cost < trials[best].judgement.cost) best = i;
+  if (trials[best].judgement.cost > (1 - level.nextSeatGainPermyriad / 10000.0) * none.cost) return {};
+  if (trials[best].choice == ClaimChoice::Pung && trials[best].discard == t) return {};
+  return {trials[best].choice, trials[best].discard};
+}
+
+ClaimDecision DecideFarClaim(GameState& state, int discarder, int claimant, TileCode t,
+                             DiscardEvaluator& evaluator, uint64_t seed) {
+  (void)discarder;
+  const TileCounts counts = SeatCounts(state, claimant);
+  SampleUnseen(state, claimant, seed, evaluator.blocks(), evaluator.workers());
+  const HandJudgement none = evaluator.EvaluateHand(state, claimant, counts);
+  const ClaimTrial pung = TryClaim(state, claimant, counts, t, ClaimChoice::Pung, false, evaluator);
+
+  const EngineLevel& level = state.seats[claimant].level;
+  if (pung.discard == t) return {ClaimChoice::Kong, kNoTile};
+  const ClaimDecision claim{ClaimChoice::Pung, pung.discard};
+  if (none.readyValue > 0)
+    return pung.judgement.readyValue >= none.readyValue * level.readyClaimRatioPermyriad / 10000.0
+               ? claim
+               : ClaimDecision{};
+  if (pung.judgement.readyValue != 0) return claim;
+  return pung.judgement.cost <= (1 - level.pungGainPermyriad / 10000.0) * none.cost ? claim
+                                                                                     : ClaimDecision{};
+}
+
+}  // namespace velmora

@@ -1,0 +1,34 @@
+// Whether an engine seat claims another seat's discard.
+//
+// Wins are never a question (an engine seat always takes one). The next seat
+// may chow or pung; a seat two or three places on may pung or kong. Each
+// decision samples once and judges, on those same rows, the hand without the
+// claim and the hand after each possible claim followed by its best discard;
+// it claims only when that is clearly better by the seat's level.
+#pragma once
+
+#include <cstdint>
+
+#include "game/discard_evaluation.h"
+#include "game/game_state.h"
+
+namespace velmora {
+
+enum class ClaimChoice { None, ChowBelow, ChowAround, ChowAbove, Pung, Kong };
+
+struct ClaimDecision {
+  ClaimChoice choice = ClaimChoice::None;
+  TileCode discard = kNoTile;  // what the seat throws after a chow or pung
+};
+
+// `claimant` is the seat after `discarder`; `options` holds kChowBelow,
+// kChowAround, kChowAbove and kPungOption bits for the discarded tile t.
+ClaimDecision DecideNextSeatClaim(GameState& state, int discarder, int claimant, TileCode t,
+                                  int32_t options, DiscardEvaluator& evaluator, uint64_t seed);
+
+// `claimant` sits two or three places after `discarder` and holds at least
+// two copies of t.
+ClaimDecision DecideFarClaim(GameState& state, int discarder, int claimant, TileCode t,
+                             DiscardEvaluator& evaluator, uint64_t seed);
+
+}  // namespace velmora

@@ -1,0 +1,52 @@
+#include "game/sampling.h"
+
+#include "engine/random.h"
+#include "game/wall_dealing.h"
+
+namespace velmora {
+
+WorkerBlocks::WorkerBlocks(int maxSamplesPerWorker)
+    : capacity_(maxSamplesPerWorker), rows_(kWorkerBlocks * maxSamplesPerWorker) {}
+
+void WorkerBlocks::Fill(const uint8_t* pool, int poolSize, int samples, uint64_t seed,
+                        WorkerPool* workers) {
+  samples_ = samples < capacity_ ? samples : capacity_;
+  seed_ = seed;
+  auto fill = [&](int block) {
+    rows_.FillBlock(block * capacity_, samples_, pool, poolSize, Random::Mix(seed, block));
+  };
+  if (workers) {
+    workers->Run(kWorkerBlocks, fill);
+  } else {
+    for (int block = 0; block < kWorkerBlocks; ++block) fill(block);
+  }
+}
+
+void SampleUnseen(GameState& state, int seat, uint64_t seed, WorkerBlocks& blocks,
+                  WorkerPool* workers) {
+  TileCounts& unseen = state.UnseenCounts;
+  unseen = WallKindCounts(state.rules);
+  unseen[0] = 0;
+  for (const SeatRecord& record : state.seats) {
+    for (const MeldRecord& meld : record.melds)
+      for (TileCode k : meld)
+        if (k != kNoTile) --unseen[k];
+    for (int i = 0; i < record.discardCount; ++i) --unseen[record.discards[i]];
+  }
+  for (TileCode k : state.seats[seat].hand)
+    if (k != kNoTile) --unseen[k];
+
+  const WildTile wild = state.rules.Switches().WildTile;
+  uint8_t pool[kSampleRowStride] = {};
+  int poolSize = 0;
+  for (TileCode k = 1; k <= kKindCount; ++k) {
+    if (k == wild) continue;
+    for (int i = 0; i < unseen[k] && poolSize < kMaxUnseenTiles; ++i)
+      pool[poolSize++] = static_cast<uint8_t>(k);
+  }
+  if (wild != kNoTile) unseen[wild] = 0;
+  state.PoolSize = poolSize;
+  blocks.Fill(pool, poolSize, state.seats[seat].level.samplesPerWorker, seed, workers);
+}
+
+}  // namespace velmora
