@@ -72,7 +72,7 @@ void BM_IsCompleteByKeys(benchmark::State& state) {
   size_t i = 0;
   int complete = 0;
   for (auto _ : state) {
-    complete += IsCompleteByKeys(tables, keys[i], 0, kNoTile, 0);
+    complete += IsCompleteByKeys(tables, keys[i], 0, kNoTile);
     i = (i + 1) & (hands.size() - 1);
   }
   benchmark::DoNotOptimize(complete);
@@ -86,7 +86,7 @@ void BM_KeysOf(benchmark::State& state) {
   int sum = 0;
   for (auto _ : state) {
     ShapeKeys keys = KeysOf(hands[i], kNoTile);
-    sum += keys.suit[0] + keys.suit[1] + keys.suit[2] + keys.honor;
+    for (int32_t part : keys.k) sum += part;
     i = (i + 1) & (hands.size() - 1);
   }
   benchmark::DoNotOptimize(sum);

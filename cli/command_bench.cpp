@@ -10,6 +10,8 @@
 #include "commands.h"
 #include "hand_notation.h"
 #include "engine/hand_value.h"
+#include "game/discard_evaluation.h"
+#include "game/sampling.h"
 #include "train/core/quiz.h"
 
 namespace velmora::cli {
@@ -110,6 +112,36 @@ BenchResult BenchQuiz(const HandShapeTables& tables, Signature& signature, bool 
   return result;
 }
 
+// One engine seat's discard decision at the full standard level: sampling
+// and every candidate, the way the game runs it (on one thread here).
+BenchResult BenchEngineDecision(const HandShapeTables& tables, Signature& signature, bool verbose) {
+  BenchResult result{"engine-decision"};
+  const char* kHand = "123p456p78s1355mEW";
+  NotationResult hand = ParseHand(kHand);
+  GameState state;
+  const int seat = 1;
+  SeatRecord& record = state.seats[seat];
+  record.DiscardWeights = BaseDiscardWeights;
+  for (size_t i = 0; i < hand.tiles.size(); ++i) record.hand[i] = hand.tiles[i];
+  WorkerBlocks blocks;
+  DiscardEvaluator evaluator(tables, blocks, nullptr);
+  auto start = std::chrono::steady_clock::now();
+  SampleUnseen(state, seat, kBenchSeed, blocks, nullptr);
+  const TileCode discard =
+      evaluator.EvaluateDiscards(state, seat, CountHand(record.hand, record.meldCount, record.melds));
+  result.seconds = Since(start);
+  result.playouts = evaluator.playouts();
+  signature.Add(uint64_t(discard));
+  for (int i = 0; i < evaluator.candidateCount(); ++i) {
+    signature.Add(evaluator.candidate(i).judgement.cost);
+    signature.Add(evaluator.candidate(i).judgement.readyValue);
+  }
+  if (verbose)
+    std::printf("  decision   %-22s discard %-2s cost %.4f  %.3f s\n", kHand, FormatTile(discard).c_str(),
+                state.lastCost, result.seconds);
+  return result;
+}
+
 }  // namespace
 
 int RunBench(std::vector<std::string> argv) {
@@ -126,7 +158,8 @@ int RunBench(std::vector<std::string> argv) {
 
   Signature signature;
   BenchResult results[] = {BenchHandValue(tables, signature, !json),
-                           BenchQuiz(tables, signature, !json)};
+                           BenchQuiz(tables, signature, !json),
+                           BenchEngineDecision(tables, signature, !json)};
   uint64_t playouts = 0;
   double seconds = 0;
   for (const BenchResult& r : results) {
@@ -149,9 +182,9 @@ int RunBench(std::vector<std::string> argv) {
     return 0;
   }
   for (const BenchResult& r : results)
-    std::printf("%-12s %10" PRIu64 " playouts %8.3f s %12.0f playouts/s\n", r.name, r.playouts,
+    std::printf("%-16s %10" PRIu64 " playouts %8.3f s %12.0f playouts/s\n", r.name, r.playouts,
                 r.seconds, r.playouts / r.seconds);
-  std::printf("total        %10" PRIu64 " playouts %8.3f s %12.0f playouts/s\nsignature    %s\n",
+  std::printf("total            %10" PRIu64 " playouts %8.3f s %12.0f playouts/s\nsignature    %s\n",
               playouts, seconds, playouts / seconds, hex);
   return 0;
 }

@@ -16,14 +16,13 @@ const WildSpread WildSpreads3[20] = {
 
 namespace detail {
 
-bool IsCompleteWithWilds(const HandShapeTables& tables, const ShapeKeys& keys, int threshold,
-                         int wilds) {
+bool IsCompleteWithWilds(const HandShapeTables& tables, const ShapeKeys& keys, int threshold) {
+  const int wilds = keys.Wilds();
   if (wilds == 4) return true;
   if (wilds < 1 || wilds > 4) return false;
   const uint8_t* suit = tables.SuitShapeTable();
-  const uint8_t* entry[4] = {suit + 4 * keys.suit[0], suit + 4 * keys.suit[1],
-                             suit + 4 * keys.suit[2],
-                             tables.WildHonorShapeTable() + 4 * keys.honor};
+  const uint8_t* entry[4] = {suit + 4 * keys.Suit(0), suit + 4 * keys.Suit(1),
+                             suit + 4 * keys.Suit(2), tables.WildHonorShapeTable() + 4 * keys.Honor()};
   const WildSpread* rows = wilds == 1 ? WildSpreads1 : wilds == 2 ? WildSpreads2 : WildSpreads3;
   const int rowCount = wilds == 1 ? 4 : wilds == 2 ? 10 : 20;
   for (int i = 0; i < rowCount; ++i) {

@@ -30,12 +30,19 @@ extern const WildSpread WildSpreads1[4];
 extern const WildSpread WildSpreads2[10];
 extern const WildSpread WildSpreads3[20];
 
-// The four keys of a hand: three suit keys and the honour key of the table in
-// use (the seven-honour table without a wild tile, the six-honour table with
-// one; the wild kind's count is then kept apart as the number of wilds).
+// The keys of a hand, as the lookups want them: each suit key split into its
+// high part (ranks 1..6) and low part (ranks 7..9), the honour key of the
+// table in use (seven honours without a wild tile, the six others with one),
+// and the number of wild tiles held. One array, so that a tile's arrival is
+// a single add at a fixed place (see KindSlots).
 struct ShapeKeys {
-  int32_t suit[3];
-  int32_t honor;
+  enum Part { kSuitHigh = 0, kSuitLow = 3, kHonor = 6, kWilds = 7 };
+  int32_t k[8] = {};
+
+  int32_t Suit(int suit) const { return k[kSuitHigh + suit] * kSuitLowEntries + k[kSuitLow + suit]; }
+  int32_t Honor() const { return k[kHonor]; }
+  int32_t Wilds() const { return k[kWilds]; }
+  void ClearSuit(int suit) { k[kSuitHigh + suit] = k[kSuitLow + suit] = 0; }
 };
 
 namespace detail {
@@ -54,8 +61,16 @@ inline bool AnyPairSumAbove(const uint8_t* bytes, int threshold) {
   return std::max(best0, best1) + sum > threshold;
 }
 
-bool IsCompleteWithWilds(const HandShapeTables& tables, const ShapeKeys& keys, int threshold,
-                         int wilds);
+bool IsCompleteWithWilds(const HandShapeTables& tables, const ShapeKeys& keys, int threshold);
+
+// Byte 0 of each group's entry, the honours from the table of the setting.
+inline void PlainBytes(const HandShapeTables& tables, const ShapeKeys& keys, WildTile wild,
+                       uint8_t* bytes) {
+  for (int s = 0; s < 3; ++s)
+    bytes[s] = tables.PlainSuitByte(keys.k[ShapeKeys::kSuitHigh + s], keys.k[ShapeKeys::kSuitLow + s]);
+  bytes[3] = wild == kNoTile ? tables.HonorShapeTable()[keys.Honor()]
+                             : tables.WildHonorShapeTable()[4 * keys.Honor()];
+}
 
 }  // namespace detail
 
@@ -71,45 +86,34 @@ struct ShapeVerdict {
 namespace detail {
 
 inline ShapeVerdict JudgeBytes(const uint8_t* bytes, int threshold) {
-  int hi0 = Hi(bytes[0]), hi1 = Hi(bytes[1]), hi2 = Hi(bytes[2]), hi3 = Hi(bytes[3]);
-  int sum = hi0 + hi1 + hi2 + hi3;
-  int best0 = std::max(Pv(bytes[0]) - hi0, Pv(bytes[1]) - hi1);
-  int best1 = std::max(Pv(bytes[2]) - hi2, Pv(bytes[3]) - hi3);
-  return {std::max(best0, best1) + sum > threshold, sum};
+  return {AnyPairSumAbove(bytes, threshold), Hi(bytes[0]) + Hi(bytes[1]) + Hi(bytes[2]) + Hi(bytes[3])};
 }
 
 }  // namespace detail
 
-// The completion test and the meld bound together, by keys.
+// The completion test and the meld bound together, by keys. meldWord is
+// slot 0 of the counts.
 inline ShapeVerdict JudgeByKeys(const HandShapeTables& tables, const ShapeKeys& keys,
-                                int32_t meldWord, WildTile wild, int wilds) {
+                                int32_t meldWord, WildTile wild) {
   const int threshold = 103 - (meldWord & kMeldCountMask);
-  const uint8_t* suit = tables.PlainSuitShapeTable();
-  uint8_t bytes[4] = {suit[keys.suit[0]], suit[keys.suit[1]], suit[keys.suit[2]],
-                      wild == kNoTile ? tables.HonorShapeTable()[keys.honor]
-                                      : tables.WildHonorShapeTable()[4 * keys.honor]};
+  uint8_t bytes[4];
+  detail::PlainBytes(tables, keys, wild, bytes);
   ShapeVerdict verdict = detail::JudgeBytes(bytes, threshold);
-  if (wild != kNoTile && wilds != 0) {
+  if (wild != kNoTile && keys.Wilds() != 0) {
     // Each wild tile adds at most one meld, like any other tile.
-    verdict.complete = detail::IsCompleteWithWilds(tables, keys, threshold, wilds);
-    verdict.melds += wilds;
+    verdict.complete = detail::IsCompleteWithWilds(tables, keys, threshold);
+    verdict.melds += keys.Wilds();
   }
   return verdict;
 }
 
-// Completion by keys. meldWord is slot 0 of the counts; wilds is the number of
-// wild tiles held (ignored when wild is 0).
 inline bool IsCompleteByKeys(const HandShapeTables& tables, const ShapeKeys& keys,
-                             int32_t meldWord, WildTile wild, int wilds) {
+                             int32_t meldWord, WildTile wild) {
   const int threshold = 103 - (meldWord & kMeldCountMask);
-  if (wild != kNoTile && wilds != 0)
-    return detail::IsCompleteWithWilds(tables, keys, threshold, wilds);
-  // No wild tile held: one byte per group, the honours from the table that
-  // matches the wild setting.
-  const uint8_t* suit = tables.PlainSuitShapeTable();
-  uint8_t bytes[4] = {suit[keys.suit[0]], suit[keys.suit[1]], suit[keys.suit[2]],
-                      wild == kNoTile ? tables.HonorShapeTable()[keys.honor]
-                                      : tables.WildHonorShapeTable()[4 * keys.honor]};
+  if (wild != kNoTile && keys.Wilds() != 0)
+    return detail::IsCompleteWithWilds(tables, keys, threshold);
+  uint8_t bytes[4];
+  detail::PlainBytes(tables, keys, wild, bytes);
   return detail::AnyPairSumAbove(bytes, threshold);
 }
 
@@ -119,24 +123,25 @@ inline ShapeKeys KeysOf(const TileCounts& c, WildTile wild) {
   for (int s = 0; s < 3; ++s) {
     const int32_t* d = &c[10 * s + 1];
     // Independent products instead of a Horner chain: no serial dependency.
-    keys.suit[s] = d[0] * 390625 + d[1] * 78125 + d[2] * 15625 + d[3] * 3125 + d[4] * 625 +
-                   d[5] * 125 + d[6] * 25 + d[7] * 5 + d[8];
+    keys.k[ShapeKeys::kSuitHigh + s] =
+        d[0] * 3125 + d[1] * 625 + d[2] * 125 + d[3] * 25 + d[4] * 5 + d[5];
+    keys.k[ShapeKeys::kSuitLow + s] = d[6] * 25 + d[7] * 5 + d[8];
   }
+  int32_t& honor = keys.k[ShapeKeys::kHonor];
   if (wild == kNoTile)
-    keys.honor = c[10] * 15625 + c[20] * 3125 + c[30] * 625 + c[31] * 125 + c[32] * 25 +
-                 c[33] * 5 + c[34];
+    honor = c[10] * 15625 + c[20] * 3125 + c[30] * 625 + c[31] * 125 + c[32] * 25 + c[33] * 5 + c[34];
   else if (wild == kRedDragon)
-    keys.honor = c[20] * 3125 + c[30] * 625 + c[31] * 125 + c[32] * 25 + c[33] * 5 + c[34];
+    honor = c[20] * 3125 + c[30] * 625 + c[31] * 125 + c[32] * 25 + c[33] * 5 + c[34];
   else
-    keys.honor = c[10] * 3125 + c[20] * 625 + c[31] * 125 + c[32] * 25 + c[33] * 5 + c[34];
+    honor = c[10] * 3125 + c[20] * 625 + c[31] * 125 + c[32] * 25 + c[33] * 5 + c[34];
+  keys.k[ShapeKeys::kWilds] = wild == kNoTile ? 0 : c[wild];
   return keys;
 }
 
 // True when the counts, with the wild tiles they hold, contain a complete
 // hand of 4 - m melds and a pair (m = melds set aside in the MeldWord).
 inline bool IsComplete(const TileCounts& counts, const HandShapeTables& tables, WildTile wild) {
-  return IsCompleteByKeys(tables, KeysOf(counts, wild), counts[0], wild,
-                          wild == kNoTile ? 0 : counts[wild]);
+  return IsCompleteByKeys(tables, KeysOf(counts, wild), counts[0], wild);
 }
 
 }  // namespace velmora

@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <new>
+#include <string>
+#include <unordered_map>
+#include <vector>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -39,7 +42,7 @@ void HandShapeTables::Free::operator()(uint8_t* p) const { std::free(p); }
 
 std::unique_ptr<uint8_t[], HandShapeTables::Free> HandShapeTables::Allocate() {
   constexpr size_t kHugePage = 2 << 20;
-  constexpr size_t kSize = (kHandShapeFileBytes + kSuitShapeEntries + kHugePage - 1) / kHugePage * kHugePage;
+  constexpr size_t kSize = (kHandShapeFileBytes + kHugePage - 1) / kHugePage * kHugePage;
   void* memory = std::aligned_alloc(kHugePage, kSize);
   if (!memory) throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
@@ -49,9 +52,27 @@ std::unique_ptr<uint8_t[], HandShapeTables::Free> HandShapeTables::Allocate() {
 }
 
 void HandShapeTables::BuildDerived() {
-  uint8_t* plain = bytes.get() + kHandShapeFileBytes;
+  // Group the high parts by their row of byte-0 values; equal rows share one
+  // copy. Classes are numbered in order of first appearance, so the result
+  // is the same on every run.
   const uint8_t* suit = SuitShapeTable();
-  for (int key = 0; key < kSuitShapeEntries; ++key) plain[key] = suit[4 * key];
+  std::unordered_map<std::string, uint32_t> classes;
+  std::string row(kSuitLowEntries, '\0');
+  suitClassOffset = std::make_unique<uint32_t[]>(kSuitHighEntries);
+  std::vector<uint8_t> rows;
+  for (int high = 0; high < kSuitHighEntries; ++high) {
+    for (int low = 0; low < kSuitLowEntries; ++low)
+      row[low] = static_cast<char>(suit[4 * (high * kSuitLowEntries + low)]);
+    auto [it, added] = classes.emplace(row, static_cast<uint32_t>(classes.size()));
+    if (added) {
+      rows.insert(rows.end(), row.begin(), row.end());
+      rows.resize(rows.size() + kSuitRowStride - kSuitLowEntries, 0);
+    }
+    suitClassOffset[high] = it->second * kSuitRowStride;
+  }
+  suitClasses = static_cast<int>(classes.size());
+  suitRows = std::make_unique<uint8_t[]>(rows.size());
+  std::memcpy(suitRows.get(), rows.data(), rows.size());
 }
 
 namespace {

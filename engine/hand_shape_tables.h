@@ -24,16 +24,30 @@ inline constexpr int kHonorShapeBytes = kHonorShapeEntries;
 inline constexpr int kHandShapeFileBytes = kSuitShapeBytes + kWildHonorShapeBytes + kHonorShapeBytes;
 inline constexpr const char* kHandShapeFileName = "trainss.dat";
 
+// Ranks 1..6 of a suit key form its high part, ranks 7..9 its low part:
+// key = high * 125 + low.
+inline constexpr int kSuitLowDigits = 3;
+inline constexpr int kSuitLowEntries = 125;  // 5^3
+inline constexpr int kSuitHighEntries = kSuitShapeEntries / kSuitLowEntries;
+inline constexpr int kSuitRowStride = 128;   // a row of 125 bytes, padded
+
 // One block of memory holding the three tables back to back, exactly as the
-// file lays them out, followed by a derived copy of byte 0 of every suit
-// entry: hands without wild tiles read only that byte, and a table a quarter
-// the size keeps far more of their lookups in cache. Read-only after
-// loading, so any number of threads may look up at once.
+// file lays them out. Read-only after loading, so any number of threads may
+// look up at once.
+//
+// Hands without wild tiles read only byte 0 of a suit entry, and for those a
+// derived, much smaller copy serves: the 15,625 high parts of a key fall into
+// a few hundred classes whose 125 bytes (one per low part) are identical, so
+// SuitClassOffset[high] + low indexes a table of about 90 KB that stays in
+// the core's cache, where the 7.8 MB suit table would not.
 struct HandShapeTables {
   struct Free {
     void operator()(uint8_t* p) const;
   };
   std::unique_ptr<uint8_t[], Free> bytes;
+  std::unique_ptr<uint32_t[]> suitClassOffset;  // per high part: offset of its row
+  std::unique_ptr<uint8_t[]> suitRows;          // byte 0 of each class's entries
+  int suitClasses = 0;
 
   // Memory for the three tables, asked to sit on huge pages: lookups land
   // all over 7.9 MB, and with small pages the address translation, not the
@@ -45,11 +59,11 @@ struct HandShapeTables {
   const uint8_t* HonorShapeTable() const {
     return bytes.get() + kSuitShapeBytes + kWildHonorShapeBytes;
   }
-  // Byte 0 of each SuitShapeTable entry, one byte per key.
-  const uint8_t* PlainSuitShapeTable() const { return bytes.get() + kHandShapeFileBytes; }
+  // Byte 0 of the suit entry whose key is high * 125 + low.
+  uint8_t PlainSuitByte(int high, int low) const { return suitRows[suitClassOffset[high] + low]; }
   bool Loaded() const { return bytes != nullptr; }
 
-  // Fills the derived table from the file's bytes; called once after the
+  // Builds the class table from the file's bytes; called once after the
   // file part is in place.
   void BuildDerived();
 };

@@ -70,10 +70,10 @@ int ScoreWin(const PlayoutHand& hand, const HandShapeTables& tables, const Playo
     for (const Shape& shape : kShapes) {
       if (flags & shape.clearFlags) continue;
       PlayoutHand x = hand;
-      x.keys.suit[shape.cleared[0]] = 0;
-      x.keys.suit[shape.cleared[1]] = 0;
+      x.keys.ClearSuit(shape.cleared[0]);
+      x.keys.ClearSuit(shape.cleared[1]);
       if (!x.Complete(tables, rules.wild)) continue;
-      x.keys.honor = 0;
+      x.keys.k[ShapeKeys::kHonor] = 0;
       if (x.Complete(tables, rules.wild)) return 8;
       multiplier = 4;
     }

@@ -4,14 +4,17 @@ namespace velmora {
 namespace {
 
 // Place values follow the table keys: the lowest code of a group is the most
-// significant base-5 digit.
+// significant base-5 digit; ranks 1..6 go to a suit's high part, 7..9 to its
+// low part. Kind 0 (no tile) gets a slot that adds nothing.
 KindSlots MakeSlots(WildTile wild) {
   KindSlots slots{};
   for (int base = 0; base < 30; base += 10)
     for (int rank = 1; rank <= 9; ++rank) {
+      const bool high = rank <= 6;
       int place = 1;
-      for (int p = rank; p < 9; ++p) place *= 5;
-      slots[base + rank] = {base / 10, place};
+      for (int p = rank; p < (high ? 6 : 9); ++p) place *= 5;
+      slots[base + rank] = {(high ? ShapeKeys::kSuitHigh : ShapeKeys::kSuitLow) + base / 10, place,
+                            base / 10};
     }
   const TileCode plainHonors[] = {10, 20, 30, 31, 32, 33, 34};
   const TileCode withoutRed[] = {20, 30, 31, 32, 33, 34};
@@ -23,9 +26,10 @@ KindSlots MakeSlots(WildTile wild) {
   for (int i = 0; i < honorCount; ++i) {
     int place = 1;
     for (int p = i + 1; p < honorCount; ++p) place *= 5;
-    slots[honors[i]] = {3, place};
+    slots[honors[i]] = {ShapeKeys::kHonor, place, 3};
   }
-  if (wild != kNoTile) slots[wild] = {4, 1};
+  if (wild != kNoTile) slots[wild] = {ShapeKeys::kWilds, 1, kNoGroup};
+  slots[kNoTile] = {ShapeKeys::kWilds, 0, kNoGroup};
   return slots;
 }
 

@@ -11,59 +11,76 @@
 
 namespace velmora {
 
-// Where a kind's count lives in the keys: which key (0..2 the suits, 3 the
-// honours, 4 the number of wild tiles held) and the place value of its digit.
+// Where a kind's count lives in the keys: the index of its part in
+// ShapeKeys::k, the place value of its digit there, and its group (0..2 the
+// suits, 3 the honours; kNoGroup for the wild kind, which is counted apart).
 struct KindSlot {
-  int32_t key;
+  int32_t part;
   int32_t place;
+  int32_t group;
 };
+inline constexpr int32_t kNoGroup = 4;
 using KindSlots = std::array<KindSlot, 35>;
 
 // The slot table for a wild setting (0, 10 or 30).
 const KindSlots& KindSlotsFor(WildTile wild);
 
+// A playout's hand. Besides counts and keys it keeps the four groups' table
+// bytes (byte 0 of each entry), refreshing only the groups a tile changed:
+// one arrival costs one lookup, and testing "this hand plus tile t" costs one
+// lookup for t's group on top of the three bytes already at hand.
 struct PlayoutHand {
-  ShapeKeys keys{};     // suit keys and the honour key of the wild setting
-  int32_t wilds = 0;    // wild tiles held (0 without a wild setting)
+  ShapeKeys keys{};
   int32_t meldWord = 0;
+  uint8_t bytes[4] = {};
+  uint8_t stale = 0xf;  // groups whose byte no longer matches the keys
   // Counts may dip to -1 inside a claim, until the claimed tile is added.
   // Padded past kind 34 so that 16-byte loads from any suit's 1 stay inside.
   alignas(16) std::array<int8_t, 48> count{};
 
   void Add(TileCode k, const KindSlots& slots) {
     ++count[k];
-    Shift(k, slots, 1);
+    Shift(slots[k], 1);
   }
   void Remove(TileCode k, const KindSlots& slots, int n = 1) {
     count[k] = static_cast<int8_t>(count[k] - n);
-    Shift(k, slots, -n);
+    Shift(slots[k], -n);
   }
   void Clear(TileCode k, const KindSlots& slots) { Remove(k, slots, count[k]); }
 
-  ShapeVerdict Judge(const HandShapeTables& tables, WildTile wild) const {
-    return JudgeByKeys(tables, keys, meldWord, wild, wilds);
-  }
-  bool Complete(const HandShapeTables& tables, WildTile wild) const {
-    return IsCompleteByKeys(tables, keys, meldWord, wild, wilds);
-  }
-  // Whether this hand plus one tile of kind k is complete, without copying it.
-  bool CompleteWith(TileCode k, const HandShapeTables& tables, WildTile wild,
-                    const KindSlots& slots) const {
-    PlayoutHand plus;
-    plus.keys = keys;
-    plus.wilds = wilds;
-    plus.meldWord = meldWord;
-    plus.Shift(k, slots, 1);
-    return IsCompleteByKeys(tables, plus.keys, meldWord, wild, plus.wilds);
+  // Brings the cached bytes up to date with the keys.
+  void Refresh(const HandShapeTables& tables, WildTile wild) {
+    for (int g = 0; g < 4; ++g)
+      if (stale & (1u << g)) bytes[g] = GroupByte(tables, wild, g, keys);
+    stale = 0;
   }
 
-  // Asks the cache for the table byte this hand plus one tile of kind k will
-  // read: the misses of several such lookups then overlap instead of
-  // queueing one behind the other.
-  void PrefetchWith(TileCode k, const HandShapeTables& tables, const KindSlots& slots) const {
+  ShapeVerdict Judge(const HandShapeTables& tables, WildTile wild) {
+    Refresh(tables, wild);
+    const int threshold = 103 - (meldWord & kMeldCountMask);
+    ShapeVerdict verdict = detail::JudgeBytes(bytes, threshold);
+    if (wild != kNoTile && keys.Wilds() != 0) {
+      // Each wild tile adds at most one meld, like any other tile.
+      verdict.complete = detail::IsCompleteWithWilds(tables, keys, threshold);
+      verdict.melds += keys.Wilds();
+    }
+    return verdict;
+  }
+  bool Complete(const HandShapeTables& tables, WildTile wild) const {
+    return IsCompleteByKeys(tables, keys, meldWord, wild);
+  }
+  // Whether this hand plus one tile of kind k is complete, without copying
+  // it. The cached bytes must be fresh (Refresh or Judge since the last
+  // change).
+  bool CompleteWith(TileCode k, const HandShapeTables& tables, WildTile wild,
+                    const KindSlots& slots) const {
     const KindSlot slot = slots[k];
-    if (slot.key < 3)
-      __builtin_prefetch(tables.PlainSuitShapeTable() + keys.suit[slot.key] + slot.place);
+    ShapeKeys plus = keys;
+    plus.k[slot.part] += slot.place;
+    if (wild != kNoTile && plus.Wilds() != 0) return IsCompleteByKeys(tables, plus, meldWord, wild);
+    uint8_t with[4] = {bytes[0], bytes[1], bytes[2], bytes[3]};
+    with[slot.group] = GroupByte(tables, wild, slot.group, plus);
+    return detail::AnyPairSumAbove(with, 103 - (meldWord & kMeldCountMask));
   }
 
   TileCounts ToCounts() const {
@@ -75,23 +92,20 @@ struct PlayoutHand {
   static PlayoutHand FromCounts(const TileCounts& counts, WildTile wild) {
     PlayoutHand hand;
     hand.meldWord = counts[0];
-    const KindSlots& slots = KindSlotsFor(wild);
-    for (int k = 1; k <= kKindCount; ++k) {
-      hand.count[k] = static_cast<int8_t>(counts[k]);
-      hand.Shift(k, slots, counts[k]);
-    }
+    hand.keys = KeysOf(counts, wild);
+    for (int k = 1; k <= kKindCount; ++k) hand.count[k] = static_cast<int8_t>(counts[k]);
     return hand;
   }
 
  private:
-  void Shift(TileCode k, const KindSlots& slots, int n) {
-    const KindSlot slot = slots[k];
-    if (slot.key < 3)
-      keys.suit[slot.key] += n * slot.place;
-    else if (slot.key == 3)
-      keys.honor += n * slot.place;
-    else
-      wilds += n;
+  static uint8_t GroupByte(const HandShapeTables& tables, WildTile wild, int g, const ShapeKeys& keys) {
+    if (g < 3) return tables.PlainSuitByte(keys.k[ShapeKeys::kSuitHigh + g], keys.k[ShapeKeys::kSuitLow + g]);
+    return wild == kNoTile ? tables.HonorShapeTable()[keys.Honor()]
+                           : tables.WildHonorShapeTable()[4 * keys.Honor()];
+  }
+  void Shift(const KindSlot& slot, int n) {
+    keys.k[slot.part] += n * slot.place;
+    stale |= static_cast<uint8_t>((1u << slot.group) & 0xf);
   }
 };
 

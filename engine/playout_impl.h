@@ -21,7 +21,6 @@ void Playout(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
 
   PlayoutHand a = hand;
   a.Add(s[d], slots);
-  for (int k = 1; k <= 4; ++k) a.PrefetchWith(s[d + k], tables, slots);
   const ShapeVerdict verdict = a.Judge(tables, wild);
   if (verdict.complete) {
     if (d < c.bestSteps) {
@@ -37,8 +36,7 @@ void Playout(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
   const int missing = std::max(1, 4 - (a.meldWord & kMeldCountMask) - verdict.melds);
   if (c.cutting && (d + missing >= c.bestSteps || d + missing > c.depthLimit + 2)) return;
   if constexpr (kGame) {
-    if (DiscardIsolated(a, slots, c.salt, d) != kNoTile)
-      for (int k = 1; k <= 4; ++k) a.PrefetchWith(s[d + k], tables, slots);
+    if (DiscardIsolated(a, slots, c.salt, d) != kNoTile) a.Refresh(tables, wild);
   }
 
   for (int k = 1; k <= 3; ++k) {

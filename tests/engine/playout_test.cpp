@@ -134,8 +134,8 @@ TEST_F(PlayoutTest, DiscardIsolatedTakesHonoursFirstThenTheLoneliestSuited) {
     if (c.removed) EXPECT_EQ(hand.count[c.removed], 0);
     // The keys follow the counts.
     TileCounts after = hand.ToCounts();
-    EXPECT_EQ(PlayoutHand::FromCounts(after, kNoTile).keys.suit[0], hand.keys.suit[0]);
-    EXPECT_EQ(PlayoutHand::FromCounts(after, kNoTile).keys.honor, hand.keys.honor);
+    for (int part = 0; part < 8; ++part)
+      EXPECT_EQ(PlayoutHand::FromCounts(after, kNoTile).keys.k[part], hand.keys.k[part]);
   }
   // Ties are broken by the hash of the row's salt, the position and the hand:
   // the same inputs always choose the same kind, and both kinds get chosen.
