@@ -78,15 +78,33 @@ inline void PlainBytes(const HandShapeTables& tables, const ShapeKeys& keys, Wil
 // is an upper bound on how many melds the counts can form, so a hand short
 // of 4 - m melds by x needs at least x more tiles (one tile adds at most one
 // meld to a group).
+//
+// `pairMelds` is the most melds that fit beside one pair, summed over the
+// groups (very negative when no pair can be formed). A completion that keeps
+// one of the hand's own pairs needs at least 4 - m - pairMelds more tiles; one
+// that pairs a new tile spends at least one tile on the pair, so needs
+// 4 - m - melds + 1. The smaller of the two bounds every completion.
 struct ShapeVerdict {
   bool complete;
   int melds;
+  int pairMelds;
+
+  // Tiles the hand must still receive before it can be complete (at least
+  // one: it is not complete now).
+  int TilesNeeded(int32_t meldWord) const {
+    const int wanted = 4 - (meldWord & kMeldCountMask);
+    return std::max(1, std::min(wanted - pairMelds, wanted - melds + 1));
+  }
 };
 
 namespace detail {
 
 inline ShapeVerdict JudgeBytes(const uint8_t* bytes, int threshold) {
-  return {AnyPairSumAbove(bytes, threshold), Hi(bytes[0]) + Hi(bytes[1]) + Hi(bytes[2]) + Hi(bytes[3])};
+  int hi0 = Hi(bytes[0]), hi1 = Hi(bytes[1]), hi2 = Hi(bytes[2]), hi3 = Hi(bytes[3]);
+  int sum = hi0 + hi1 + hi2 + hi3;
+  int best = std::max(std::max(Pv(bytes[0]) - hi0, Pv(bytes[1]) - hi1),
+                      std::max(Pv(bytes[2]) - hi2, Pv(bytes[3]) - hi3));
+  return {best + sum > threshold, sum, best + sum - 100};
 }
 
 }  // namespace detail
@@ -103,6 +121,7 @@ inline ShapeVerdict JudgeByKeys(const HandShapeTables& tables, const ShapeKeys& 
     // Each wild tile adds at most one meld, like any other tile.
     verdict.complete = detail::IsCompleteWithWilds(tables, keys, threshold);
     verdict.melds += keys.Wilds();
+    verdict.pairMelds = verdict.melds;  // wilds can pair anything: only the meld bound holds
   }
   return verdict;
 }

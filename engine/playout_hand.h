@@ -63,6 +63,7 @@ struct PlayoutHand {
       // Each wild tile adds at most one meld, like any other tile.
       verdict.complete = detail::IsCompleteWithWilds(tables, keys, threshold);
       verdict.melds += keys.Wilds();
+      verdict.pairMelds = verdict.melds;  // wilds can pair anything: only the meld bound holds
     }
     return verdict;
   }

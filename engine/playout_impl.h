@@ -10,7 +10,6 @@ namespace velmora {
 template <PlayoutVariant V>
 void Playout(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
   constexpr bool kGame = V == PlayoutVariant::Game;
-  ++c.calls;
   if (d >= c.depthLimit) return;
   if (c.cutting && d + (needs > 0 ? needs - 1 : 0) >= c.bestSteps) return;
 
@@ -29,12 +28,12 @@ void Playout(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
     }
     return;
   }
-  // The hand after the draw is short of 4 - m melds by `missing`, so it
-  // needs at least that many more tiles (and one at the least, being
-  // incomplete): nothing can complete it before position d + missing.
-  // Discarding in the game only lowers the meld count further.
-  const int missing = std::max(1, 4 - (a.meldWord & kMeldCountMask) - verdict.melds);
+  // The hand after the draw needs at least `missing` more tiles, one a
+  // position at best: nothing can complete it before position d + missing.
+  // Discarding in the game only makes it need more.
+  const int missing = verdict.TilesNeeded(a.meldWord);
   if (c.cutting && (d + missing >= c.bestSteps || d + missing > c.depthLimit + 2)) return;
+  ++c.calls;  // calls that get past every cut: the work a playout does
   if constexpr (kGame) {
     if (DiscardIsolated(a, slots, c.salt, d) != kNoTile) a.Refresh(tables, wild);
   }
