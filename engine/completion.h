@@ -12,6 +12,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -96,6 +97,27 @@ struct ShapeVerdict {
     return std::max(1, std::min(wanted - pairMelds, wanted - melds + 1));
   }
 };
+
+// A ShapeByte decoded for the sums of the completion test: the group's meld
+// count, and what holding the pair there changes: (melds beside the best
+// pair) - melds, or -100 - melds when no pair can be formed. A hand is
+// complete when max(pairGain) + sum(melds) >= 4 - m.
+struct GroupShape {
+  int8_t melds;
+  int8_t pairGain;
+};
+
+constexpr GroupShape DecodeShapeByte(uint8_t b) {
+  const int hi = static_cast<int8_t>(b) >> 4;
+  const int low = b & 15;
+  return {static_cast<int8_t>(hi), static_cast<int8_t>(low ? low - 1 - hi : -100 - hi)};
+}
+
+inline constexpr auto kGroupShapes = [] {
+  std::array<GroupShape, 256> shapes{};
+  for (int b = 0; b < 256; ++b) shapes[b] = DecodeShapeByte(static_cast<uint8_t>(b));
+  return shapes;
+}();
 
 namespace detail {
 

@@ -3,6 +3,7 @@
 // rebuilds a key. Copied at every step of a playout, so it is kept small.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -32,8 +33,8 @@ const KindSlots& KindSlotsFor(WildTile wild);
 struct PlayoutHand {
   ShapeKeys keys{};
   int32_t meldWord = 0;
-  uint8_t bytes[4] = {};
-  uint8_t stale = 0xf;  // groups whose byte no longer matches the keys
+  GroupShape shape[4] = {};
+  uint8_t stale = 0xf;  // groups whose shape no longer matches the keys
   // Counts may dip to -1 inside a claim, until the claimed tile is added.
   // Padded past kind 34 so that 16-byte loads from any suit's 1 stay inside.
   alignas(16) std::array<int8_t, 48> count{};
@@ -48,20 +49,23 @@ struct PlayoutHand {
   }
   void Clear(TileCode k, const KindSlots& slots) { Remove(k, slots, count[k]); }
 
-  // Brings the cached bytes up to date with the keys.
+  // Brings the cached group shapes up to date with the keys.
   void Refresh(const HandShapeTables& tables, WildTile wild) {
     for (int g = 0; g < 4; ++g)
-      if (stale & (1u << g)) bytes[g] = GroupByte(tables, wild, g, keys);
+      if (stale & (1u << g)) shape[g] = kGroupShapes[GroupByte(tables, wild, g, keys)];
     stale = 0;
   }
 
   ShapeVerdict Judge(const HandShapeTables& tables, WildTile wild) {
     Refresh(tables, wild);
-    const int threshold = 103 - (meldWord & kMeldCountMask);
-    ShapeVerdict verdict = detail::JudgeBytes(bytes, threshold);
+    const int melds = shape[0].melds + shape[1].melds + shape[2].melds + shape[3].melds;
+    const int gain = std::max(std::max(shape[0].pairGain, shape[1].pairGain),
+                              std::max(shape[2].pairGain, shape[3].pairGain));
+    const int wanted = 4 - (meldWord & kMeldCountMask);
+    ShapeVerdict verdict{melds + gain >= wanted, melds, melds + gain};
     if (wild != kNoTile && keys.Wilds() != 0) {
       // Each wild tile adds at most one meld, like any other tile.
-      verdict.complete = detail::IsCompleteWithWilds(tables, keys, threshold);
+      verdict.complete = detail::IsCompleteWithWilds(tables, keys, 103 - (meldWord & kMeldCountMask));
       verdict.melds += keys.Wilds();
       verdict.pairMelds = verdict.melds;  // wilds can pair anything: only the meld bound holds
     }
@@ -71,7 +75,7 @@ struct PlayoutHand {
     return IsCompleteByKeys(tables, keys, meldWord, wild);
   }
   // Whether this hand plus one tile of kind k is complete, without copying
-  // it. The cached bytes must be fresh (Refresh or Judge since the last
+  // it. The cached shapes must be fresh (Refresh or Judge since the last
   // change).
   bool CompleteWith(TileCode k, const HandShapeTables& tables, WildTile wild,
                     const KindSlots& slots) const {
@@ -79,9 +83,12 @@ struct PlayoutHand {
     ShapeKeys plus = keys;
     plus.k[slot.part] += slot.place;
     if (wild != kNoTile && plus.Wilds() != 0) return IsCompleteByKeys(tables, plus, meldWord, wild);
-    uint8_t with[4] = {bytes[0], bytes[1], bytes[2], bytes[3]};
-    with[slot.group] = GroupByte(tables, wild, slot.group, plus);
-    return detail::AnyPairSumAbove(with, 103 - (meldWord & kMeldCountMask));
+    GroupShape with[4] = {shape[0], shape[1], shape[2], shape[3]};
+    with[slot.group] = kGroupShapes[GroupByte(tables, wild, slot.group, plus)];
+    const int melds = with[0].melds + with[1].melds + with[2].melds + with[3].melds;
+    const int gain = std::max(std::max(with[0].pairGain, with[1].pairGain),
+                              std::max(with[2].pairGain, with[3].pairGain));
+    return melds + gain >= 4 - (meldWord & kMeldCountMask);
   }
 
   TileCounts ToCounts() const {

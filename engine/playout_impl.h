@@ -7,84 +7,90 @@ namespace velmora {
 // `needs` is a lower bound on the tiles the hand must still receive before it
 // can be complete (0 when unknown); the n-th of them comes at position
 // d + n - 1 at the earliest.
+//
+// Claims recurse; the line without a claim (the player keeps its hand and
+// draws again four positions on) is the loop, so the hand is copied only
+// where play branches.
 template <PlayoutVariant V>
 void Playout(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
   constexpr bool kGame = V == PlayoutVariant::Game;
-  if (d >= c.depthLimit) return;
-  if (c.cutting && d + (needs > 0 ? needs - 1 : 0) >= c.bestSteps) return;
-
   const HandShapeTables& tables = *c.tables;
   const KindSlots& slots = *c.slots;
   const WildTile wild = c.rules.wild;
   const uint8_t* s = c.row;
 
   PlayoutHand a = hand;
-  a.Add(s[d], slots);
-  const ShapeVerdict verdict = a.Judge(tables, wild);
-  if (verdict.complete) {
-    if (d < c.bestSteps) {
-      c.bestSteps = d + 1;
-      if constexpr (kGame) c.winMultiplier = ScoreWin(a, tables, c.rules);
-    }
-    return;
-  }
-  // The hand after the draw needs at least `missing` more tiles, one a
-  // position at best: nothing can complete it before position d + missing.
-  // Discarding in the game only makes it need more.
-  const int missing = verdict.TilesNeeded(a.meldWord);
-  if (c.cutting && (d + missing >= c.bestSteps || d + missing > c.depthLimit + 2)) return;
-  ++c.calls;  // calls that get past every cut: the work a playout does
-  if constexpr (kGame) {
-    if (DiscardIsolated(a, slots, c.salt, d) != kNoTile) a.Refresh(tables, wild);
-  }
+  for (;; d += 4) {
+    if (d >= c.depthLimit) return;
+    if (c.cutting && d + (needs > 0 ? needs - 1 : 0) >= c.bestSteps) return;
 
-  for (int k = 1; k <= 3; ++k) {
-    const int p = d + k;
-    if (c.cutting && p >= c.bestSteps) return;
-    const TileCode t = s[p];
-    // One discard cannot complete a hand that is short by more than one.
-    const bool won = (k >= missing || !c.cutting) && a.CompleteWith(t, tables, wild, slots);
-    if (won) {
-      if (c.rules.discardWinAllowed) {
-        if (p < c.bestSteps) {
-          c.bestSteps = p + 1;
-          if constexpr (kGame) {
-            PlayoutHand b = a;
-            b.Add(t, slots);
-            c.winMultiplier = ScoreWin(b, tables, c.rules);
-          }
-        }
-        return;
+    a.Add(s[d], slots);
+    const ShapeVerdict verdict = a.Judge(tables, wild);
+    if (verdict.complete) {
+      if (d < c.bestSteps) {
+        c.bestSteps = d + 1;
+        if constexpr (kGame) c.winMultiplier = ScoreWin(a, tables, c.rules);
       }
-      if (k < 3) continue;
-      if constexpr (!kGame) break;  // the training tool claims nothing it may not win on
+      return;
     }
-    // Pung: two of the hand's copies and the claimed tile become a meld; the
-    // call at p adds t again, as if drawn.
-    if (a.count[t] >= 2) {
-      PlayoutHand b = a;
-      b.Remove(t, slots, 3);
-      if constexpr (kGame) b.meldWord |= MeldFlagOf(t);
-      b.meldWord += 1;
-      Playout<V>(c, b, p, 0);
+    // The hand after the draw needs at least `missing` more tiles, one a
+    // position at best: nothing can complete it before position d + missing.
+    // Discarding in the game only makes it need more.
+    const int missing = verdict.TilesNeeded(a.meldWord);
+    if (c.cutting && (d + missing >= c.bestSteps || d + missing > c.depthLimit + 2)) return;
+    ++c.calls;  // calls that get past every cut: the work a playout does
+    if constexpr (kGame) {
+      if (DiscardIsolated(a, slots, c.salt, d) != kNoTile) a.Refresh(tables, wild);
     }
-    if (k == 3 && c.rules.chowAllowed && IsSuited(t)) {
-      const int r = RankOf(t);
-      auto chow = [&](TileCode x, TileCode y) {
+
+    for (int k = 1; k <= 3; ++k) {
+      const int p = d + k;
+      if (c.cutting && p >= c.bestSteps) return;
+      const TileCode t = s[p];
+      // One discard cannot complete a hand that is short by more than one.
+      const bool won = (k >= missing || !c.cutting) && a.CompleteWith(t, tables, wild, slots);
+      if (won) {
+        if (c.rules.discardWinAllowed) {
+          if (p < c.bestSteps) {
+            c.bestSteps = p + 1;
+            if constexpr (kGame) {
+              PlayoutHand b = a;
+              b.Add(t, slots);
+              c.winMultiplier = ScoreWin(b, tables, c.rules);
+            }
+          }
+          return;
+        }
+        if (k < 3) continue;
+        if constexpr (!kGame) break;  // the training tool claims nothing it may not win on
+      }
+      // Pung: two of the hand's copies and the claimed tile become a meld; the
+      // call at p adds t again, as if drawn.
+      if (a.count[t] >= 2) {
         PlayoutHand b = a;
-        b.Remove(x, slots);
-        b.Remove(y, slots);
-        b.Remove(t, slots);
-        if constexpr (kGame) b.meldWord = (b.meldWord | MeldFlagOf(t)) & ~kAllPungsFlag;
+        b.Remove(t, slots, 3);
+        if constexpr (kGame) b.meldWord |= MeldFlagOf(t);
         b.meldWord += 1;
         Playout<V>(c, b, p, 0);
-      };
-      if (r >= 3 && a.count[t - 2] > 0 && a.count[t - 1] > 0) chow(t - 2, t - 1);
-      if (r <= 7 && a.count[t + 1] > 0 && a.count[t + 2] > 0) chow(t + 1, t + 2);
-      if (r >= 2 && r <= 8 && a.count[t - 1] > 0 && a.count[t + 1] > 0) chow(t - 1, t + 1);
+      }
+      if (k == 3 && c.rules.chowAllowed && IsSuited(t)) {
+        const int r = RankOf(t);
+        auto chow = [&](TileCode x, TileCode y) {
+          PlayoutHand b = a;
+          b.Remove(x, slots);
+          b.Remove(y, slots);
+          b.Remove(t, slots);
+          if constexpr (kGame) b.meldWord = (b.meldWord | MeldFlagOf(t)) & ~kAllPungsFlag;
+          b.meldWord += 1;
+          Playout<V>(c, b, p, 0);
+        };
+        if (r >= 3 && a.count[t - 2] > 0 && a.count[t - 1] > 0) chow(t - 2, t - 1);
+        if (r <= 7 && a.count[t + 1] > 0 && a.count[t + 2] > 0) chow(t + 1, t + 2);
+        if (r >= 2 && r <= 8 && a.count[t - 1] > 0 && a.count[t + 1] > 0) chow(t - 1, t + 1);
+      }
     }
+    needs = missing;  // nobody claimed for the player: it keeps `a` and draws at d + 4
   }
-  Playout<V>(c, a, d + 4, missing);
 }
 
 }  // namespace velmora
