@@ -1,0 +1,393 @@
+// The training window itself on Qt's offscreen platform: its controls and
+// places, real clicks on the palette, the compute command on the worker
+// threads, the quiz flow and the About entry.
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <set>
+
+#include "engine/hand_shape_tables.h"
+#include "engine/hand_value.h"
+#include "train/about_dialog.h"
+#include "train/control_ids.h"
+#include "train/control_lookup.h"
+#include "train/core/compute.h"
+#include "train/core/quiz.h"
+#include "train/dialog_units.h"
+#include "train/picture_store.h"
+#include "train/train_dialog.h"
+
+using namespace velmora;
+using namespace velmora::train;
+
+namespace {
+
+// Enough rows that each pass of the compute command lasts several of the
+// pool's 15 ms waits, so commands can be tried while it runs.
+constexpr int kComputeRows = 200000;
+// Few playouts per quiz block: the flow matters here, not the problem.
+constexpr int kQuizRows = 300;
+constexpr uint64_t kSeed = 7;
+
+PictureControl* Picture(const QWidget& window, int id) { return FindControlAs<PictureControl>(&window, id); }
+QLabel* Label(const QWidget& window, int id) { return FindControlAs<QLabel>(&window, id); }
+QPushButton* Button(const QWidget& window, int id) { return FindControlAs<QPushButton>(&window, id); }
+
+int PaletteId(TileCode kind) {
+  for (const PaletteEntry& entry : kPalette)
+    if (entry.kind == kind) return entry.id;
+  return 0;
+}
+
+// 1 3 5 6 8 dots, 2 7 bamboo, 1 2 3 6 7 8 9 characters, with two 4 and a 7
+// of dots dead; slots 6 and 7 hold the 2 and 7 of bamboo.
+void EditPosition(HandEditor& editor) {
+  for (TileCode kind : {1, 3, 5, 6, 8, 12, 17, 21, 22, 23, 26, 27, 28, 29}) {
+    editor.PaletteClick(kind);
+    editor.PaletteTimer();
+  }
+  for (TileCode kind : {4, 4, 7}) editor.PaletteDoubleClick(kind);
+}
+
+std::vector<int> AllControlIds() {
+  std::vector<int> ids{kBannerId,         kPaletteFrameId,   kFirstRowPanelId, kFirstResultId,
+                       kSecondResultId,   kSecondRowPanelId, kChowToggleId,    kWinOnDiscardToggleId,
+                       kQuizButtonId,     kClearButtonId,    kComputeButtonId, kFirstRowDiscardId,
+                       kSecondRowDiscardId};
+  for (int i = 0; i < kHandSlots; ++i) ids.push_back(kFirstHandSlotId + i);
+  for (const PaletteEntry& entry : kPalette) ids.push_back(entry.id);
+  for (int i = 0; i < kRowKeptTiles; ++i) {
+    ids.push_back(kFirstRowId + i);
+    ids.push_back(kSecondRowId + i);
+  }
+  for (int id : kPositionIds) ids.push_back(id);
+  for (int q = 0; q < kQuizChoices; ++q) {
+    ids.push_back(kFirstLetterId + q);
+    ids.push_back(kFirstMarkId + q);
+  }
+  return ids;
+}
+
+// Runs `check` on the next modal dialog that opens, then closes it.
+void OnNextModal(std::function<void(QWidget*)> check) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, check] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    poll->stop();
+    poll->deleteLater();
+    check(modal);
+  });
+  poll->start(20);
+}
+
+}  // namespace
+
+class TrainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  HandShapeTables tables_;
+  std::unique_ptr<HandValueEvaluator> evaluator_;
+  std::unique_ptr<QuizEngine> quiz_;
+
+  std::unique_ptr<CtrainDlg> MakeWindow() {
+    auto window = std::make_unique<CtrainDlg>(
+        TrainEngines{*evaluator_, *quiz_, &WorkerPool::Shared(), [] { return kSeed; }});
+    window->show();
+    return window;
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    const LoadResult loaded = LoadHandShapeTablesFile(tables_, VELMORA_TABLE_FILE);
+    QVERIFY2(loaded.ok, loaded.message.c_str());
+    evaluator_ = std::make_unique<HandValueEvaluator>(tables_, kComputeRows);
+    quiz_ = std::make_unique<QuizEngine>(tables_, kQuizRows);
+  }
+
+  void startShowsOnlyTheFixedControls() {
+    auto window = MakeWindow();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Velmora研究版3.21"));
+    QCOMPARE(window->size(), QSize(1176, 708));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+
+    std::set<int> shown{kBannerId,        kPaletteFrameId, kFirstRowPanelId, kSecondRowPanelId,
+                        kFirstResultId,   kSecondResultId, kChowToggleId,    kWinOnDiscardToggleId,
+                        kQuizButtonId,    kClearButtonId,  kComputeButtonId};
+    for (const PaletteEntry& entry : kPalette) shown.insert(entry.id);
+    std::set<int> seen;
+    for (int id : AllControlIds()) {
+      QWidget* control = FindControl(window.get(), id);
+      QVERIFY2(control, qPrintable(QStringLiteral("control %1 missing").arg(id)));
+      QCOMPARE(ControlId(control), id);
+      QVERIFY2(seen.insert(id).second, qPrintable(QStringLiteral("control %1 twice").arg(id)));
+      QVERIFY2(control->isVisible() == (shown.count(id) > 0), qPrintable(QStringLiteral("control %1").arg(id)));
+    }
+    QCOMPARE(Picture(*window, kChowToggleId)->pictureId(), kChowForbiddenPicture);
+    QCOMPARE(Picture(*window, kWinOnDiscardToggleId)->pictureId(), kDiscardWinAllowedPicture);
+    QVERIFY(Label(*window, kFirstResultId)->text().isEmpty());
+    QVERIFY(Label(*window, kSecondResultId)->text().isEmpty());
+    QVERIFY(!Label(*window, kBannerId)->text().isEmpty());
+    for (const PaletteEntry& entry : kPalette)
+      QCOMPARE(Picture(*window, entry.id)->pictureId(), PictureStore().SmallTileId(entry.kind));
+  }
+
+  // Places in dialog units; texts and frames take their size in units, a
+  // picture the size of its bitmap (at most a few pixels off the units).
+  void controlsSitAtTheirPlaces_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QRect>("units");
+    const struct {
+      int id, x, y, w, h;
+    } places[] = {
+        {kBannerId, 7, 7, 662, 22},        {kFirstHandSlotId, 28, 35, 43, 56},
+        {1054, 600, 35, 43, 56},           {kPaletteFrameId, 13, 116, 159, 286},
+        {1006, 19, 125, 29, 38},           {1040, 79, 320, 29, 38},
+        {1035, 109, 359, 29, 38},          {kFirstRowPanelId, 192, 125, 457, 69},
+        {kFirstRowId, 200, 140, 29, 38},   {1067, 560, 140, 29, 38},
+        {kFirstRowDiscardId, 613, 140, 29, 38}, {kFirstResultId, 380, 199, 150, 25},
+        {1102, 213, 196, 23, 23},          {1105, 423, 196, 23, 23},
+        {1083, 210, 220, 29, 38},          {1084, 280, 220, 29, 38},
+        {1098, 455, 220, 29, 38},          {1106, 213, 258, 23, 23},
+        {kSecondResultId, 380, 260, 148, 25}, {kSecondRowPanelId, 192, 285, 457, 69},
+        {kSecondRowDiscardId, 613, 300, 29, 38}, {kChowToggleId, 220, 365, 57, 23},
+        {kWinOnDiscardToggleId, 300, 365, 57, 23}, {kQuizButtonId, 473, 370, 50, 18},
+        {kClearButtonId, 540, 370, 50, 18}, {kComputeButtonId, 600, 370, 50, 18},
+    };
+    for (const auto& p : places)
+      QTest::newRow(qPrintable(QString::number(p.id))) << p.id << QRect(p.x, p.y, p.w, p.h);
+  }
+  void controlsSitAtTheirPlaces() {
+    QFETCH(int, id);
+    QFETCH(QRect, units);
+    auto window = MakeWindow();
+    const QRect expected = DialogRect(units.x(), units.y(), units.width(), units.height());
+    const QWidget* control = FindControl(window.get(), id);
+    QVERIFY(control);
+    QCOMPARE(control->pos(), expected.topLeft());
+    if (const auto* picture = qobject_cast<const PictureControl*>(control)) {
+      QCOMPARE(control->size(), picture->pixmap().size());
+      QVERIFY(qAbs(control->width() - expected.width()) <= 5);
+      QVERIFY(qAbs(control->height() - expected.height()) <= 5);
+    } else {
+      QCOMPARE(control->size(), expected.size());
+    }
+  }
+
+  void paletteClickAddsAfterTheTimerAndDoubleClickMakesDead() {
+    auto window = MakeWindow();
+    QTest::mouseClick(Picture(*window, PaletteId(25)), Qt::LeftButton);
+    QVERIFY(!Picture(*window, kFirstHandSlotId)->isVisible());  // not before the timer
+    QTRY_VERIFY(Picture(*window, kFirstHandSlotId)->isVisible());
+    QCOMPARE(Picture(*window, kFirstHandSlotId)->pictureId(), PictureStore().LargeTileId(25));
+
+    // A double-click as Qt delivers it: press and release, then the
+    // double-click event.
+    QTest::mouseClick(Picture(*window, PaletteId(10)), Qt::LeftButton);
+    QTest::mouseDClick(Picture(*window, PaletteId(10)), Qt::LeftButton);
+    QCOMPARE(Picture(*window, kPositionIds[0])->pictureId(), PictureStore().SmallTileId(10));
+    QVERIFY(Picture(*window, kPositionIds[0])->isVisible());
+    QTest::qWait(400);  // past the click's timer: the hand must not grow
+    QCOMPARE(window->editor().position().handSize, 1);
+    QVERIFY(!Picture(*window, kFirstHandSlotId + 1)->isVisible());
+
+    // A click on the dead tile takes it back.
+    QTest::mouseClick(Picture(*window, kPositionIds[0]), Qt::LeftButton);
+    QVERIFY(!Picture(*window, kPositionIds[0])->isVisible());
+    QCOMPARE(window->editor().position().deadSize, 0);
+  }
+
+  void togglesShowTheirRule() {
+    auto window = MakeWindow();
+    QTest::mouseClick(Picture(*window, kChowToggleId), Qt::LeftButton);
+    QCOMPARE(Picture(*window, kChowToggleId)->pictureId(), kChowAllowedPicture);
+    QTest::mouseClick(Picture(*window, kWinOnDiscardToggleId), Qt::LeftButton);
+    QCOMPARE(Picture(*window, kWinOnDiscardToggleId)->pictureId(), kDiscardWinForbiddenPicture);
+    QTest::mouseClick(Picture(*window, kChowToggleId), Qt::LeftButton);
+    QCOMPARE(Picture(*window, kChowToggleId)->pictureId(), kChowForbiddenPicture);
+  }
+
+  // The window's figures on the worker threads equal a single-threaded run
+  // with the same seed, and nothing done while it runs changes the position,
+  // the rules or starts a second evaluation.
+  void computeOnWorkersMatchesOneThreadAndHoldsCommandsBack() {
+    auto window = MakeWindow();
+    EditPosition(window->editor());
+    QTest::mouseClick(Picture(*window, kChowToggleId), Qt::LeftButton);
+    QTest::mouseClick(Picture(*window, kFirstHandSlotId + 5), Qt::LeftButton);  // 2 of bamboo
+    QTest::mouseClick(Picture(*window, kFirstHandSlotId + 6), Qt::LeftButton);  // 7 of bamboo
+    QVERIFY(Picture(*window, kFirstRowDiscardId)->isVisible());
+    QVERIFY(Picture(*window, kSecondRowDiscardId)->isVisible());
+    const TrainingPosition position = window->editor().position();
+    QCOMPARE(position.firstDiscard, 12);
+    QCOMPARE(position.secondDiscard, 17);
+
+    int hookCalls = 0;
+    bool heldBack = true;
+    window->SetEvaluationHook([&] {
+      if (hookCalls++ > 0) return;
+      heldBack = heldBack && !Button(*window, kComputeButtonId)->isEnabled() &&
+                 !Button(*window, kClearButtonId)->isEnabled() &&
+                 !Button(*window, kQuizButtonId)->isEnabled() &&
+                 FindControl(window.get(), kProgressBarId)->isVisible();
+      // Straight at the handlers, past the disabled buttons.
+      Q_EMIT Button(*window, kComputeButtonId)->clicked();
+      Q_EMIT Button(*window, kQuizButtonId)->clicked();
+      Q_EMIT Button(*window, kClearButtonId)->clicked();
+      QTest::mouseClick(Picture(*window, kChowToggleId), Qt::LeftButton);
+      QTest::mouseClick(Picture(*window, kFirstHandSlotId), Qt::LeftButton);
+      QTest::mouseClick(Picture(*window, kPositionIds[0]), Qt::LeftButton);
+      QTest::mouseClick(Picture(*window, PaletteId(9)), Qt::LeftButton);
+      QTest::mouseDClick(Picture(*window, PaletteId(9)), Qt::LeftButton);
+    });
+    QTest::mouseClick(Button(*window, kComputeButtonId), Qt::LeftButton);
+    QVERIFY2(hookCalls > 0, "the compute command never waited for its workers");
+    QVERIFY(heldBack);
+    QCOMPARE(window->editor().position().hand, position.hand);
+    QCOMPARE(window->editor().position().deadTiles, position.deadTiles);
+    QCOMPARE(window->editor().position().firstDiscard, 12);
+    QCOMPARE(window->editor().position().secondDiscard, 17);
+    QVERIFY(window->editor().chowAllowed());
+    QCOMPARE(window->editor().mode(), WindowMode::Editing);
+    QVERIFY(Button(*window, kComputeButtonId)->isEnabled());
+    QVERIFY(!FindControl(window.get(), kProgressBarId)->isVisible());
+
+    HandValueEvaluator reference(tables_, kComputeRows);
+    const ComputeResult expected = Compute(position, true, true, kSeed, reference, nullptr);
+    QVERIFY(!expected.firstLine.empty() && !expected.secondLine.empty());
+    QCOMPARE(Label(*window, kFirstResultId)->text(), QString::fromStdString(expected.firstLine));
+    QCOMPARE(Label(*window, kSecondResultId)->text(), QString::fromStdString(expected.secondLine));
+
+    // A new pick empties both results.
+    QTest::mouseClick(Picture(*window, kFirstHandSlotId), Qt::LeftButton);
+    QVERIFY(Label(*window, kFirstResultId)->text().isEmpty());
+    QVERIFY(Label(*window, kSecondResultId)->text().isEmpty());
+  }
+
+  void computeWithoutAPickOnlyEmptiesTheLabels() {
+    auto window = MakeWindow();
+    EditPosition(window->editor());
+    window->editor().HandClick(1);
+    QTest::mouseClick(Button(*window, kComputeButtonId), Qt::LeftButton);
+    QVERIFY(!Label(*window, kFirstResultId)->text().isEmpty());
+    QVERIFY(Label(*window, kSecondResultId)->text().isEmpty());  // one pick, one line
+    window->editor().HandDoubleClick(1);                         // 13 tiles now
+    QTest::mouseClick(Button(*window, kComputeButtonId), Qt::LeftButton);
+    QVERIFY(Label(*window, kFirstResultId)->text().isEmpty());
+  }
+
+  void quizShowsProgressChoicesAndMarks() {
+    auto window = MakeWindow();
+    EditPosition(window->editor());
+    QStringList progressTexts;
+    bool buttonsDisabled = true;
+    window->SetEvaluationHook([&] {
+      progressTexts << Label(*window, kProgressTextId)->text();
+      buttonsDisabled = buttonsDisabled && !Button(*window, kQuizButtonId)->isEnabled();
+      Q_EMIT Button(*window, kQuizButtonId)->clicked();  // ignored: a search runs
+      Q_EMIT Button(*window, kClearButtonId)->clicked();
+      Q_EMIT Button(*window, kComputeButtonId)->clicked();
+    });
+    QTest::mouseClick(Button(*window, kQuizButtonId), Qt::LeftButton);
+    window->SetEvaluationHook({});
+
+    PlayoutRules rules;
+    const QuizOffer expected = QuizEngine(tables_, kQuizRows).Run(kSeed, rules, nullptr);
+    QVERIFY(buttonsDisabled);
+    QVERIFY(!progressTexts.isEmpty());
+    QCOMPARE(progressTexts.last(),
+             QStringLiteral("出题中：第%1批，已评%2题").arg(expected.batches).arg(expected.problemsJudged));
+
+    QCOMPARE(window->editor().mode(), WindowMode::QuizShown);
+    QCOMPARE(window->editor().position().hand, expected.counts);
+    QCOMPARE(window->editor().position().deadSize, 0);
+    for (int i = 0; i < kHandSlots; ++i) QVERIFY(Picture(*window, kFirstHandSlotId + i)->isVisible());
+    int best = -1;
+    for (int q = 0; q < kQuizChoices; ++q) {
+      QVERIFY(Picture(*window, kFirstLetterId + q)->isVisible());
+      QVERIFY(!Picture(*window, kFirstMarkId + q)->isVisible());
+      PictureControl* choice = Picture(*window, kPositionIds[2 * q]);
+      QVERIFY(choice->isVisible());
+      QCOMPARE(choice->pictureId(), PictureStore().SmallTileId(expected.choices[q] & ~kBestChoiceFlag));
+      QVERIFY(!Picture(*window, kPositionIds[2 * q + 1])->isVisible());
+      if (expected.choices[q] & kBestChoiceFlag) best = q;
+    }
+    QVERIFY(best >= 0);
+
+    const int wrong = best == 0 ? 1 : 0;
+    QTest::mouseClick(Picture(*window, kPositionIds[2 * wrong]), Qt::LeftButton);
+    QCOMPARE(Picture(*window, kFirstMarkId + wrong)->pictureId(), kCrossPicture);
+    QCOMPARE(Picture(*window, kFirstMarkId + best)->pictureId(), kTickPicture);
+    QVERIFY(Picture(*window, kFirstMarkId + wrong)->isVisible());
+    QVERIFY(Picture(*window, kFirstMarkId + best)->isVisible());
+
+    // A hand click leaves the quiz and picks the tile.
+    QTest::mouseClick(Picture(*window, kFirstHandSlotId + 2), Qt::LeftButton);
+    QCOMPARE(window->editor().mode(), WindowMode::Editing);
+    for (int q = 0; q < kQuizChoices; ++q) {
+      QVERIFY(!Picture(*window, kFirstLetterId + q)->isVisible());
+      QVERIFY(!Picture(*window, kFirstMarkId + q)->isVisible());
+    }
+    for (int id : kPositionIds) QVERIFY(!Picture(*window, id)->isVisible());
+    QVERIFY(Picture(*window, kFirstRowDiscardId)->isVisible());
+    QCOMPARE(window->editor().position().hand, expected.counts);
+
+    // Clear leaves a shown quiz with an empty position.
+    QTest::mouseClick(Button(*window, kQuizButtonId), Qt::LeftButton);
+    QCOMPARE(window->editor().mode(), WindowMode::QuizShown);
+    QTest::mouseClick(Button(*window, kClearButtonId), Qt::LeftButton);
+    QCOMPARE(window->editor().mode(), WindowMode::Editing);
+    QCOMPARE(window->editor().position().handSize, 0);
+    QVERIFY(!Picture(*window, kFirstHandSlotId)->isVisible());
+    QVERIFY(!Picture(*window, kFirstLetterId)->isVisible());
+    QVERIFY(!Picture(*window, kPositionIds[0])->isVisible());
+  }
+
+  void closingDuringASearchEndsItAndTheWindow() {
+    auto window = MakeWindow();
+    int hookCalls = 0;
+    window->SetEvaluationHook([&] {
+      if (hookCalls++ == 0) window->close();
+    });
+    QTest::mouseClick(Button(*window, kQuizButtonId), Qt::LeftButton);
+    QVERIFY(hookCalls > 0);
+    QVERIFY(!window->isVisible());
+    // Ended without an offer: no problem was put on the hidden window.
+    QCOMPARE(window->editor().position().handSize, 0);
+    QCOMPARE(window->result(), int(QDialog::Rejected));
+    QCOMPARE(window->editor().mode(), WindowMode::Editing);
+  }
+
+  void contextMenuOpensTheAboutBox() {
+    auto window = MakeWindow();
+    const QList<QAction*> actions = window->windowMenu()->actions();
+    QVERIFY(actions.size() >= 2);
+    QCOMPARE(actions.last(), window->aboutAction());
+    QCOMPARE(actions.last()->text(), QStringLiteral("关于 train(&A)..."));
+    QVERIFY(actions[actions.size() - 2]->isSeparator());
+
+    QString title;
+    QStringList texts;
+    OnNextModal([&](QWidget* modal) {
+      title = modal->windowTitle();
+      QVERIFY(qobject_cast<CAboutDlg*>(modal));
+      for (QLabel* label : modal->findChildren<QLabel*>()) texts << label->text();
+      for (QPushButton* button : modal->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("确定")) button->click();
+    });
+    window->aboutAction()->trigger();  // returns when the box is closed
+    QCOMPARE(title, QStringLiteral("关于 train"));
+    QVERIFY(texts.contains(QStringLiteral("train，版本 1.0")));
+    QVERIFY(window->isVisible());
+  }
+};
+
+QTEST_MAIN(TrainWindowTest)
+#include "train_window_test.moc"

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Pictures of the training window for review, taken on a virtual display.
+#
+#   tools/screenshots.sh [--quiz-rows N]
+#
+# Builds train and train_screenshots in $VELMORA_BUILD (default build/),
+# then writes to screenshots/:
+#   train_program.png        the real program at start (the X screen, taken
+#                            with ImageMagick's import)
+#   train_start.png          the window at start
+#   train_computing.png      the compute command running on the workers
+#   train_computed.png       an edited position with both discards computed
+#   train_quiz_searching.png the quiz searching, with its progress
+#   train_quiz_answered.png  a quiz answered wrongly: a cross and a tick
+#   train_about.png          the About box
+# --quiz-rows sets the playouts per quiz block (20000 as in the program);
+# fewer make the search quicker and the problem a different one.
+# Needs xvfb-run (Debian's xvfb) and import (imagemagick).
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD="$(realpath -m "${VELMORA_BUILD:-$ROOT/build}")"
+OUT="$ROOT/screenshots"
+SCREEN="1280x800x24"
+
+if [ ! -f "$BUILD/build.ninja" ]; then
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release
+fi
+cmake --build "$BUILD" -j 2 --target train train_screenshots hand_shape_tables
+mkdir -p "$OUT"
+
+# The program itself, started as ./run starts it: in a folder holding
+# trainss.dat. The screen is grabbed once the window has drawn.
+HOME_DIR="$(mktemp -d)"
+trap 'rm -rf "$HOME_DIR"' EXIT
+ln -s "$BUILD/bin/trainss.dat" "$HOME_DIR/trainss.dat"
+xvfb-run -a -s "-screen 0 $SCREEN" bash -c '
+  cd "$1" && "$2" 2>/dev/null & program=$!
+  for _ in $(seq 1 50); do
+    sleep 0.2
+    if xwininfo -root -tree 2>/dev/null | grep -q "Velmora"; then break; fi
+  done
+  sleep 1
+  import -window root "$3"
+  kill "$program" 2>/dev/null || true
+  wait "$program" 2>/dev/null || true
+' _ "$HOME_DIR" "$BUILD/bin/train" "$OUT/train_program.png"
+echo "$OUT/train_program.png"
+
+# The window driven through its screens by real clicks.
+xvfb-run -a -s "-screen 0 $SCREEN" \
+  "$BUILD/bin/train_screenshots" "$OUT" "$BUILD/bin/trainss.dat" "$@"

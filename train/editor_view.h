@@ -1,0 +1,38 @@
+// What the hand editor asks of the window. The editor decides what is
+// shown; the view only puts pictures and texts on controls. Tests drive the
+// editor with a recording view instead of the real window.
+#pragma once
+
+#include <array>
+
+#include "train/display_order.h"
+
+namespace velmora::train {
+
+enum class AnswerMark { None, Cross, Tick };
+
+class EditorView {
+ public:
+  virtual ~EditorView() = default;
+
+  // Hand slots 1..14 show the listed kinds (large tiles); the rest hide.
+  virtual void ShowHand(const TileList& kinds) = 0;
+  // After-discard row 0 or 1: the 13 kept tiles and the discard set apart;
+  // a discard of 0 hides the whole row.
+  virtual void ShowRow(int row, const TileList& kept, TileCode discard) = 0;
+  // Positions 1..8: a kind shows its small tile, 0 hides the position.
+  virtual void ShowPositions(const std::array<TileCode, 8>& kinds) = 0;
+  // Empties both result labels.
+  virtual void ClearResults() = 0;
+  virtual void ShowRuleToggles(bool chowAllowed, bool discardWinAllowed) = 0;
+  // The letters A..D over the four quiz choices.
+  virtual void ShowQuizLetters(bool shown) = 0;
+  // The mark under quiz choice 0..3.
+  virtual void ShowAnswerMark(int choice, AnswerMark mark) = 0;
+  // The palette's 200 ms timer: a lone click is completed when it fires,
+  // a double-click stops it first.
+  virtual void StartClickTimer() = 0;
+  virtual void StopClickTimer() = 0;
+};
+
+}  // namespace velmora::train

@@ -1,0 +1,34 @@
+#include "train/train_app.h"
+
+#include <QMessageBox>
+#include <QString>
+#include <memory>
+
+#include "engine/hand_shape_tables.h"
+#include "engine/hand_value.h"
+#include "train/core/quiz.h"
+#include "train/train_dialog.h"
+
+namespace velmora::train {
+
+int CtrainApp::InitInstance() {
+  HandShapeTables tables;
+  const LoadResult loaded =
+      tableFolder_.empty() ? LoadHandShapeTables(tables) : LoadHandShapeTables(tables, tableFolder_);
+  if (!loaded.ok) {
+    // Without the tables every hand would look incomplete: say so and stop,
+    // rather than leave silently with a status that reports success.
+    errors_ << loaded.message << std::endl;
+    QMessageBox::critical(nullptr, QStringLiteral("train"), QString::fromStdString(loaded.message));
+    return 1;
+  }
+  // Allocated once: the compute command's 800,000 rows and the quiz's six
+  // blocks live as long as the window.
+  auto evaluator = std::make_unique<HandValueEvaluator>(tables);
+  auto quiz = std::make_unique<QuizEngine>(tables);
+  CtrainDlg window(TrainEngines{*evaluator, *quiz});
+  window.exec();
+  return 0;
+}
+
+}  // namespace velmora::train

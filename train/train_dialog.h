@@ -1,0 +1,94 @@
+// The training tool's main window: the palette, the hand, the two
+// after-discard rows, the dead tiles or quiz choices, the rule toggles and
+// the three buttons. Editing is decided by the HandEditor; this class shows
+// what it decides and runs the two evaluations.
+//
+// Evaluations run on the engine's worker threads while this window keeps
+// processing its events and shows their progress; meanwhile the editor is
+// busy and ignores every command that could change the position or the
+// rules or start a second evaluation, and the buttons are disabled.
+#pragma once
+
+#include <QDialog>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "train/editor_view.h"
+#include "train/hand_editor.h"
+#include "train/picture_store.h"
+#include "train/train_engines.h"
+#include "train/train_window_controls.h"
+
+class QMenu;
+
+namespace velmora::train {
+
+class CtrainDlg : public QDialog, private EditorView {
+  Q_OBJECT
+
+ public:
+  explicit CtrainDlg(TrainEngines engines, QWidget* parent = nullptr);
+  ~CtrainDlg() override;
+
+  // The editor behind the window; what it changes shows on the window.
+  HandEditor& editor() { return editor_; }
+  const HandEditor& editor() const { return editor_; }
+  const TrainWindowControls& controls() const { return controls_; }
+  // The right-click menu of the window's background; its last entry opens
+  // the About box.
+  QMenu* windowMenu() const { return windowMenu_; }
+  QAction* aboutAction() const { return aboutAction_; }
+
+  // Called each time the window has processed its events while an
+  // evaluation runs (at least after every judged quiz problem). Tests act
+  // on the window from here.
+  void SetEvaluationHook(std::function<void()> hook) { evaluationHook_ = std::move(hook); }
+
+  // Closing while an evaluation runs hides the window at once and finishes
+  // the close when the evaluation has ended (a quiz search stops after the
+  // problem it is judging).
+  void reject() override;
+
+  static QString BannerText();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  class BusyScope;
+
+  void WireControls();
+  void BuildWindowMenu();
+  void OnCompute();
+  void OnQuiz();
+  void OnAbout();
+  void KeepResponsive(int finished, int total);
+  void ProcessEvents();
+  void SetBusy(bool busy, const QString& status);
+  void FinishDeferredClose();
+
+  // EditorView
+  void ShowHand(const TileList& kinds) override;
+  void ShowRow(int row, const TileList& kept, TileCode discard) override;
+  void ShowPositions(const std::array<TileCode, 8>& kinds) override;
+  void ClearResults() override;
+  void ShowRuleToggles(bool chowAllowed, bool discardWinAllowed) override;
+  void ShowQuizLetters(bool shown) override;
+  void ShowAnswerMark(int choice, AnswerMark mark) override;
+  void StartClickTimer() override;
+  void StopClickTimer() override;
+
+  TrainEngines engines_;
+  PictureStore pictures_;
+  TrainWindowControls controls_;
+  HandEditor editor_;
+  QTimer clickTimer_;
+  QMenu* windowMenu_ = nullptr;
+  QAction* aboutAction_ = nullptr;
+  std::function<void()> evaluationHook_;
+  bool closeRequested_ = false;
+};
+
+}  // namespace velmora::train

@@ -1,0 +1,24 @@
+// What the training window computes with. The program makes one of each for
+// its whole life (the evaluator alone holds 416 MB of rows); tests hand in
+// smaller ones and a fixed seed.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/hand_value.h"
+#include "engine/random.h"
+#include "engine/worker_pool.h"
+#include "train/core/quiz.h"
+
+namespace velmora::train {
+
+struct TrainEngines {
+  HandValueEvaluator& evaluator;
+  QuizEngine& quiz;
+  WorkerPool* pool = &WorkerPool::Shared();
+  // A new seed for every compute and quiz; the clock in whole seconds.
+  std::function<uint64_t()> seed = [] { return Random::ClockSeed(); };
+};
+
+}  // namespace velmora::train
