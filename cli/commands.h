@@ -13,5 +13,7 @@ int RunValue(std::vector<std::string> args);
 int RunQuiz(std::vector<std::string> args);
 int RunBench(std::vector<std::string> args);
 int RunDecide(std::vector<std::string> args);
+int RunSelfplay(std::vector<std::string> args);
+int RunStats(std::vector<std::string> args);
 
 }  // namespace velmora::cli

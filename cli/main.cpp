@@ -29,6 +29,11 @@ const Command kCommands[] = {
     {"decide", velmora::cli::RunDecide,
      "decide HAND [--seed S] [--samples K] [--rules RULES] [--json]\n"
      "                                   an engine seat's discard from 14 tiles"},
+    {"selfplay", velmora::cli::RunSelfplay,
+     "selfplay --hands N [--seed S] [--samples K] [--rules RULES] [--stats FILE]\n"
+     "         [--threads T] [--json]   whole hands with the engine in every seat"},
+    {"stats", velmora::cli::RunStats,
+     "stats [FILE] [--json]            what a statistics file (train.ini) holds, read-only"},
     {"bench", velmora::cli::RunBench,
      "bench [--json]                   fixed positions and seed, one thread: signature and speed"},
 };

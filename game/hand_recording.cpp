@@ -14,11 +14,15 @@ HandRecordingResult RecordHandResult(GameState& state, TableView& view, int32_t 
   result.matchFinished = state.handNumber == kHandsPerMatch;
   const SeatScores placements = result.matchFinished ? PlacementValues(state.matchTotals) : SeatScores{};
 
-  const StatisticsAppendResult append =
-      AppendHandRecord(statisticsPath, state.handNumber,
-                       HandRecordBytes(state.handNumber, PackRuleWord(state.rules), state.handDeltas, placements));
-  result.written = append.written;
-  result.message = append.message;
+  // No path: a run that keeps no file (self-play without one) still keeps
+  // the counters below.
+  if (!statisticsPath.empty()) {
+    const StatisticsAppendResult append =
+        AppendHandRecord(statisticsPath, state.handNumber,
+                         HandRecordBytes(state.handNumber, PackRuleWord(state.rules), state.handDeltas, placements));
+    result.written = append.written;
+    result.message = append.message;
+  }
 
   PlayerStatistics& stats = state.statistics;
   if (result.matchFinished) {

@@ -23,7 +23,8 @@ struct HandRecordingResult {
 // played. winner and reason as EndHand receives them: the user won only when
 // winner is 0 and reason is not kExhaustiveDraw. After hand 8 the placements
 // close the record, averagePlacement takes the match's East placement into
-// its running mean, and the rule controls are enabled again.
+// its running mean, and the rule controls are enabled again. An empty
+// statisticsPath writes no file (written stays false, with no message).
 HandRecordingResult RecordHandResult(GameState& state, TableView& view, int32_t winner,
                                      int32_t reason, const std::string& statisticsPath);
 

@@ -1,0 +1,210 @@
+// velmora selfplay: whole hands of the game with the engine in every seat.
+// Seat 0 goes through the user's prompts and commands exactly as the window
+// does, answering them as an engine seat would; the other seats play as
+// usual. The same seed replays the same game, whatever the thread count.
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "command_line.h"
+#include "commands.h"
+#include "engine/random.h"
+#include "game/discard_evaluation.h"
+#include "game/hand_outcome.h"
+#include "game/headless_play.h"
+#include "game/rule_word.h"
+#include "game/sampling.h"
+#include "game/statistics_file.h"
+#include "rule_list.h"
+
+namespace velmora::cli {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: velmora selfplay --hands N [--seed S] [--samples K] [--rules RULES] [--stats FILE]\n"
+    "                        [--threads T] [--tables FILE] [--json]";
+
+const char* const kSeatNames[kSeatCount] = {"East", "South", "West", "North"};
+
+// Self-play shows nothing and waits for no voice.
+class SilentTableView : public TableView {
+ public:
+  void ShowSeat(int) override {}
+  void RedrawSeat(int) override {}
+  void ShowWindMarkers() override {}
+  void ShowHandResult(int) override {}
+  void HideHandResult() override {}
+  void ShowScoreboard() override {}
+  void ShowClaimButtons(ClaimButtonSet) override {}
+  void HideClaimButtons() override {}
+  void SetStartEnabled(bool) override {}
+  void SetRuleControlsEnabled(bool) override {}
+  void SetSuggestionText(std::u8string_view) override {}
+  void ResetSuggestionLine() override {}
+  void PlayVoice(int) override {}
+};
+
+const char* ReasonWord(int reason) {
+  if (reason == kExhaustiveDraw) return "exhaustive-draw";
+  return reason == kSelfDraw ? "self-draw" : "discard";
+}
+
+void PrintHand(const HandEnding& hand, bool json) {
+  const bool draw = hand.reason == kExhaustiveDraw;
+  const int winner = draw ? -1 : hand.winner;
+  const int discarder = draw || hand.reason == kSelfDraw ? -1 : hand.reason;
+  const SeatScores& d = hand.deltas;
+  if (json) {
+    std::printf("{\"hand\":%d,\"dealer\":%d,\"winner\":%d,\"reason\":\"%s\",\"discarder\":%d,"
+                "\"deltas\":[%d,%d,%d,%d]}\n",
+                hand.handNumber, hand.dealer, winner, ReasonWord(hand.reason), discarder, d[0], d[1], d[2], d[3]);
+    return;
+  }
+  char outcome[64];
+  if (draw)
+    std::snprintf(outcome, sizeof outcome, "exhaustive draw");
+  else if (discarder < 0)
+    std::snprintf(outcome, sizeof outcome, "%s wins by self-draw", kSeatNames[winner]);
+  else
+    std::snprintf(outcome, sizeof outcome, "%s wins on %s's discard", kSeatNames[winner], kSeatNames[discarder]);
+  auto score = [](int value) { return value == 0 ? std::string("0") : (value > 0 ? "+" : "") + std::to_string(value); };
+  std::printf("hand %d/8  dealer %-5s  %-30s  deltas %s %s %s %s\n", hand.handNumber, kSeatNames[hand.dealer],
+              outcome, score(d[0]).c_str(), score(d[1]).c_str(), score(d[2]).c_str(), score(d[3]).c_str());
+}
+
+}  // namespace
+
+int RunSelfplay(std::vector<std::string> argv) {
+  Arguments args(std::move(argv));
+  const bool json = args.Flag("--json");
+  const std::optional<std::string> handsText = args.Value("--hands");
+  const std::optional<std::string> seedText = args.Value("--seed");
+  const std::optional<std::string> samplesText = args.Value("--samples");
+  const std::optional<std::string> rulesText = args.Value("--rules");
+  const std::optional<std::string> statsPath = args.Value("--stats");
+  const std::optional<std::string> threadsText = args.Value("--threads");
+  const std::optional<std::string> tablesPath = args.Value("--tables");
+  const std::vector<std::string> rest = args.Rest();
+  if (args.failed() || !rest.empty() || !handsText) {
+    PrintError(args.failed() ? args.error() : !rest.empty() ? "unexpected argument \"" + rest[0] + "\"" : kUsage);
+    return kExitBadInput;
+  }
+  const auto hands = ParseInteger(*handsText, 1, 1000000);
+  if (!hands) {
+    PrintError("--hands takes 1 to 1000000, not \"" + *handsText + "\"");
+    return kExitBadInput;
+  }
+  uint64_t seed = Random::ClockSeed();
+  if (seedText) {
+    const auto value = ParseInteger(*seedText, 0, INT64_MAX);
+    if (!value) {
+      PrintError("--seed takes a whole number, not \"" + *seedText + "\"");
+      return kExitBadInput;
+    }
+    seed = static_cast<uint64_t>(*value);
+  }
+  int samples = kStandardEngineLevel.samplesPerWorker;
+  if (samplesText) {
+    const auto value = ParseInteger(*samplesText, 1, 100000);
+    if (!value) {
+      PrintError("--samples takes 1 to 100000, not \"" + *samplesText + "\"");
+      return kExitBadInput;
+    }
+    samples = static_cast<int>(*value);
+  }
+  int threads = WorkerPool::DefaultThreads();
+  if (threadsText) {
+    const auto value = ParseInteger(*threadsText, 1, 256);
+    if (!value) {
+      PrintError("--threads takes 1 to 256, not \"" + *threadsText + "\"");
+      return kExitBadInput;
+    }
+    threads = static_cast<int>(*value);
+  }
+  RuleSettings rules = kDefaultRuleSettings;
+  if (rulesText) {
+    std::string error;
+    if (!ParseRuleList(*rulesText, rules, error)) {
+      PrintError(error);
+      return kExitBadInput;
+    }
+  }
+  if (statsPath && statsPath->empty()) {
+    PrintError("--stats needs a file name");
+    return kExitBadInput;
+  }
+
+  HandShapeTables tables;
+  if (!LoadTablesOrReport(tables, tablesPath)) return kExitFileError;
+
+  GameState state;
+  if (statsPath) {
+    // Read as the game's start-up does, so that the hands continue the
+    // record the file ends with.
+    const StatisticsReadResult read = LoadStatisticsAtStartup(state, *statsPath);
+    if (!read.message.empty()) {
+      PrintError(read.message);
+      if (!read.found) return kExitFileError;
+    }
+    if (!NextStartBeginsMatch(state) && !(state.rules == rules)) {
+      char word[16];
+      std::snprintf(word, sizeof word, "0x%X", static_cast<unsigned>(PackRuleWord(state.rules)));
+      PrintError(*statsPath + " ends in a match of " + std::to_string(state.handNumber) +
+                 " hands played under other rules (rule word " + word +
+                 "); finish it under those rules (velmora stats shows them) or use another file");
+      return kExitBadInput;
+    }
+  }
+  state.rules = rules;
+  for (SeatRecord& seat : state.seats) seat.level.samplesPerWorker = samples;
+
+  WorkerPool pool(threads);
+  WorkerBlocks blocks(samples);
+  DiscardEvaluator evaluator(tables, blocks, &pool);
+  SilentTableView view;
+  FlowContext flow(state, view, evaluator, tables, SeedSequence(seed), statsPath.value_or(""));
+  EngineUserPlayer player;
+
+  std::array<int64_t, kSeatCount> wins{};
+  int64_t draws = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (long long played = 0; played < *hands; ++played) {
+    HandEnding hand;
+    try {
+      hand = PlayHand(flow, player);
+    } catch (const std::logic_error& error) {
+      PrintError(std::string("self-play stopped: ") + error.what());
+      return kExitFileError;
+    }
+    if (hand.reason == kExhaustiveDraw)
+      ++draws;
+    else
+      ++wins[hand.winner];
+    PrintHand(hand, json);
+    if (statsPath && !hand.recording.written) PrintError("hand not recorded: " + hand.recording.message);
+    std::fflush(stdout);
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const DecisionTally& tally = flow.decisionTally;
+  const double meanDecision = tally.decisions > 0 ? tally.seconds / tally.decisions : 0;
+
+  if (json) {
+    std::printf("{\"hands\":%lld,\"wins\":[%lld,%lld,%lld,%lld],\"draws\":%lld,\"seconds\":%.3f,"
+                "\"decisions\":%lld,\"decision_seconds_mean\":%.6f}\n",
+                *hands, static_cast<long long>(wins[0]), static_cast<long long>(wins[1]),
+                static_cast<long long>(wins[2]), static_cast<long long>(wins[3]), static_cast<long long>(draws),
+                seconds, static_cast<long long>(tally.decisions), meanDecision);
+    return 0;
+  }
+  std::printf("%lld hands: wins East %lld, South %lld, West %lld, North %lld; draws %lld\n", *hands,
+              static_cast<long long>(wins[0]), static_cast<long long>(wins[1]), static_cast<long long>(wins[2]),
+              static_cast<long long>(wins[3]), static_cast<long long>(draws));
+  std::printf("%.1f s, %.3f hands/s; %lld engine decisions, mean %.4f s (%d samples per worker, %d threads)\n",
+              seconds, seconds > 0 ? *hands / seconds : 0.0, static_cast<long long>(tally.decisions), meanDecision,
+              samples, threads);
+  return 0;
+}
+
+}  // namespace velmora::cli

@@ -1,0 +1,97 @@
+// velmora stats: what the game's start-up would restore from a statistics
+// file, read without changing it (a torn tail is reported and left alone).
+#include <cstdio>
+
+#include "command_line.h"
+#include "commands.h"
+#include "game/rank_title.h"
+#include "game/rule_word.h"
+#include "game/statistics_file.h"
+#include "game/statistics_summary.h"
+
+namespace velmora::cli {
+namespace {
+
+const char* const kSeatNames[kSeatCount] = {"East", "South", "West", "North"};
+
+// The rules in the words --rules takes.
+std::string RuleListText(const RuleSettings& rules) {
+  std::string text;
+  auto add = [&text](const std::string& word) { text += (text.empty() ? "" : ",") + word; };
+  if (rules.ChowAllowed) add("chow");
+  if (rules.DiscardWinAllowed) add("discard-win");
+  if (rules.DealerDoubleRule) add("dealer-double");
+  if (rules.FlushRule) add("flush");
+  if (rules.AllPungsRule) add("all-pungs");
+  add(rules.WildTile == kRedDragon ? "wild=C" : rules.WildTile == kWhiteDragon ? "wild=P" : "wild=none");
+  add(rules.MissingGroupRule == kMissingHonors ? "missing=honours"
+      : rules.MissingGroupRule == kMissingDots ? "missing=dots"
+                                               : "missing=none");
+  return text;
+}
+
+std::string Utf8(std::u8string_view text) { return std::string(text.begin(), text.end()); }
+
+}  // namespace
+
+int RunStats(std::vector<std::string> argv) {
+  Arguments args(std::move(argv));
+  const bool json = args.Flag("--json");
+  const std::vector<std::string> rest = args.Rest();
+  if (args.failed() || rest.size() > 1) {
+    PrintError(args.failed() ? args.error() : "usage: velmora stats [FILE] [--json]");
+    return kExitBadInput;
+  }
+  const std::string path = rest.empty() ? kStatisticsFileName : rest[0];
+
+  const StatisticsReadResult read = ReadStatisticsFile(path, TornTailHandling::LeaveFile);
+  if (!read.found && !read.message.empty()) {
+    PrintError(read.message);
+    return kExitFileError;
+  }
+  if (!read.message.empty()) PrintError(read.message);  // a torn tail: read up to it
+
+  // A missing file is a first start: no statistics, the first-start rules.
+  PlayerStatistics stats;
+  RuleSettings rules = kDefaultRuleSettings;
+  int32_t handNumber = kHandsPerMatch;
+  int32_t dealer = kEastSeat;
+  SeatScores totals{};
+  if (read.found) {
+    stats = read.contents.statistics;
+    rules = read.contents.rules;
+    if (read.contents.unfinishedHands > 0) {
+      handNumber = read.contents.unfinishedHands;
+      dealer = DealerOfHand(handNumber);
+      totals = read.contents.unfinishedTotals;
+    }
+  }
+  const StatisticsSummary summary = SummarizeStatistics(stats);
+  const std::string rankLabel = Utf8(std::u8string_view(RankLabel(stats)));
+  const RuleWord word = PackRuleWord(rules);
+
+  if (json) {
+    std::printf("{\"hands_played\":%d,\"hands_won\":%d,\"win_percent\":%d,\"average_placement\":%d,"
+                "\"hand_number\":%d,\"dealer\":%d,\"match_totals\":[%d,%d,%d,%d],\"rule_word\":%d,"
+                "\"rules\":%s,\"rank_title\":%s,\"provisional\":%s}\n",
+                summary.handsPlayed, summary.handsWon, summary.winPercent, summary.averagePlacementMilli,
+                handNumber, dealer, totals[0], totals[1], totals[2], totals[3], word,
+                JsonString(RuleListText(rules)).c_str(), JsonString(rankLabel).c_str(),
+                summary.provisional ? "true" : "false");
+    return 0;
+  }
+  std::printf("file               %s%s\n", path.c_str(), read.found ? "" : " (none yet: defaults)");
+  std::printf("hands played       %d\n", summary.handsPlayed);
+  std::printf("hands won          %d (%d%%)\n", summary.handsWon, summary.winPercent);
+  std::printf("average placement  %.1f (%d)\n", summary.averagePlacement, summary.averagePlacementMilli);
+  std::printf("rank title         %s\n", rankLabel.c_str());
+  if (handNumber < kHandsPerMatch)
+    std::printf("unfinished match   %d of 8 hands played, dealer %s, totals East %d, South %d, West %d, North %d\n",
+                handNumber, kSeatNames[dealer], totals[0], totals[1], totals[2], totals[3]);
+  else
+    std::printf("unfinished match   none\n");
+  std::printf("rules              0x%X %s\n", static_cast<unsigned>(word), RuleListText(rules).c_str());
+  return 0;
+}
+
+}  // namespace velmora::cli

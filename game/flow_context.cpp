@@ -1,0 +1,111 @@
+#include "game/flow_context.h"
+
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/completion.h"
+#include "engine/random.h"
+
+namespace velmora {
+
+namespace {
+
+int64_t NowNanoseconds() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+SeedSource ClockSeeds() {
+  return [] { return Random::ClockSeed(); };
+}
+
+SeedSource SeedSequence(uint64_t seed) {
+  auto random = std::make_shared<Random>(seed);
+  return [random] { return random->Next64(); };
+}
+
+EvaluationScope::EvaluationScope(FlowContext& flow) : flow_(flow), startNanoseconds_(NowNanoseconds()) {
+  // The commands check the flag first; reaching here twice means a caller
+  // bypassed them, and a second evaluation would overwrite the first's samples.
+  if (flow_.evaluating) throw std::logic_error("an evaluation started while another was running");
+  flow_.evaluating = true;
+}
+
+EvaluationScope::~EvaluationScope() {
+  flow_.evaluating = false;
+  ++flow_.decisionTally.decisions;
+  flow_.decisionTally.seconds += (NowNanoseconds() - startNanoseconds_) * 1e-9;
+}
+
+void OfferClaimButtons(FlowContext& flow, ClaimButtonSet buttons) {
+  flow.offeredButtons = buttons;
+  flow.view.ShowClaimButtons(buttons);
+}
+
+void WithdrawClaimButtons(FlowContext& flow) {
+  flow.offeredButtons = 0;
+  flow.view.HideClaimButtons();
+}
+
+TileCounts SeatCounts(const GameState& state, int seat) {
+  const SeatRecord& record = state.seats[seat];
+  return CountHand(record.hand, record.meldCount, record.melds);
+}
+
+bool CompletesWith(const FlowContext& flow, int seat, TileCode extra) {
+  TileCounts counts = SeatCounts(flow.state, seat);
+  if (extra != kNoTile) ++counts[extra];
+  return IsComplete(counts, flow.tables, flow.state.rules.WildTile);
+}
+
+int CopiesInHand(const GameState& state, int seat, TileCode tile) {
+  int copies = 0;
+  for (TileCode held : state.seats[seat].hand) copies += held == tile;
+  return copies;
+}
+
+void RemoveOneTile(HandSlots& hand, TileCode tile) {
+  for (TileCode& slot : hand) {
+    if (slot == tile) {
+      slot = kNoTile;
+      return;
+    }
+  }
+}
+
+void ClearEveryTile(HandSlots& hand, TileCode tile) {
+  for (TileCode& slot : hand)
+    if (slot == tile) slot = kNoTile;
+}
+
+void SortSeat(GameState& state, int seat) { SortHandSlots(state.seats[seat].hand, state.rules.WildTile); }
+
+TileCode LastDiscard(const GameState& state, int seat) {
+  const SeatRecord& record = state.seats[seat];
+  return record.discardCount > 0 ? record.discards[record.discardCount - 1] : kNoTile;
+}
+
+void TakeLastDiscard(GameState& state, int seat) {
+  SeatRecord& record = state.seats[seat];
+  if (record.discardCount == 0) return;
+  record.discards[--record.discardCount] = kNoTile;
+}
+
+void PutOnDiscardRow(GameState& state, int seat, TileCode tile) {
+  SeatRecord& record = state.seats[seat];
+  record.discards[record.discardCount++] = tile;
+  RemoveOneTile(record.hand, tile);
+  NoteDiscard(state, seat);
+  SortSeat(state, seat);
+}
+
+void AddMeld(GameState& state, int seat, const MeldRecord& meld) {
+  SeatRecord& record = state.seats[seat];
+  record.melds[record.meldCount++] = meld;
+}
+
+}  // namespace velmora

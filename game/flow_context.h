@@ -1,0 +1,130 @@
+// What the turn loop, the user's commands, scoring and the suggestion share
+// while a hand is played: the table, the window's view of it, the evaluation
+// engine and where seeds come from.
+//
+// The game runs one chain of calls per user action on the main thread: Start
+// deals and plays until the user must answer, each command resumes the chain
+// until the next question or the end of the hand. Nothing here owns the
+// state; the main window (or a test, or self-play) keeps everything alive
+// while the context is in use.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/hand_shape_tables.h"
+#include "game/discard_evaluation.h"
+#include "game/game_state.h"
+#include "game/hand_recording.h"
+#include "game/table_view.h"
+
+namespace velmora {
+
+// Gives the seed of the next random step: each deal, each sampling, each
+// claim decision takes one. The game draws them from the clock (whole
+// seconds); tests and self-play from a fixed sequence, so a game replays.
+using SeedSource = std::function<uint64_t()>;
+
+SeedSource ClockSeeds();
+// A reproducible sequence derived from one seed.
+SeedSource SeedSequence(uint64_t seed);
+
+// How one hand ended, as the window and self-play report it.
+struct HandEnding {
+  int32_t handNumber = 0;
+  int32_t dealer = 0;
+  // The winning seat; for a draw, the seat at which play stopped.
+  int32_t winner = 0;
+  // The seat whose discard was taken (0..3), kSelfDraw or kExhaustiveDraw.
+  int32_t reason = 0;
+  SeatScores deltas{};
+  // Whether the hand reached the statistics file, and why not.
+  HandRecordingResult recording;
+};
+
+// Engine decisions taken (each engine discard, claim decision and
+// suggestion) and the time they took.
+struct DecisionTally {
+  int64_t decisions = 0;
+  double seconds = 0;
+};
+
+struct FlowContext {
+  FlowContext(GameState& state, TableView& view, DiscardEvaluator& evaluator,
+              const HandShapeTables& tables, SeedSource seeds, std::string statisticsPath)
+      : state(state),
+        view(view),
+        evaluator(evaluator),
+        tables(tables),
+        nextSeed(std::move(seeds)),
+        statisticsPath(std::move(statisticsPath)) {}
+
+  GameState& state;
+  TableView& view;
+  DiscardEvaluator& evaluator;
+  const HandShapeTables& tables;
+  SeedSource nextSeed;
+  // Where each finished hand is appended; empty keeps no file (the counters
+  // in memory are still kept).
+  std::string statisticsPath;
+  // Called at the end of every hand, after the result is shown and recorded:
+  // the window says here, once, when the hand could not be recorded.
+  std::function<void(const HandEnding&)> onHandEnd;
+
+  // A hand is being played: Start has dealt and EndHand has not run yet.
+  bool handInPlay = false;
+  // An evaluation is running. While it waits for its workers the window
+  // keeps dispatching clicks; every command is refused meanwhile, since the
+  // sample blocks and workers serve one evaluation at a time.
+  bool evaluating = false;
+  // The claim buttons on show: a command is taken only when its button was
+  // offered, so a stale or forged click cannot act on a question not asked.
+  ClaimButtonSet offeredButtons = 0;
+  std::optional<HandEnding> lastHand;
+  DecisionTally decisionTally;
+};
+
+// Runs one engine decision: marks the context busy (see `evaluating`) and
+// counts its time. Not re-entrant, like the evaluation itself.
+class EvaluationScope {
+ public:
+  explicit EvaluationScope(FlowContext& flow);
+  ~EvaluationScope();
+  EvaluationScope(const EvaluationScope&) = delete;
+  EvaluationScope& operator=(const EvaluationScope&) = delete;
+
+ private:
+  FlowContext& flow_;
+  int64_t startNanoseconds_;
+};
+
+// Shows exactly `buttons` and remembers them as the offer.
+void OfferClaimButtons(FlowContext& flow, ClaimButtonSet buttons);
+void WithdrawClaimButtons(FlowContext& flow);
+
+// A seat's concealed tiles and melds in the engine's form.
+TileCounts SeatCounts(const GameState& state, int seat);
+// Whether the seat's hand, plus `extra` when it is a tile, is complete under
+// the current wild setting.
+bool CompletesWith(const FlowContext& flow, int seat, TileCode extra);
+// Copies of `tile` in the seat's fourteen hand slots.
+int CopiesInHand(const GameState& state, int seat, TileCode tile);
+
+// Clears the first slot, scanning from slot 0, that holds `tile`.
+void RemoveOneTile(HandSlots& hand, TileCode tile);
+void ClearEveryTile(HandSlots& hand, TileCode tile);
+void SortSeat(GameState& state, int seat);
+
+// The last tile of a seat's discard row, 0 when the row is empty.
+TileCode LastDiscard(const GameState& state, int seat);
+// Takes the last tile off a seat's discard row (a claim).
+void TakeLastDiscard(GameState& state, int seat);
+// Puts a tile from the seat's hand on its discard row, sorts the hand and
+// moves the discard weights (NoteDiscard). The caller redraws.
+void PutOnDiscardRow(GameState& state, int seat, TileCode tile);
+// Appends a meld record and counts it.
+void AddMeld(GameState& state, int seat, const MeldRecord& meld);
+
+}  // namespace velmora

@@ -1,0 +1,40 @@
+// Playing hands without a window: the turn loop driven against any table
+// view (tests use the recording one) by a player object that answers the
+// user's questions in place of clicks.
+#pragma once
+
+#include "game/flow_context.h"
+
+namespace velmora {
+
+// Answers the question open for seat 0 (flow.state.promptState) by issuing
+// one command (ClickHandTile, ClaimChow, ...). Returns whether that command
+// was accepted.
+class UserPlayer {
+ public:
+  virtual ~UserPlayer() = default;
+  virtual bool Answer(FlowContext& flow) = 0;
+};
+
+// Seat 0 played by the engine itself: it takes every win; it discards what
+// the suggestion names; it claims, and konges after its own draw, exactly as
+// the engine seats decide in its place (and a seat right after the
+// discarder never konges a discard).
+class EngineUserPlayer : public UserPlayer {
+ public:
+  bool Answer(FlowContext& flow) override;
+
+ private:
+  bool Discard(FlowContext& flow, TileCode tile);
+  // The discard already chosen with a claim or a declined kong, thrown at
+  // the next DiscardPrompt instead of judging the hand again.
+  TileCode plannedDiscard_ = kNoTile;
+};
+
+// Presses Start and answers every question until the hand ends. Throws
+// std::logic_error when Start is refused, when the chain stops with no
+// question open, or when the player's answer is not accepted (a script that
+// would otherwise loop forever).
+HandEnding PlayHand(FlowContext& flow, UserPlayer& player);
+
+}  // namespace velmora

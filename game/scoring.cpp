@@ -1,0 +1,116 @@
+#include "game/scoring.h"
+
+#include "game/hand_outcome.h"
+
+namespace velmora {
+
+namespace {
+
+enum GroupBit : int { kDots = 1, kBamboo = 2, kCharacters = 4, kHonors = 8 };
+
+int GroupsOfMeldWord(int32_t meldWord) {
+  int groups = 0;
+  if (meldWord & kDotsMeldFlag) groups |= kDots;
+  if (meldWord & kBambooMeldFlag) groups |= kBamboo;
+  if (meldWord & kCharactersMeldFlag) groups |= kCharacters;
+  if (meldWord & kHonorsMeldFlag) groups |= kHonors;
+  return groups;
+}
+
+int GroupOfTile(TileCode tile, WildTile wild) {
+  if (tile == kNoTile || tile == wild) return 0;
+  switch (GroupOf(tile)) {
+    case TileGroup::Dots: return kDots;
+    case TileGroup::Bamboo: return kBamboo;
+    case TileGroup::Characters: return kCharacters;
+    default: return kHonors;
+  }
+}
+
+int SuitCount(int groups) {
+  return ((groups & kDots) != 0) + ((groups & kBamboo) != 0) + ((groups & kCharacters) != 0);
+}
+
+// Every concealed kind is a pung except one pair: no single, no four of a
+// kind held concealed, exactly one pair.
+bool ConcealedAllPungs(const TileCounts& counts) {
+  int pairs = 0;
+  for (TileCode k = 1; k <= kKindCount; ++k) {
+    if (counts[k] == 1 || counts[k] == 4) return false;
+    pairs += counts[k] == 2;
+  }
+  return pairs == 1;
+}
+
+}  // namespace
+
+int32_t HandMultiplier(const GameState& state, int winner, TileCode winningTile) {
+  const SeatRecord& seat = state.seats[winner];
+  TileCounts counts = SeatCounts(state, winner);
+  if (winningTile != kNoTile) ++counts[winningTile];
+
+  const WildTile wild = state.rules.WildTile;
+  int groups = GroupsOfMeldWord(counts[0]);
+  for (TileCode tile : seat.hand) groups |= GroupOfTile(tile, wild);
+  groups |= GroupOfTile(winningTile, wild);
+
+  int32_t multiplier = 1;
+  if (state.rules.FlushRule == 1) {
+    const int suits = SuitCount(groups);
+    if (suits == 1 && (groups & kHonors)) multiplier = 4;
+    if (suits + ((groups & kHonors) != 0) == 1) multiplier = 8;
+  }
+  if (state.rules.AllPungsRule == 1 && (counts[0] & kAllPungsFlag) && ConcealedAllPungs(counts))
+    multiplier *= 2;
+  return multiplier;
+}
+
+void ScoreHand(GameState& state, int winner, int reason) {
+  state.handDeltas = {};
+  if (reason == kExhaustiveDraw) return;
+
+  const bool selfDraw = reason == kSelfDraw;
+  const TileCode winningTile = selfDraw ? kNoTile : LastDiscard(state, reason);
+  const int32_t m = HandMultiplier(state, winner, winningTile);
+  const int dealer = state.dealer;
+  const bool doubling = state.rules.DealerDoubleRule == 1;
+  SeatScores& deltas = state.handDeltas;
+
+  if (selfDraw) {
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+      if (seat == winner) continue;
+      // The dealer pays or collects double; everyone else one share.
+      const int32_t share = doubling && (winner == dealer || seat == dealer) ? 2 * m : m;
+      deltas[seat] -= share;
+      deltas[winner] += share;
+    }
+  } else {
+    const int32_t payment = doubling && (winner == dealer || reason == dealer) ? 2 * m : m;
+    deltas[reason] -= payment;
+    deltas[winner] += payment;
+  }
+  for (int seat = 0; seat < kSeatCount; ++seat) state.matchTotals[seat] += deltas[seat];
+}
+
+void EndHand(FlowContext& flow, int winner, int reason) {
+  GameState& state = flow.state;
+  state.promptState = PromptState::NoPrompt;
+  flow.handInPlay = false;
+
+  ScoreHand(state, winner, reason);
+  flow.view.ShowHandResult(reason == kExhaustiveDraw ? kExhaustiveDraw : winner);
+
+  HandEnding ending;
+  ending.handNumber = state.handNumber;
+  ending.dealer = state.dealer;
+  ending.winner = winner;
+  ending.reason = reason;
+  ending.deltas = state.handDeltas;
+  ending.recording = RecordHandResult(state, flow.view, winner, reason, flow.statisticsPath);
+  flow.view.ShowScoreboard();
+
+  flow.lastHand = ending;
+  if (flow.onHandEnd) flow.onHandEnd(ending);
+}
+
+}  // namespace velmora

@@ -1,0 +1,30 @@
+// The end of a hand: what each seat wins or pays, and settling it on the
+// table, in the statistics file and on the scoreboard.
+#pragma once
+
+#include <cstdint>
+
+#include "game/flow_context.h"
+#include "game/game_state.h"
+
+namespace velmora {
+
+// The factor a win is worth: 1, times 8 for a hand of one group (one suit
+// alone, or honours alone) or 4 for one suit with honours when the flush rule
+// is on, times 2 for all pungs when that rule is on. `winningTile` is the
+// discard taken (0 after a self-draw, whose tile is already in slot 13).
+// Wild tiles held mark no group.
+int32_t HandMultiplier(const GameState& state, int winner, TileCode winningTile);
+
+// Fills handDeltas (always summing to zero) and adds them to matchTotals.
+// reason: the discarder's seat, kSelfDraw or kExhaustiveDraw (nobody pays).
+// The discard taken is the last tile of the discarder's row.
+void ScoreHand(GameState& state, int winner, int reason);
+
+// Ends the hand: scores it, shows the result, appends it to the statistics
+// file, shows the scoreboard with the new statistics, and reports the hand
+// through the context (lastHand, onHandEnd). No step of the hand runs after
+// this until the next Start.
+void EndHand(FlowContext& flow, int winner, int reason);
+
+}  // namespace velmora

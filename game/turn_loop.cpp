@@ -1,0 +1,147 @@
+#include "game/turn_loop.h"
+
+#include "game/claim_resolution.h"
+#include "game/hand_outcome.h"
+#include "game/scoring.h"
+#include "game/suggestion.h"
+#include "game/voice_ids.h"
+#include "game/wall_dealing.h"
+
+namespace velmora {
+
+namespace {
+
+// The kind the user may kong after a draw: the smallest kind held four times,
+// overridden by the last exposed pung whose fourth tile is in hand.
+TileCode UserKongCandidate(const GameState& state) {
+  const SeatRecord& user = state.seats[kUserSeat];
+  const TileCounts counts = SeatCounts(state, kUserSeat);
+  TileCode candidate = kNoTile;
+  for (TileCode k = 1; k <= kKindCount && candidate == kNoTile; ++k)
+    if (counts[k] == kCopiesPerKind) candidate = k;
+  for (int m = 0; m < user.meldCount; ++m) {
+    const MeldRecord& meld = user.melds[m];
+    // A kong record has no copy left in hand, so only a pung can match.
+    if (meld[0] == meld[1] && counts[meld[0]] > 0) candidate = meld[0];
+  }
+  return candidate;
+}
+
+// The engine's choice for a seat holding fourteen tiles. A seat holding
+// nothing but wild tiles has no candidate the engine would name; it then
+// throws one anyway.
+TileCode ChooseEngineDiscard(FlowContext& flow, int seat) {
+  TileCode choice = EngineDiscardChoice(flow, seat);
+  if (choice == kNoTile)
+    for (TileCode tile : flow.state.seats[seat].hand)
+      if (tile != kNoTile) choice = tile;
+  return choice;
+}
+
+// An engine seat declares a kong only with the kind its discard choice names:
+// added to an exposed pung, or four concealed. True when it did.
+bool DeclareEngineKong(GameState& state, int seat, TileCode kind) {
+  SeatRecord& record = state.seats[seat];
+  for (MeldRecord& meld : record.melds) {
+    if (meld[0] != kNoTile && meld[0] == meld[1] && meld[2] == kind && meld[3] == kNoTile) {
+      meld[3] = kind;
+      RemoveOneTile(record.hand, kind);
+      return true;
+    }
+  }
+  if (CopiesInHand(state, seat, kind) == kCopiesPerKind && record.meldCount < 4) {
+    AddMeld(state, seat, {kind, kind, kind, kind});
+    ClearEveryTile(record.hand, kind);
+    return true;
+  }
+  return false;
+}
+
+// The draw step, to which a kong returns for the replacement tile.
+void DrawAndAct(FlowContext& flow, int seat) {
+  GameState& state = flow.state;
+  TableView& view = flow.view;
+  for (;;) {
+    SortSeat(state, seat);
+    if (state.wallPos >= state.wallCount) {
+      EndHand(flow, seat, kExhaustiveDraw);
+      return;
+    }
+    state.seats[seat].hand[13] = state.wallTiles[state.wallPos++];
+    view.RedrawSeat(seat);
+
+    if (CompletesWith(flow, seat, kNoTile)) {
+      if (seat == kUserSeat) {
+        state.kongCandidate = kNoTile;
+        OfferClaimButtons(flow, kWinButton | kPassButton);
+        state.promptState = PromptState::OwnDrawPrompt;
+        return;
+      }
+      // An engine seat never declines a win.
+      EndHand(flow, seat, kSelfDraw);
+      view.PlayVoice(WinVoice(seat));
+      return;
+    }
+
+    if (seat == kUserSeat) {
+      state.kongCandidate = UserKongCandidate(state);
+      if (state.kongCandidate != kNoTile) {
+        OfferClaimButtons(flow, kKongButton | kPassButton);
+        state.promptState = PromptState::OwnDrawPrompt;
+      } else {
+        state.promptState = PromptState::DiscardPrompt;
+      }
+      return;
+    }
+
+    const TileCode choice = ChooseEngineDiscard(flow, seat);
+    if (DeclareEngineKong(state, seat, choice)) {
+      view.PlayVoice(KongVoice(seat));
+      continue;
+    }
+    PutOnDiscardRow(state, seat, choice);
+    view.RedrawSeat(seat);
+    view.PlayVoice(TileVoice(seat, choice));
+    ResolveDiscard(flow, seat);
+    return;
+  }
+}
+
+}  // namespace
+
+bool StartHand(FlowContext& flow) {
+  if (flow.handInPlay || flow.evaluating) return false;
+  GameState& state = flow.state;
+  TableView& view = flow.view;
+
+  view.HideHandResult();
+  DealWall(state, flow.nextSeed());
+  // Nothing of the last hand's questions survives into this one.
+  state.promptState = PromptState::NoPrompt;
+  state.pendingDiscarder = kNoSeat;
+  state.kongCandidate = kNoTile;
+  state.chowOptions = 0;
+  flow.offeredButtons = 0;
+  flow.lastHand.reset();
+
+  for (int seat = 0; seat < kSeatCount; ++seat) view.ShowSeat(seat);
+  view.ShowWindMarkers();
+  view.SetRuleControlsEnabled(false);
+  AdvanceMatch(state);
+  view.ShowScoreboard();
+  view.SetStartEnabled(false);
+  flow.handInPlay = true;
+  SeatTurn(flow, state.dealer);
+  return true;
+}
+
+void SeatTurn(FlowContext& flow, int seat) {
+  GameState& state = flow.state;
+  state.promptState = PromptState::NoPrompt;
+  if (seat == kUserSeat) WithdrawClaimButtons(flow);
+  state.currentSeat = seat;
+  flow.view.ShowWindMarkers();
+  DrawAndAct(flow, seat);
+}
+
+}  // namespace velmora
