@@ -34,6 +34,11 @@ struct PlayoutHand {
   ShapeKeys keys{};
   int32_t meldWord = 0;
   GroupShape shape[4] = {};
+  // Summary of the four shapes for the sums of the completion test: the meld
+  // total, and the largest pair gain with the group holding it and the
+  // runner-up, so that "the largest gain outside group g" is one choice.
+  int16_t meldSum = 0;
+  int8_t topGain = 0, secondGain = 0, topGroup = 0;
   uint8_t stale = 0xf;  // groups whose shape no longer matches the keys
   // Counts may dip to -1 inside a claim, until the claimed tile is added.
   // Padded past kind 34 so that 16-byte loads from any suit's 1 stay inside.
@@ -49,20 +54,29 @@ struct PlayoutHand {
   }
   void Clear(TileCode k, const KindSlots& slots) { Remove(k, slots, count[k]); }
 
-  // Brings the cached group shapes up to date with the keys.
+  // Brings the cached group shapes and their summary up to date.
   void Refresh(const HandShapeTables& tables, WildTile wild) {
-    for (int g = 0; g < 4; ++g)
-      if (stale & (1u << g)) shape[g] = kGroupShapes[GroupByte(tables, wild, g, keys)];
+    for (unsigned groups = stale; groups; groups &= groups - 1) {
+      const int g = __builtin_ctz(groups);
+      shape[g] = kGroupShapes[GroupByte(tables, wild, g, keys)];
+    }
     stale = 0;
+    meldSum = static_cast<int16_t>(shape[0].melds + shape[1].melds + shape[2].melds + shape[3].melds);
+    int top = 0;
+    for (int g = 1; g < 4; ++g)
+      if (shape[g].pairGain > shape[top].pairGain) top = g;
+    int second = -128;
+    for (int g = 0; g < 4; ++g)
+      if (g != top && shape[g].pairGain > second) second = shape[g].pairGain;
+    topGroup = static_cast<int8_t>(top);
+    topGain = shape[top].pairGain;
+    secondGain = static_cast<int8_t>(second);
   }
 
   ShapeVerdict Judge(const HandShapeTables& tables, WildTile wild) {
     Refresh(tables, wild);
-    const int melds = shape[0].melds + shape[1].melds + shape[2].melds + shape[3].melds;
-    const int gain = std::max(std::max(shape[0].pairGain, shape[1].pairGain),
-                              std::max(shape[2].pairGain, shape[3].pairGain));
     const int wanted = 4 - (meldWord & kMeldCountMask);
-    ShapeVerdict verdict{melds + gain >= wanted, melds, melds + gain};
+    ShapeVerdict verdict{meldSum + topGain >= wanted, meldSum, meldSum + topGain};
     if (wild != kNoTile && keys.Wilds() != 0) {
       // Each wild tile adds at most one meld, like any other tile.
       verdict.complete = detail::IsCompleteWithWilds(tables, keys, 103 - (meldWord & kMeldCountMask));
@@ -75,20 +89,21 @@ struct PlayoutHand {
     return IsCompleteByKeys(tables, keys, meldWord, wild);
   }
   // Whether this hand plus one tile of kind k is complete, without copying
-  // it. The cached shapes must be fresh (Refresh or Judge since the last
-  // change).
+  // it: only k's group is looked up again. The cache must be fresh (Refresh
+  // or Judge since the last change).
   bool CompleteWith(TileCode k, const HandShapeTables& tables, WildTile wild,
                     const KindSlots& slots) const {
     const KindSlot slot = slots[k];
-    ShapeKeys plus = keys;
-    plus.k[slot.part] += slot.place;
-    if (wild != kNoTile && plus.Wilds() != 0) return IsCompleteByKeys(tables, plus, meldWord, wild);
-    GroupShape with[4] = {shape[0], shape[1], shape[2], shape[3]};
-    with[slot.group] = kGroupShapes[GroupByte(tables, wild, slot.group, plus)];
-    const int melds = with[0].melds + with[1].melds + with[2].melds + with[3].melds;
-    const int gain = std::max(std::max(with[0].pairGain, with[1].pairGain),
-                              std::max(with[2].pairGain, with[3].pairGain));
-    return melds + gain >= 4 - (meldWord & kMeldCountMask);
+    if (slot.group == kNoGroup || (wild != kNoTile && keys.Wilds() != 0)) {
+      ShapeKeys plus = keys;
+      plus.k[slot.part] += slot.place;
+      return IsCompleteByKeys(tables, plus, meldWord, wild);
+    }
+    const int g = slot.group;
+    const GroupShape changed = kGroupShapes[GroupByteWith(tables, wild, g, slot)];
+    const int otherGain = g == topGroup ? secondGain : topGain;
+    const int gain = std::max<int>(otherGain, changed.pairGain);
+    return meldSum - shape[g].melds + changed.melds + gain >= 4 - (meldWord & kMeldCountMask);
   }
 
   TileCounts ToCounts() const {
@@ -106,6 +121,16 @@ struct PlayoutHand {
   }
 
  private:
+  // The byte of group g after one more tile of the kind in `slot`.
+  uint8_t GroupByteWith(const HandShapeTables& tables, WildTile wild, int g, const KindSlot& slot) const {
+    if (g < 3) {
+      int high = keys.k[ShapeKeys::kSuitHigh + g], low = keys.k[ShapeKeys::kSuitLow + g];
+      (slot.part == ShapeKeys::kSuitHigh + g ? high : low) += slot.place;
+      return tables.PlainSuitByte(high, low);
+    }
+    const int honor = keys.Honor() + slot.place;
+    return wild == kNoTile ? tables.HonorShapeTable()[honor] : tables.WildHonorShapeTable()[4 * honor];
+  }
   static uint8_t GroupByte(const HandShapeTables& tables, WildTile wild, int g, const ShapeKeys& keys) {
     if (g < 3) return tables.PlainSuitByte(keys.k[ShapeKeys::kSuitHigh + g], keys.k[ShapeKeys::kSuitLow + g]);
     return wild == kNoTile ? tables.HonorShapeTable()[keys.Honor()]

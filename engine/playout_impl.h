@@ -36,13 +36,11 @@ void Playout(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
     // The hand after the draw needs at least `missing` more tiles, one a
     // position at best: nothing can complete it before position d + missing.
     // Discarding in the game only makes it need more.
-    int missing = verdict.TilesNeeded(a.meldWord);
+    const int missing = verdict.TilesNeeded(a.meldWord);
     if (c.cutting && (d + missing >= c.bestSteps || d + missing > c.depthLimit + 2)) return;
     ++c.calls;  // calls that get past every cut: the work a playout does
     if constexpr (kGame) {
-      // The hand without its discard can only need more tiles than before.
-      if (DiscardIsolated(a, slots, c.salt, d) != kNoTile)
-        missing = std::max(missing, a.Judge(tables, wild).TilesNeeded(a.meldWord));
+      if (DiscardIsolated(a, slots, c.salt, d) != kNoTile) a.Refresh(tables, wild);
     }
 
     for (int k = 1; k <= 3; ++k) {

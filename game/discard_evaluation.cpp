@@ -120,9 +120,12 @@ TileCode DiscardEvaluator::EvaluateDiscards(GameState& state, int seat, const Ti
   if (candidateCount_ == 0) return kNoTile;
 
   std::vector<BlockResult> results(static_cast<size_t>(candidateCount_) * kWorkerBlocks);
+  // Block by block: consecutive tasks read the same rows, which then stay
+  // in the core's cache for every candidate.
   RunTasks(candidateCount_ * kWorkerBlocks, [&](int task) {
-    const int candidate = task / kWorkerBlocks, block = task % kWorkerBlocks;
-    results[task] = PlayBlock(state, seat, hands[candidate], block);
+    const int block = task / candidateCount_, candidate = task % candidateCount_;
+    results[static_cast<size_t>(candidate) * kWorkerBlocks + block] =
+        PlayBlock(state, seat, hands[candidate], block);
   });
   playouts_ += uint64_t(candidateCount_) * kWorkerBlocks * blocks_.samplesPerWorker();
   for (int i = 0; i < candidateCount_; ++i)
