@@ -1,0 +1,61 @@
+// The numeric ids of the game window's controls. The rule box's ids live
+// with the rules (game/rule_controls.h); everything else the window shows or
+// reacts to is named here.
+#pragma once
+
+#include <array>
+
+#include "game/seats.h"
+
+namespace velmora::zandor {
+
+// Dialog buttons: the help button carries the default command (Enter), the
+// Start button the cancel command (Escape), so neither key closes the window.
+inline constexpr int kHelpButton = 1;
+inline constexpr int kStartButton = 2;
+
+// Claim buttons 吃 碰 杠 胡 and the pass cross, in ClaimButton bit order.
+inline constexpr int kChowButtonId = 1001;
+inline constexpr int kPungButtonId = 1002;
+inline constexpr int kKongButtonId = 1003;
+inline constexpr int kWinButtonId = 1004;
+inline constexpr int kPassButtonId = 1005;
+inline constexpr std::array<int, 5> kClaimButtonIds = {kChowButtonId, kPungButtonId, kKongButtonId,
+                                                       kWinButtonId, kPassButtonId};
+
+// Per seat, East first: slot i of the hand is handBase + i, slot j of meld m
+// is meldBase + 4m + j, discard k is discardBase + k.
+inline constexpr std::array<int, kSeatCount> kHandBase = {1006, 1048, 1020, 1034};
+inline constexpr std::array<int, kSeatCount> kMeldBase = {1162, 1178, 1194, 1210};
+inline constexpr std::array<int, kSeatCount> kDiscardBase = {1062, 1110, 1086, 1134};
+inline constexpr int kHandSlots = 14;
+inline constexpr int kMeldSlots = 16;
+inline constexpr int kDiscardSlots = 22;
+
+// Seat-wind markers; the three engine seats' markers toggle their reveal.
+inline constexpr std::array<int, kSeatCount> kWindMarkerIds = {1158, 1159, 1160, 1161};
+
+inline constexpr int kCentreSquare = 1226;
+inline constexpr int kResultTitle = 1227;
+inline constexpr int kResultText = 1249;
+
+// Left panel.
+inline constexpr int kRankTitleLabel = 1243;
+inline constexpr int kHandHeading = 1242;
+inline constexpr int kDealerLabel = 1248;
+inline constexpr std::array<int, kSeatCount> kMatchTotalLabels = {1244, 1245, 1246, 1247};
+inline constexpr int kHistoryHeading = 1239;
+inline constexpr int kStatisticsText = 1253;
+inline constexpr int kRulesHeading = 1238;
+
+inline constexpr int kSuggestButton = 1257;
+inline constexpr int kSuggestionLine = 1258;
+
+// The help box's one control.
+inline constexpr int kHelpTextEdit = 1256;
+
+// The window's context menu entry that opens the About box, as the system
+// command it stands for (the low four bits are ignored when matching).
+inline constexpr int kAboutCommand = 16;
+
+}  // namespace velmora::zandor

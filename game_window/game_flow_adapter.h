@@ -1,0 +1,57 @@
+// The one place the window meets the game's flow: Start, the user's
+// commands, the suggestion, and the end-of-hand report. The window's click
+// handlers call these and nothing else of the game logic, so the wiring to
+// the flow API stays in one small class.
+//
+// While an evaluation waits for its workers the window keeps dispatching
+// events (the wait callback), so any click may arrive in the middle of one.
+// Every command is refused then: the sample blocks and the worker pool serve
+// one evaluation at a time, and a second one started from inside the wait
+// would throw.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/hand_shape_tables.h"
+#include "game/discard_evaluation.h"
+#include "game/flow_context.h"
+#include "game/sampling.h"
+
+namespace velmora::zandor {
+
+class GameFlowAdapter {
+ public:
+  // `processEvents` runs about every 15 ms while an evaluation waits.
+  // `samplesPerWorker` sizes the sample blocks once for the program's life.
+  GameFlowAdapter(GameState& state, TableView& view, const HandShapeTables& tables, SeedSource seeds,
+                  std::string statisticsPath, int samplesPerWorker, std::function<void()> processEvents);
+  ~GameFlowAdapter();
+
+  bool Start();
+  bool ClickHandTile(int slot);
+  bool Chow();
+  bool Pung();
+  bool Kong();
+  bool Win();
+  bool Pass();
+  // The discard the engine suggests (shown on the suggestion line by the
+  // flow), kNoTile when the command was refused.
+  TileCode Suggest();
+
+  // An evaluation is running: every command is refused.
+  bool Evaluating() const { return flow_->evaluating; }
+  bool HandInPlay() const { return flow_->handInPlay; }
+  ClaimButtonSet OfferedButtons() const { return flow_->offeredButtons; }
+
+  // Called once at the end of every hand, after it was shown and recorded.
+  void SetHandEndListener(std::function<void(const HandEnding&)> listener);
+
+ private:
+  std::unique_ptr<WorkerBlocks> blocks_;
+  std::unique_ptr<DiscardEvaluator> evaluator_;
+  std::unique_ptr<FlowContext> flow_;
+};
+
+}  // namespace velmora::zandor

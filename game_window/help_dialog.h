@@ -1,0 +1,27 @@
+// The help box: a fixed text that explains the game, shown in a disabled
+// edit control, modal over the main window.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+namespace velmora::zandor {
+
+// Eight paragraphs, each ending in "\r\n" (all but the last with an empty
+// line after it).
+QString HelpText();
+
+class help : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit help(QWidget* parent, const QString& text = HelpText());
+
+  // The text the box was given, as given.
+  const QString& text() const { return text_; }
+
+ private:
+  QString text_;
+};
+
+}  // namespace velmora::zandor

@@ -1,0 +1,311 @@
+#include "game_window/zandor_dialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "art/bitmap_table.h"
+#include "art/game_pictures.h"
+#include "game/rule_controls.h"
+#include "game/statistics_file.h"
+#include "game_window/about_dialog.h"
+#include "game_window/control_ids.h"
+#include "game_window/control_lookup.h"
+#include "game_window/dialog_units.h"
+#include "game_window/game_flow_adapter.h"
+#include "game_window/help_dialog.h"
+#include "game_window/picture_control.h"
+#include "game_window/table_background.h"
+#include "game_window/table_layout.h"
+#include "game_window/window_fonts.h"
+
+namespace velmora::zandor {
+
+namespace {
+
+// Text colours of the labels; the labels have no background of their own.
+const QColor kHeadlineColour(128, 218, 128);   // result, headings, rank title
+const QColor kSuggestionColour(218, 218, 28);  // the suggestion line
+
+void SetTextColour(QWidget* control, const QColor& colour) {
+  QPalette palette = control->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::Text, colour);
+  palette.setColor(QPalette::ButtonText, colour);
+  control->setPalette(palette);
+}
+
+// The window's icon: the "胡" badge.
+constexpr int kIconPicture = 416;
+
+void EndProcessAtOnce() {
+  // Workers may be running and a wait loop may be on the stack: nothing is
+  // unwound or released. Every hand is already on disk.
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
+}  // namespace
+
+CZandorDlg::CZandorDlg(ZandorOptions options, QWidget* parent)
+    : QDialog(parent), options_(std::move(options)) {
+  setWindowTitle(QStringLiteral("Velmora学习版1.0"));
+  // Caption, window menu and sizing border; no minimise or maximise box.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFont(DialogFont());
+  resize(kClientWidth, kClientHeight);
+  if (!options_.endProgram) options_.endProgram = EndProcessAtOnce;
+
+  CreateControls();
+  CreateWindowMenu();
+  // The window's texts are Chinese; number formats stay those of the C
+  // locale (the texts are formatted with asprintf).
+  QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+  ConnectCommands();
+}
+
+CZandorDlg::~CZandorDlg() = default;
+
+void CZandorDlg::CreateControls() {
+  const QFont small = SmallLabelFont();
+  const QFont large = LargeLabelFont();
+  std::array<QButtonGroup*, 2> radioGroups{};
+  int groupIndex = -1;
+
+  for (const ControlPlace& place : MainWindowControls()) {
+    QWidget* control = nullptr;
+    const QString text = place.text ? QString::fromUtf8(place.text) : QString();
+    switch (place.kind) {
+      case ControlKind::Picture:
+      case ControlKind::ClickPicture:
+        control = new PictureControl(this);
+        break;
+      case ControlKind::Label:
+      case ControlKind::CentredLabel:
+      case ControlKind::CentredBoth: {
+        auto* label = new QLabel(text, this);
+        label->setAlignment(place.kind == ControlKind::Label         ? Qt::AlignLeft | Qt::AlignTop
+                            : place.kind == ControlKind::CentredLabel ? Qt::AlignHCenter | Qt::AlignTop
+                                                                      : Qt::AlignCenter);
+        control = label;
+        break;
+      }
+      case ControlKind::CheckBox:
+        control = new QCheckBox(text, this);
+        break;
+      case ControlKind::FirstRadio:
+        radioGroups[++groupIndex] = new QButtonGroup(this);
+        [[fallthrough]];
+      case ControlKind::Radio: {
+        auto* radio = new QRadioButton(text, this);
+        radioGroups[groupIndex]->addButton(radio, place.id);
+        control = radio;
+        break;
+      }
+      case ControlKind::PushButton:
+      case ControlKind::DefaultButton: {
+        auto* button = new QPushButton(text, this);
+        button->setAutoDefault(false);
+        button->setDefault(place.kind == ControlKind::DefaultButton);
+        control = button;
+        break;
+      }
+    }
+    SetControlId(control, place.id);
+    control->setGeometry(DialogRect(place.x, place.y, place.width, place.height));
+    if (place.font == LabelFontSize::Small) control->setFont(small);
+    if (place.font == LabelFontSize::Large) control->setFont(large);
+    control->setAutoFillBackground(false);
+    control->setVisible(place.shownAtStart);
+  }
+
+  for (int id : {kResultTitle, kResultText, kRankTitleLabel, kHandHeading, kHistoryHeading, kRulesHeading})
+    SetTextColour(FindControl(this, id), kHeadlineColour);
+  SetTextColour(FindControl(this, kSuggestionLine), kSuggestionColour);
+  startButton_ = FindControlAs<QPushButton>(this, kStartButton);
+}
+
+void CZandorDlg::CreateWindowMenu() {
+  // Qt has no system menu on every platform: the window's own menu, opened
+  // by a right click on the background, carries its entries.
+  windowMenu_ = new QMenu(this);
+  QAction* close = windowMenu_->addAction(QStringLiteral("关闭(&C)"));
+  connect(close, &QAction::triggered, this, [this] { this->close(); });
+  windowMenu_->addSeparator();
+  QAction* about = windowMenu_->addAction(QStringLiteral("关于 Zandor(&A)..."));
+  about->setData(kAboutCommand);
+  connect(about, &QAction::triggered, this, [this] { SystemCommand(kAboutCommand); });
+}
+
+void CZandorDlg::ConnectCommands() {
+  const auto onClick = [this](int id, auto handler) {
+    QWidget* control = FindControl(this, id);
+    if (auto* picture = qobject_cast<PictureControl*>(control))
+      connect(picture, &PictureControl::clicked, this, handler);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+      connect(button, &QAbstractButton::clicked, this, handler);
+  };
+  for (int slot = 0; slot < kHandSlots; ++slot)
+    onClick(kHandBase[kUserSeat] + slot, [this, slot] { flow_->ClickHandTile(slot); });
+  onClick(kChowButtonId, [this] { flow_->Chow(); });
+  onClick(kPungButtonId, [this] { flow_->Pung(); });
+  onClick(kKongButtonId, [this] { flow_->Kong(); });
+  onClick(kWinButtonId, [this] { flow_->Win(); });
+  onClick(kPassButtonId, [this] { flow_->Pass(); });
+  onClick(kSuggestButton, [this] { flow_->Suggest(); });
+  onClick(kStartButton, [this] { flow_->Start(); });
+  onClick(kHelpButton, [this] { ShowHelp(); });
+  for (int seat : {kSouthSeat, kWestSeat, kNorthSeat})
+    onClick(kWindMarkerIds[seat], [this, seat] { ToggleReveal(seat); });
+  for (int id : kRuleControlIds) {
+    auto* button = FindControlAs<QAbstractButton>(this, id);
+    if (!button) continue;  // the two captions
+    connect(button, &QAbstractButton::clicked, this,
+            [this, id](bool checked) { ApplyRuleControlClick(state_.rules, id, checked); });
+  }
+}
+
+StartupResult CZandorDlg::OnInitDialog() {
+  // 1. Files are looked up in the working folder, not beside the program.
+  const QString folder = options_.folder.empty() ? QDir::currentPath() : QString::fromStdString(options_.folder);
+  statisticsPath_ = QDir(folder).filePath(QString::fromLatin1(kStatisticsFileName)).toStdString();
+
+  // 2. Without the tables every hand would look incomplete: refuse to start.
+  const LoadResult loaded = LoadHandShapeTables(tables_, folder.toStdString());
+  if (!loaded.ok) return {false, loaded.message};
+
+  // 3. The match display and the reveal flags start cleared.
+  ResetMatchDisplay(state_);
+  revealFlags_ = {};
+
+  // 4. The picture store, drawn once; controls are handed these pixmaps.
+  const art::BitmapTable store = art::BitmapTable::ForGame();
+  pictures_.assign(art::kCentreSquareId + 1, QPixmap());
+  for (int id : store.Ids()) pictures_[id] = QPixmap::fromImage(store.Picture(id));
+  pictures_[art::kCentreSquareId] = QPixmap::fromImage(art::DrawGamePicture(art::kCentreSquareId));
+  for (const ControlPlace& place : MainWindowControls())
+    if (place.pictureId != 0) FindControlAs<PictureControl>(this, place.id)->SetPicture(place.pictureId, Picture(place.pictureId));
+  setWindowIcon(QIcon(Picture(kIconPicture)));
+
+  // 5. Statistics, rules and an unfinished match.
+  const StatisticsReadResult read = LoadStatisticsAtStartup(state_, statisticsPath_);
+  if (read.found) ShowScoreboard();
+
+  // 6.-8. The rule box and the suggestion line at rest.
+  SetRuleControlsFromSettings();
+  ResetSuggestionLine();
+  if (!read.message.empty()) {
+    // A damaged file was repaired, or the file could not be read: say so
+    // once, with the details in the tooltip.
+    std::cerr << read.message << std::endl;
+    SetSuggestionText(u8"统计文件train.ini读取有误，详见提示");
+    FindControl(this, kSuggestionLine)->setToolTip(QString::fromStdString(read.message));
+  }
+  // 9. The rules may change only when no match is unfinished.
+  SetRuleControlsEnabled(NextStartBeginsMatch(state_));
+
+  // 10. The engine levels, and the flow that plays with them.
+  int largestSamples = 1;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    state_.seats[seat].level = options_.levels[seat];
+    largestSamples = std::max(largestSamples, options_.levels[seat].samplesPerWorker);
+  }
+  flow_ = std::make_unique<GameFlowAdapter>(
+      state_, *this, tables_, options_.seeds ? options_.seeds : ClockSeeds(), statisticsPath_, largestSamples,
+      [] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+  flow_->SetHandEndListener([this](const HandEnding& ending) { NoteHandEnd(ending); });
+
+  FindControl(this, kHelpButton)->setFocus();
+  return {};
+}
+
+void CZandorDlg::SetRuleControlsFromSettings() {
+  const RuleControlView view = RuleControlsFor(state_.rules);
+  const std::array<std::pair<int, bool>, 5> boxes = {{{kDiscardWinAllowedBox, view.discardWinAllowed},
+                                                      {kChowAllowedBox, view.chowAllowed},
+                                                      {kDealerDoubleBox, view.dealerDouble},
+                                                      {kFlushBox, view.flush},
+                                                      {kAllPungsBox, view.allPungs}}};
+  for (const auto& [id, checked] : boxes) FindControlAs<QAbstractButton>(this, id)->setChecked(checked);
+  // A damaged rule word may name no radio of a group: then none is checked.
+  for (int radio : {view.wildRadio, view.missingGroupRadio})
+    if (auto* button = FindControlAs<QAbstractButton>(this, radio)) button->setChecked(true);
+}
+
+void CZandorDlg::NoteHandEnd(const HandEnding& ending) {
+  if (ending.recording.written) return;
+  // The hand is counted in memory but not on disk: say so once per hand,
+  // and play goes on.
+  std::cerr << "train.ini: " << ending.recording.message << std::endl;
+  SetSuggestionText(u8"本盘成绩未能写入train.ini");
+  FindControl(this, kSuggestionLine)->setToolTip(QString::fromStdString(ending.recording.message));
+}
+
+QString CZandorDlg::SuggestionBanner() { return QStringLiteral("出牌前可点击“AI建议”参考AI的打法"); }
+
+void CZandorDlg::ShowHelp() {
+  help box(this);
+  box.exec();
+}
+
+void CZandorDlg::SystemCommand(int command) {
+  if ((command & ~0xF) == kAboutCommand) {
+    CAboutDlg about(this);
+    about.exec();
+  }
+}
+
+void CZandorDlg::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PaintTableBackground(painter);
+}
+
+void CZandorDlg::contextMenuEvent(QContextMenuEvent* event) { windowMenu_->exec(event->globalPos()); }
+
+void CZandorDlg::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  options_.endProgram();
+}
+
+void CZandorDlg::reject() {
+  if (startButton_->isEnabled()) startButton_->click();
+}
+
+const QPixmap& CZandorDlg::Picture(int id) const {
+  static const QPixmap kNone;
+  return id > 0 && id < static_cast<int>(pictures_.size()) ? pictures_[id] : kNone;
+}
+
+void CZandorDlg::ShowPicture(int id, int pictureId) {
+  auto* control = static_cast<PictureControl*>(FindControl(this, id));
+  if (pictureId == 0) {
+    control->hide();
+    return;
+  }
+  if (control->pictureId() != pictureId) control->SetPicture(pictureId, Picture(pictureId));
+  control->show();
+}
+
+void CZandorDlg::SetLabelText(int id, const QString& text) {
+  // Hide, set, show: a label without a background of its own would
+  // otherwise keep the old text under the new one on some platforms.
+  QWidget* control = FindControl(this, id);
+  control->hide();
+  static_cast<QLabel*>(control)->setText(text);
+  control->show();
+}
+
+}  // namespace velmora::zandor

@@ -1,0 +1,207 @@
+// Hands played by clicks on the real window, with small engine levels and
+// fixed seeds: discards, claim prompts and their buttons, passes, wins, the
+// suggestion line, the rule box across a whole match, commands arriving
+// while the engine is thinking, and a statistics file that cannot be
+// written.
+#include <QAbstractButton>
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+
+#include "game/rule_controls.h"
+#include "game_window/control_ids.h"
+#include "game_window/control_lookup.h"
+#include "game_window/game_flow_adapter.h"
+#include "game_window/picture_control.h"
+#include "window_driver.h"
+
+using namespace velmora;
+using namespace velmora::zandor;
+using namespace velmora::zandor::testing;
+
+namespace {
+
+bool RuleControlsEnabled(QWidget& window) {
+  bool all = true, none = true;
+  for (int id : kRuleControlIds) {
+    const bool enabled = FindControl(&window, id)->isEnabled();
+    all &= enabled;
+    none &= !enabled;
+  }
+  if (!all && !none) throw std::logic_error("rule controls enabled in part");
+  return all;
+}
+
+}  // namespace
+
+class ZandorPlayTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void init() { folder_ = std::make_unique<WorkFolder>(VELMORA_TABLE_FILE); }
+  void cleanup() { folder_.reset(); }
+
+  // A whole match by clicks. Every prompt shows exactly the buttons the
+  // flow offers; passes and claims are taken; the user wins at least once
+  // by clicking 胡; the rule box stays locked from the first Start until the
+  // eighth hand is settled; a ninth Start begins a new match.
+  void matchPlayedByClicks() {
+    auto open = OpenGameWindow(folder_->path(), 20240601);
+    CZandorDlg& w = *open->window;
+    QVERIFY(RuleControlsEnabled(w));
+    // A rule chosen before the match is the match's rule.
+    ClickControl(w, kFlushBox);
+    QCOMPARE(w.state().rules.FlushRule, 1);
+
+    int wins = 0, claimPrompts = 0, passes = 0, claims = 0;
+    std::set<ClaimButtonSet> buttonSets;
+    ClaimPolicy checkedPolicy = [&](ClaimButtonSet shown, const PlayLog& log) {
+      // What is on show is what the flow offers, and a prompt always has pass.
+      if (shown != w.flow().OfferedButtons()) throw std::logic_error("buttons on show differ from the offer");
+      if (!(shown & kPassButton)) throw std::logic_error("a prompt without pass");
+      return DefaultClaimPolicy(shown, log);
+    };
+    for (int hand = 1; hand <= 8; ++hand) {
+      ClickControl(w, kStartButton);
+      QCOMPARE(w.state().handNumber, hand);
+      QCOMPARE(w.state().dealer, (hand - 1) % 4);
+      QVERIFY(!RuleControlsEnabled(w));
+      QVERIFY(!FindControl(&w, kStartButton)->isEnabled());
+      ClickControl(w, kFlushBox);  // disabled: no effect
+      QCOMPARE(w.state().rules.FlushRule, 1);
+
+      const PlayLog log = PlayHandByClicks(w, checkedPolicy);
+      QVERIFY(log.handEnded);
+      QVERIFY(log.discards > 0);
+      QCOMPARE(log.suggestions, log.discards);
+      claimPrompts += log.claimPrompts;
+      passes += log.passes;
+      claims += log.chows + log.pungs + log.kongs;
+      buttonSets.insert(log.buttonSets.begin(), log.buttonSets.end());
+
+      // The hand is over: its result on the centre square, no buttons, Start back.
+      QVERIFY(ControlShown(w, kResultTitle));
+      QVERIFY(ControlShown(w, kResultText));
+      QCOMPARE(VisibleClaimButtons(w), ClaimButtonSet(0));
+      QVERIFY(FindControl(&w, kStartButton)->isEnabled());
+      // An engine winner's hand is face up, whatever its reveal flag.
+      const int winner = w.state().currentSeat;
+      if (LabelText(w, kResultTitle) != QStringLiteral("流局") && winner != kUserSeat) {
+        for (int slot = 0; slot < kHandSlots; ++slot) {
+          const TileCode tile = w.state().seats[winner].hand[slot];
+          const int picture = FindControlAs<PictureControl>(&w, kHandBase[winner] + slot)->pictureId();
+          if (tile != kNoTile) QVERIFY2(picture != 432 && picture != 433 && picture != 434, qPrintable(QString::number(picture)));
+        }
+      }
+      if (log.wins > 0) {
+        ++wins;
+        QCOMPARE(LabelText(w, kResultTitle), QStringLiteral("东方胜利"));
+      }
+      QCOMPARE(LabelText(w, kHandHeading), QStringLiteral("________本局(%1/8)________").arg(hand));
+      QCOMPARE(RuleControlsEnabled(w), hand == 8);
+    }
+    QVERIFY(wins > 0);
+    QVERIFY(claimPrompts > 0);
+    QVERIFY(passes > 0);
+    QVERIFY(claims > 0);
+    QVERIFY(buttonSets.size() > 1);
+    // The engine seats spoke through the window's player, seats 1..3 only.
+    QVERIFY(!open->voices.Played().empty());
+    for (int id : open->voices.Played()) QVERIFY(id >= 445 && id <= 558);
+    QCOMPARE(w.state().statistics.handsPlayed, 8);
+    QCOMPARE(w.state().statistics.handsWon, wins);
+    QVERIFY(LabelText(w, kStatisticsText).startsWith(QStringLiteral(" 总对战：8盘\n")));
+
+    // Between matches the rules may change again; the next Start begins a
+    // new match with zero totals.
+    ClickControl(w, kRedWildRadio);
+    QCOMPARE(w.state().rules.WildTile, 10);
+    ClickControl(w, kStartButton);
+    QCOMPARE(w.state().handNumber, 1);
+    QCOMPARE(w.state().dealer, 0);
+    QVERIFY(!RuleControlsEnabled(w));
+    QVERIFY(LabelText(w, kHandHeading).contains(QStringLiteral("(1/8)")));
+  }
+
+  // The suggestion names a tile in hand (never the wild tile) and the same
+  // tile on a second press; a tile click returns the line to its banner;
+  // pressing while no discard is due changes nothing.
+  void suggestionLine() {
+    auto open = OpenGameWindow(folder_->path(), 99);
+    CZandorDlg& w = *open->window;
+    ClickControl(w, kRedWildRadio);
+    ClickControl(w, kSuggestButton);  // between hands
+    QCOMPARE(LabelText(w, kSuggestionLine), CZandorDlg::SuggestionBanner());
+
+    ClickControl(w, kStartButton);
+    // Pass on anything until a discard is due.
+    while (w.state().promptState != PromptState::DiscardPrompt && w.flow().HandInPlay())
+      ClickControl(w, VisibleClaimButtons(w) & kWinButton ? kWinButtonId : kPassButtonId);
+    QVERIFY(w.flow().HandInPlay());
+    const auto before = w.state().seats[kUserSeat];
+    ClickControl(w, kSuggestButton);
+    const QString line = LabelText(w, kSuggestionLine);
+    QVERIFY2(line.startsWith(QStringLiteral("推荐打出")), qPrintable(line));
+    QVERIFY(!line.endsWith(QStringLiteral("红中")));
+    ClickControl(w, kSuggestButton);
+    QCOMPARE(LabelText(w, kSuggestionLine), line);
+    // The suggestion moves nothing on the table.
+    QCOMPARE(w.state().seats[kUserSeat].hand, before.hand);
+    QCOMPARE(w.state().seats[kUserSeat].discardCount, before.discardCount);
+    QCOMPARE(w.state().promptState, PromptState::DiscardPrompt);
+
+    int slot = kHandSlots - 1;
+    while (w.state().seats[kUserSeat].hand[slot] == kNoTile) --slot;
+    ClickControl(w, kHandBase[kUserSeat] + slot);
+    QCOMPARE(w.state().seats[kUserSeat].discardCount, before.discardCount + 1);
+    QCOMPARE(LabelText(w, kSuggestionLine), CZandorDlg::SuggestionBanner());
+  }
+
+  // Clicks that arrive while the suggestion waits for its workers (the
+  // wait dispatches them) are refused: no discard, no second evaluation.
+  void commandsWaitWhileTheEngineThinks() {
+    auto open = OpenGameWindow(folder_->path(), 5, 16, 3000);
+    CZandorDlg& w = *open->window;
+    ClickControl(w, kStartButton);
+    while (w.state().promptState != PromptState::DiscardPrompt && w.flow().HandInPlay())
+      ClickControl(w, VisibleClaimButtons(w) & kWinButton ? kWinButtonId : kPassButtonId);
+    QVERIFY(w.flow().HandInPlay());
+    const int discards = w.state().seats[kUserSeat].discardCount;
+
+    bool clickedWhileThinking = false;
+    QTimer::singleShot(0, [&] {
+      clickedWhileThinking = w.flow().Evaluating();
+      ClickControl(w, kHandBase[kUserSeat] + 13);
+      ClickControl(w, kSuggestButton);
+      ClickControl(w, kWindMarkerIds[kNorthSeat]);  // looking is allowed
+    });
+    ClickControl(w, kSuggestButton);
+    QVERIFY(clickedWhileThinking);
+    QCOMPARE(w.state().seats[kUserSeat].discardCount, discards);
+    QCOMPARE(w.state().promptState, PromptState::DiscardPrompt);
+    QVERIFY(w.Revealed(kNorthSeat));
+    QVERIFY(LabelText(w, kSuggestionLine).startsWith(QStringLiteral("推荐打出")));
+  }
+
+  // train.ini cannot be appended (here: a folder stands in its place): the
+  // window says so after the hand, and play goes on.
+  void unrecordedHandIsReported() {
+    QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("train.ini")));
+    auto open = OpenGameWindow(folder_->path(), 11);
+    CZandorDlg& w = *open->window;
+    ClickControl(w, kStartButton);
+    PlayHandByClicks(w);
+    QCOMPARE(LabelText(w, kSuggestionLine), QStringLiteral("本盘成绩未能写入train.ini"));
+    QVERIFY(!FindControl(&w, kSuggestionLine)->toolTip().isEmpty());
+    QCOMPARE(w.state().statistics.handsPlayed, 1);
+    ClickControl(w, kStartButton);
+    QCOMPARE(w.state().handNumber, 2);
+    QVERIFY(w.flow().HandInPlay() || w.state().statistics.handsPlayed == 2);
+  }
+
+ private:
+  std::unique_ptr<WorkFolder> folder_;
+};
+
+QTEST_MAIN(ZandorPlayTest)
+#include "zandor_play_test.moc"

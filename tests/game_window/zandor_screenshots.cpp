@@ -1,0 +1,81 @@
+// Drives the game window through a hand and saves the typical screens as
+// PNGs: the window at start, the table in the middle of a hand (with two
+// engine hands turned face up), the result of the hand, and the help box.
+//
+//   zandor_screenshots OUTDIR TABLEFILE [--seed S]
+//
+// Every step is a real click on the window's controls.
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <string>
+
+#include "game_window/control_ids.h"
+#include "game_window/game_flow_adapter.h"
+#include "window_driver.h"
+
+using namespace velmora;
+using namespace velmora::zandor;
+using namespace velmora::zandor::testing;
+
+namespace {
+
+void Save(QWidget& widget, const QDir& out, const char* name) {
+  QApplication::processEvents();
+  const QString path = out.filePath(QString::fromLatin1(name));
+  if (!widget.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+  std::printf("%s\n", qPrintable(path));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: zandor_screenshots OUTDIR TABLEFILE [--seed S]\n");
+    return 2;
+  }
+  QDir out(QString::fromLocal8Bit(argv[1]));
+  out.mkpath(QStringLiteral("."));
+  uint64_t seed = 20240601;
+  for (int i = 3; i + 1 < argc; i += 2)
+    if (std::string(argv[i]) == "--seed") seed = std::strtoull(argv[i + 1], nullptr, 10);
+
+  WorkFolder folder(argv[2]);
+  auto open = OpenGameWindow(folder.path(), seed, 64, 400);
+  if (!open->started.ok) {
+    std::fprintf(stderr, "%s\n", open->started.message.c_str());
+    return 1;
+  }
+  CZandorDlg& window = *open->window;
+  Save(window, out, "zandor_start.png");
+
+  // A hand that ends within its first seven discards is played out and the
+  // next one dealt, so the middle of a hand is what the picture shows.
+  for (int hand = 0; hand < 8; ++hand) {
+    ClickControl(window, kStartButton);
+    PlayHandByClicks(window, DefaultClaimPolicy, 7);
+    if (window.flow().HandInPlay()) break;
+  }
+  Save(window, out, "zandor_mid_hand.png");
+  ClickControl(window, kWindMarkerIds[kWestSeat]);
+  ClickControl(window, kWindMarkerIds[kNorthSeat]);
+  Save(window, out, "zandor_revealed.png");
+  ClickControl(window, kWindMarkerIds[kWestSeat]);
+  ClickControl(window, kWindMarkerIds[kNorthSeat]);
+
+  // Play on until a hand ends with its result on the centre square.
+  PlayHandByClicks(window);
+  Save(window, out, "zandor_result.png");
+
+  QTimer::singleShot(300, [&] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      Save(*box, out, "zandor_help.png");
+      box->close();
+    }
+  });
+  ClickControl(window, kHelpButton);
+  return 0;
+}

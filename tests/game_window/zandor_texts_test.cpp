@@ -1,0 +1,163 @@
+// The window's texts and pictures worked out without a window: the
+// scoreboard and result texts, the rank title rule as the panel shows it,
+// the help text, the slot pictures of each seat and the layout's places.
+#include <QTest>
+
+#include "game/hand_outcome.h"
+#include "game_window/control_ids.h"
+#include "game_window/dialog_units.h"
+#include "game_window/help_dialog.h"
+#include "game_window/scoreboard_texts.h"
+#include "game_window/seat_pictures.h"
+#include "game_window/table_layout.h"
+
+using namespace velmora;
+using namespace velmora::zandor;
+
+class ZandorTextsTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void statisticsAndRankTitle_data() {
+    QTest::addColumn<int>("played");
+    QTest::addColumn<int>("won");
+    QTest::addColumn<int>("placement");
+    QTest::addColumn<QString>("statistics");
+    QTest::addColumn<QString>("title");
+    const auto stats = [](int played, int percent, const char* average) {
+      return QStringLiteral(" 总对战：%1盘\r\n\r\n 胜率：%2%\r\n\r\n 平均排名：%3")
+          .arg(played).arg(percent).arg(QString::fromLatin1(average));
+    };
+    QTest::newRow("no statistics") << 0 << 0 << 0 << stats(0, 0, "0.0") << QStringLiteral("未定品级");
+    QTest::newRow("first hand lost") << 1 << 0 << 0 << stats(1, 0, "0.0") << QStringLiteral("超品");
+    QTest::newRow("two of eight, no match") << 8 << 2 << 0 << stats(8, 25, "0.0") << QStringLiteral("未定品级");
+    QTest::newRow("two of eight, placement 2") << 8 << 2 << 2000 << stats(8, 25, "2.0") << QStringLiteral("从二品");
+    QTest::newRow("ninth hand lost") << 9 << 2 << 2000 << stats(9, 22, "2.0") << QStringLiteral("正三品【暂定】");
+    QTest::newRow("half won") << 16 << 8 << 1500 << stats(16, 50, "1.5") << QStringLiteral("超品【暂定】");
+    QTest::newRow("fifth grade") << 40 << 10 << 2500 << stats(40, 25, "2.5") << QStringLiteral("正五品【暂定】");
+    QTest::newRow("settled, below the grades")
+        << 128 << 20 << 3200 << stats(128, 15, "3.2") << QStringLiteral("不入流");
+    QTest::newRow("truncated percentage") << 3 << 2 << 2333 << stats(3, 66, "2.3") << QStringLiteral("从一品");
+  }
+  void statisticsAndRankTitle() {
+    QFETCH(int, played);
+    QFETCH(int, won);
+    QFETCH(int, placement);
+    const PlayerStatistics stats{placement, won, played};
+    QFETCH(QString, statistics);
+    QFETCH(QString, title);
+    QCOMPARE(StatisticsText(stats), statistics);
+    QCOMPARE(RankTitleText(stats), title);
+  }
+
+  void matchTexts() {
+    QCOMPARE(MatchTotalText(0, 12), QStringLiteral("东：12分"));
+    QCOMPARE(MatchTotalText(3, -7), QStringLiteral("北：-7分"));
+    QCOMPARE(HandHeadingText(8), QStringLiteral("________本局(8/8)________"));
+    QCOMPARE(DealerText(0), QStringLiteral("庄家：东"));
+    QCOMPARE(DealerText(2), QStringLiteral("庄家：西"));
+    QCOMPARE(DealerText(3), QStringLiteral("庄家：北"));
+  }
+
+  void resultTexts() {
+    QCOMPARE(ResultTitleText(0), QStringLiteral("东方胜利"));
+    QCOMPARE(ResultTitleText(1), QStringLiteral("南方胜利"));
+    QCOMPARE(ResultTitleText(3), QStringLiteral("北方胜利"));
+    QCOMPARE(ResultTitleText(kExhaustiveDraw), QStringLiteral("流局"));
+    QCOMPARE(ResultScoreText({0, 0, 0, 0}), QStringLiteral("东：0分     南：0分\r\n\r\n西：0分     北：0分"));
+    QCOMPARE(ResultScoreText({6, -2, -2, -2}),
+             QStringLiteral("东：6分     南：-2分\r\n\r\n西：-2分     北：-2分"));
+    QCOMPARE(ForDisplay(QStringLiteral("a\r\n\r\nb")), QStringLiteral("a\n\nb"));
+  }
+
+  void helpTextParagraphs() {
+    const QString text = HelpText();
+    QVERIFY(text.startsWith(QStringLiteral("Velmora____本软件用于测试和提高麻将爱好者水平。\r\n\r\n◆使用者方位固定为东方")));
+    QVERIFY(text.contains(QStringLiteral(
+        "◆出牌时有疑惑时可参考AI推荐打法，也可点击门风让AI明牌进行观摩。\r\n\r\n"
+        "◆品级的评定以名次为主胜率为辅，由于麻将存在较大的运气成份，前面几局排名暂定超品也不要骄傲，"
+        "排名暂定不入流也无须气馁，16局后品级才会接近您的真实水平。\r\n\r\n"
+        "◆本软件需要较大算力，建议在I7或更高级的电脑上运行，I5/I3的电脑运算会花费较长时间。\r\n\r\n◆")));
+    // Eight paragraphs; every one but the last followed by an empty line,
+    // and the text ends in a single line break.
+    QCOMPARE(text.count(QStringLiteral("\r\n\r\n")), 7);
+    QCOMPARE(text.count(QStringLiteral("◆")), 7);
+    QVERIFY(text.endsWith(QStringLiteral("\r\n")));
+    QVERIFY(!text.endsWith(QStringLiteral("\r\n\r\n")));
+  }
+
+  // The face sets skip the missing ids 241 and 340; the hands of hidden
+  // engine seats show their concealed pictures; empty slots are hidden.
+  void seatPictures() {
+    SeatRecord south;
+    south.hand = {34, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    south.melds[0] = {30, 30, 30, 30};
+    south.discards[0] = 34;
+    south.discardCount = 1;
+    SeatPictureIds up = SeatPictures(south, kSouthSeat, true);
+    QCOMPARE(up.hand[0], 242);
+    QCOMPARE(up.hand[1], 0);
+    QCOMPARE(up.hand[13], 208);
+    QCOMPARE(up.melds[3], 242 + 30);  // a concealed kong shows face up
+    QCOMPARE(up.discards[0], 242);
+    QCOMPARE(up.discards[1], 0);
+    SeatPictureIds down = SeatPictures(south, kSouthSeat, false);
+    QCOMPARE(down.hand[0], 434);
+    QCOMPARE(down.hand[1], 0);
+    QCOMPARE(down.melds[0], up.melds[0]);
+
+    SeatRecord west;
+    west.hand[0] = 30;
+    west.melds[1] = {30, 30, 30, 0};
+    QCOMPARE(SeatPictures(west, kWestSeat, false).hand[0], 432);
+    QCOMPARE(SeatPictures(west, kWestSeat, true).hand[0], 306);
+    QCOMPARE(SeatPictures(west, kWestSeat, true).melds[4], 341);
+    QCOMPARE(SeatPictures(west, kWestSeat, true).melds[7], 0);  // a pung's fourth place
+    QCOMPARE(HandTilePicture(kNorthSeat, 1, false), 433);
+    QCOMPARE(HandTilePicture(kNorthSeat, 1, true), 346);
+    // East is always face up: large faces in hand, small ones on the table.
+    SeatRecord east;
+    east.hand[0] = 10;
+    east.discards[0] = 10;
+    east.discardCount = 1;
+    QCOMPARE(SeatPictures(east, kEastSeat, false).hand[0], 149);
+    QCOMPARE(SeatPictures(east, kEastSeat, false).discards[0], 183);
+
+    QCOMPARE(WindMarkerPicture(kEastSeat, false), 437);
+    QCOMPARE(WindMarkerPicture(kEastSeat, true), 438);
+    QCOMPARE(WindMarkerPicture(kNorthSeat, false), 435);
+    QCOMPARE(WindMarkerPicture(kNorthSeat, true), 436);
+  }
+
+  void layoutPlaces() {
+    QCOMPARE(DialogRect(600, 400, 0, 0).topLeft(), QPoint(kClientWidth, kClientHeight));
+    // Every slot of every seat has a place, and no id is used twice.
+    QSet<int> ids;
+    for (const ControlPlace& place : MainWindowControls()) {
+      QVERIFY2(!ids.contains(place.id), qPrintable(QString::number(place.id)));
+      ids.insert(place.id);
+    }
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+      for (int i = 0; i < kHandSlots; ++i) QVERIFY(ids.contains(kHandBase[seat] + i));
+      for (int j = 0; j < kMeldSlots; ++j) QVERIFY(ids.contains(kMeldBase[seat] + j));
+      for (int k = 0; k < kDiscardSlots; ++k) QVERIFY(ids.contains(kDiscardBase[seat] + k));
+    }
+    QCOMPARE(ids.size(), 4 * (14 + 16 + 22) + 1 + 4 + 5 + 2 + 10 + 13 + 4);
+    // Spot checks of the places in units.
+    const auto at = [](int id) {
+      const ControlPlace p = PlaceOf(id);
+      return QRect(p.x, p.y, p.width, p.height);
+    };
+    QCOMPARE(at(1019), QRect(553, 335, 31, 41));
+    QCOMPARE(at(1083), QRect(313 + 22 * 5, 303, 23, 30));
+    QCOMPARE(at(1131), QRect(484, 108, 30, 23));
+    QCOMPARE(at(1103), QRect(372, 38, 23, 30));
+    QCOMPARE(at(1104), QRect(350, 39, 23, 30));
+    QCOMPARE(at(1047), QRect(160, 308, 15, 23));
+    QCOMPARE(at(1225), QRect(138, 249, 29, 22));
+    QCOMPARE(at(1155), QRect(216, 241, 30, 23));
+  }
+};
+
+QTEST_MAIN(ZandorTextsTest)
+#include "zandor_texts_test.moc"

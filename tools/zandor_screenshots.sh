@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the game window's screenshot driver and writes PNGs of the window at
+# start, in the middle of a hand, at a hand's result and of the help box to
+# screenshots/ (ignored by git).
+#
+#   tools/zandor_screenshots.sh [BUILD_DIR] [--seed S]
+#
+# Runs under Xvfb when xvfb-run is there, else on Qt's offscreen platform;
+# either way the pictures are grabs of the window itself.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD="$(cd "${1:-$ROOT/build}" && pwd)"
+[ $# -gt 0 ] && shift
+OUT="$ROOT/screenshots"
+
+cmake --build "$BUILD" -j2 --target zandor_screenshots hand_shape_tables
+mkdir -p "$OUT"
+if command -v xvfb-run >/dev/null 2>&1; then
+  xvfb-run -a -s "-screen 0 1280x800x24" "$BUILD/bin/zandor_screenshots" "$OUT" "$BUILD/bin/trainss.dat" "$@"
+else
+  QT_QPA_PLATFORM=offscreen "$BUILD/bin/zandor_screenshots" "$OUT" "$BUILD/bin/trainss.dat" "$@"
+fi
