@@ -1,6 +1,8 @@
 // Speed of the engine's building blocks. `./run bench` runs these.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+
 #include <memory>
 #include <random>
 #include <vector>
@@ -93,6 +95,58 @@ void BM_KeysOf(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_KeysOf);
+
+}  // namespace
+}  // namespace velmora
+
+// One playout of each variant over fixed rows: the hand-value and quiz
+// playouts of the training tool and the game's, on random 13-tile hands.
+#include "engine/playout.h"
+#include "engine/random.h"
+#include "engine/sample_rows.h"
+
+namespace velmora {
+namespace {
+
+template <PlayoutVariant V>
+void BM_Playout(benchmark::State& state) {
+  const HandShapeTables& tables = Tables();
+  constexpr int kRows = 4096;
+  Random random(7);
+  std::vector<PlayoutHand> hands;
+  SampleRows rows(kRows);
+  for (int i = 0; i < kRows; ++i) {
+    uint8_t deck[136];
+    for (int k = 0; k < 136; ++k) deck[k] = static_cast<uint8_t>(1 + k / 4);
+    random.Shuffle(deck, 136);
+    TileCounts hand{};
+    hand[0] = V == PlayoutVariant::Game ? kAllPungsFlag : 0;
+    for (int t = 0; t < 13; ++t) ++hand[deck[t]];
+    hands.push_back(PlayoutHand::FromCounts(hand, kNoTile));
+    std::memcpy(rows.Row(i), deck + 14, kMaxUnseenTiles);
+  }
+  PlayoutRules rules;
+  rules.chowAllowed = true;
+  rules.flushRule = rules.allPungsRule = V == PlayoutVariant::Game;
+  PlayoutContext context(tables, rules);
+  context.depthLimit = V == PlayoutVariant::Quiz ? kQuizDepthLimit : kMaxUnseenTiles - 4;
+  int i = 0;
+  int64_t steps = 0;
+  for (auto _ : state) {
+    context.row = rows.Row(i);
+    context.salt = static_cast<uint64_t>(i);
+    context.bestSteps = kTrainStepBudget;
+    context.winMultiplier = 0;
+    Playout<V>(context, hands[i], 0);
+    steps += context.bestSteps;
+    i = (i + 1) % kRows;
+  }
+  benchmark::DoNotOptimize(steps);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Playout<PlayoutVariant::HandValue>)->Name("BM_Playout/hand-value");
+BENCHMARK(BM_Playout<PlayoutVariant::Quiz>)->Name("BM_Playout/quiz");
+BENCHMARK(BM_Playout<PlayoutVariant::Game>)->Name("BM_Playout/game");
 
 }  // namespace
 }  // namespace velmora
