@@ -5,12 +5,6 @@
 namespace velmora {
 namespace {
 
-struct ClaimTrial {
-  ClaimChoice choice;
-  TileCode discard;
-  HandJudgement judgement;
-};
-
 TileCounts SeatCounts(const GameState& state, int seat) {
   const SeatRecord& record = state.seats[seat];
   return CountHand(record.hand, record.meldCount, record.melds);
@@ -59,23 +53,7 @@ ClaimDecision DecideNextSeatClaim(GameState& state, int discarder, int claimant,
       trials[tested++] = TryClaim(state, claimant, counts, t, option.choice, true, evaluator);
   if (tested == 0) return {};
 
-  const EngineLevel& level = state.seats[claimant].level;
-  int best = 0;
-  for (int i = 1; i < tested; ++i)
-    if (trials[i].judgement.readyValue > trials[best].judgement.readyValue) best = i;
-  if (none.readyValue > 0) {
-    if (trials[best].judgement.readyValue >= none.readyValue * level.readyClaimRatioPermyriad / 10000.0)
-      return {trials[best].choice, trials[best].discard};
-    return {};
-  }
-  if (trials[best].judgement.readyValue != 0) return {trials[best].choice, trials[best].discard};
-
-  best = 0;
-  for (int i = 1; i < tested; ++i)
-    if (trials[i].judgement.cost < trials[best].judgement.cost) best = i;
-  if (trials[best].judgement.cost > (1 - level.nextSeatGainPermyriad / 10000.0) * none.cost) return {};
-  if (trials[best].choice == ClaimChoice::Pung && trials[best].discard == t) return {};
-  return {trials[best].choice, trials[best].discard};
+  return ChooseNextSeatClaim(none, trials, tested, t, state.seats[claimant].level);
 }
 
 ClaimDecision DecideFarClaim(GameState& state, int discarder, int claimant, TileCode t,
@@ -86,7 +64,31 @@ ClaimDecision DecideFarClaim(GameState& state, int discarder, int claimant, Tile
   const HandJudgement none = evaluator.EvaluateHand(state, claimant, counts);
   const ClaimTrial pung = TryClaim(state, claimant, counts, t, ClaimChoice::Pung, false, evaluator);
 
-  const EngineLevel& level = state.seats[claimant].level;
+  return ChooseFarClaim(none, pung, t, state.seats[claimant].level);
+}
+
+ClaimDecision ChooseNextSeatClaim(const HandJudgement& none, const ClaimTrial* trials, int count,
+                                  TileCode t, const EngineLevel& level) {
+  if (count == 0) return {};
+  int best = 0;
+  for (int i = 1; i < count; ++i)
+    if (trials[i].judgement.readyValue > trials[best].judgement.readyValue) best = i;
+  if (none.readyValue > 0) {
+    if (trials[best].judgement.readyValue >= none.readyValue * level.readyClaimRatioPermyriad / 10000.0)
+      return {trials[best].choice, trials[best].discard};
+    return {};
+  }
+  if (trials[best].judgement.readyValue != 0) return {trials[best].choice, trials[best].discard};
+  best = 0;
+  for (int i = 1; i < count; ++i)
+    if (trials[i].judgement.cost < trials[best].judgement.cost) best = i;
+  if (trials[best].judgement.cost > (1 - level.nextSeatGainPermyriad / 10000.0) * none.cost) return {};
+  if (trials[best].choice == ClaimChoice::Pung && trials[best].discard == t) return {};
+  return {trials[best].choice, trials[best].discard};
+}
+
+ClaimDecision ChooseFarClaim(const HandJudgement& none, const ClaimTrial& pung, TileCode t,
+                             const EngineLevel& level) {
   if (pung.discard == t) return {ClaimChoice::Kong, kNoTile};
   const ClaimDecision claim{ClaimChoice::Pung, pung.discard};
   if (none.readyValue > 0)

@@ -21,6 +21,22 @@ struct ClaimDecision {
   TileCode discard = kNoTile;  // what the seat throws after a chow or pung
 };
 
+// One claim judged: the claim, the discard its best hand throws, and that
+// hand's figures.
+struct ClaimTrial {
+  ClaimChoice choice = ClaimChoice::None;
+  TileCode discard = kNoTile;
+  HandJudgement judgement;
+};
+
+// The next seat's rule over judged options (in the order chow below, around,
+// above, pung): ready values first, then cost against the no-claim hand.
+ClaimDecision ChooseNextSeatClaim(const HandJudgement& none, const ClaimTrial* trials, int count,
+                                  TileCode t, const EngineLevel& level);
+// A seat two or three places on, over its judged pung.
+ClaimDecision ChooseFarClaim(const HandJudgement& none, const ClaimTrial& pung, TileCode t,
+                             const EngineLevel& level);
+
 // `claimant` is the seat after `discarder`; `options` holds kChowBelow,
 // kChowAround, kChowAbove and kPungOption bits for the discarded tile t.
 ClaimDecision DecideNextSeatClaim(GameState& state, int discarder, int claimant, TileCode t,

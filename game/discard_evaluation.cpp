@@ -132,38 +132,40 @@ TileCode DiscardEvaluator::EvaluateDiscards(GameState& state, int seat, const Ti
     candidates_[i].judgement = Combine(state, hands[i], &results[static_cast<size_t>(i) * kWorkerBlocks]);
 
   const EngineLevel& level = state.seats[seat].level;
-  const double tolerance = level.discardTolerancePermyriad / 10000.0;
-  double bestReady = 0;
-  for (int i = 0; i < candidateCount_; ++i)
-    bestReady = std::max(bestReady, candidates_[i].judgement.readyValue);
-
-  int chosen = -1;
-  if (bestReady > 0) {
-    // Readiest shapes; among near-equal ones, the generally least useful kind.
-    for (int i = 0; i < candidateCount_; ++i) {
-      if (!(candidates_[i].judgement.readyValue > (1 - tolerance) * bestReady)) continue;
-      if (chosen < 0 || BaseDiscardWeights[candidates_[i].kind] > BaseDiscardWeights[candidates_[chosen].kind])
-        chosen = i;
-    }
-  } else {
-    // Cheapest shapes; among near-equal ones, what the table made safest.
-    double bestCost = 100000;
-    for (int i = 0; i < candidateCount_; ++i)
-      bestCost = std::min(bestCost, candidates_[i].judgement.cost);
-    const DiscardWeightTable& weights = state.seats[seat].DiscardWeights;
-    for (int i = 0; i < candidateCount_; ++i) {
-      if (!(candidates_[i].judgement.cost < (1 + tolerance) * bestCost)) continue;
-      if (chosen < 0 || weights[candidates_[i].kind] > weights[candidates_[chosen].kind]) chosen = i;
-    }
-    if (chosen < 0) {
-      // Nothing wins anywhere: the seat still throws something it holds.
-      for (int i = 0; i < candidateCount_; ++i)
-        if (chosen < 0 || weights[candidates_[i].kind] > weights[candidates_[chosen].kind]) chosen = i;
-    }
-  }
+  const int chosen = ChooseCandidate(candidates_.data(), candidateCount_,
+                                     level.discardTolerancePermyriad / 10000.0,
+                                     state.seats[seat].DiscardWeights);
   state.lastCost = candidates_[chosen].judgement.cost;
   state.lastReadyValue = candidates_[chosen].judgement.readyValue;
   return candidates_[chosen].kind;
+}
+
+int ChooseCandidate(const DiscardCandidate* candidates, int count, double tolerance,
+                    const DiscardWeightTable& ownWeights) {
+  double bestReady = 0;
+  for (int i = 0; i < count; ++i) bestReady = std::max(bestReady, candidates[i].judgement.readyValue);
+  int chosen = -1;
+  if (bestReady > 0) {
+    // Readiest shapes; among near-equal ones, the generally least useful kind.
+    for (int i = 0; i < count; ++i) {
+      if (!(candidates[i].judgement.readyValue > (1 - tolerance) * bestReady)) continue;
+      if (chosen < 0 || BaseDiscardWeights[candidates[i].kind] > BaseDiscardWeights[candidates[chosen].kind])
+        chosen = i;
+    }
+    return chosen;
+  }
+  // Cheapest shapes; among near-equal ones, what the table made safest.
+  double bestCost = 100000;
+  for (int i = 0; i < count; ++i) bestCost = std::min(bestCost, candidates[i].judgement.cost);
+  for (int i = 0; i < count; ++i) {
+    if (!(candidates[i].judgement.cost < (1 + tolerance) * bestCost)) continue;
+    if (chosen < 0 || ownWeights[candidates[i].kind] > ownWeights[candidates[chosen].kind]) chosen = i;
+  }
+  if (chosen >= 0) return chosen;
+  // Nothing wins anywhere: the seat still throws something it holds.
+  for (int i = 0; i < count; ++i)
+    if (chosen < 0 || ownWeights[candidates[i].kind] > ownWeights[candidates[chosen].kind]) chosen = i;
+  return chosen;
 }
 
 void NoteDiscard(GameState& state, int seat) {

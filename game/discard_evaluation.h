@@ -80,6 +80,16 @@ class DiscardEvaluator {
   uint64_t playouts_ = 0;
 };
 
+// The choice among judged candidates (in kind order): when some candidate is
+// ready, the near-best ready values (within `tolerance` of the best) and
+// among them the highest BaseDiscardWeights; otherwise the near-best costs
+// (below (1 + tolerance) x the best, the best counted from 100,000 down) and
+// among them the highest of the seat's own weights; ties keep the lower
+// kind. When that band is empty, the highest own weight among all. Returns
+// the index of the chosen candidate.
+int ChooseCandidate(const DiscardCandidate* candidates, int count, double tolerance,
+                    const DiscardWeightTable& ownWeights);
+
 // After `seat` put a tile on its discard row: the other seats rate that kind
 // (and its three-apart partners for a 4, 5 or 6) as safer to throw, and the
 // discarder's own weights fade by 10 %.

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "cli/hand_notation.h"
+#include "engine/hand_value.h"
+#include "engine/table_generator.h"
+
+namespace velmora {
+namespace {
+
+class HandValueTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { GenerateHandShapeTables(tables_); }
+  static void TearDownTestSuite() { tables_.bytes.reset(); }
+
+  static TileCounts Counts(const char* notation) {
+    NotationResult parsed = ParseHand(notation);
+    EXPECT_TRUE(parsed.ok) << parsed.error;
+    return parsed.counts;
+  }
+  static TileCode Tile(const char* notation) {
+    std::string error;
+    return ParseTile(notation, error);
+  }
+  static HandValueResult Value(const char* hand, const char* discard, const char* dead = "",
+                               int rows = 2000, uint64_t seed = 1, WorkerPool* pool = nullptr) {
+    HandValueEvaluator evaluator(tables_, rows);
+    evaluator.SetPosition(Counts(hand), Counts(dead));
+    evaluator.PrepareEvaluation(Tile(discard));
+    evaluator.FillSampleRows(seed, pool);
+    return evaluator.HandValue(Tile(discard), PlayoutRules{}, pool);
+  }
+
+  static HandShapeTables tables_;
+};
+
+HandShapeTables HandValueTest::tables_;
+
+TEST_F(HandValueTest, ReadyHandsCountTheirLiveWinningTiles) {
+  // 123p 456p 789s 555m EE is complete; throwing a 5m waits on 5m and east.
+  HandValueResult ready = Value("123p456p789s555mEE", "5m");
+  EXPECT_TRUE(ready.ready);
+  EXPECT_EQ(ready.line, "手牌价值100+4");
+  // 1112s waits on 2s (one held, 3 left) and 3s (none held, 4 left): 7.
+  EXPECT_EQ(Value("123m456m789m1112sN", "N").line, "手牌价值100+7");
+  // Dead copies are not subtracted.
+  EXPECT_EQ(Value("123m456m789m1112sN", "N", "3s3s").line, "手牌价值100+7");
+  // A hand that is not ready after its discard: the Monte-Carlo line.
+  HandValueResult broken = Value("123p56p78s99s247mEW", "W");
+  EXPECT_FALSE(broken.ready);
+  EXPECT_EQ(broken.line.rfind("手牌价值 ", 0), 0u) << broken.line;
+  EXPECT_LE(broken.value, 96.0);
+}
+
+TEST_F(HandValueTest, ValueLineFormat) {
+  EXPECT_EQ(FormatValueLine(0), "手牌价值 0.00");
+  EXPECT_EQ(FormatValueLine(80), "手牌价值 80.00");
+  EXPECT_EQ(FormatValueLine(41.215), "手牌价值 41.22");
+  EXPECT_EQ(FormatReadyLine(12), "手牌价值100+12");
+}
+
+TEST_F(HandValueTest, FewUnseenTilesStopEveryPlayoutAtOnce) {
+  // 14 in hand and 118 dead leave 4 unseen: no playout draws anything.
+  TileCounts dead{};
+  TileCounts hand = Counts("123m456m789m11223s");
+  int left = 136 - 14 - 4;
+  for (TileCode k = 1; k <= kKindCount && left > 0; ++k)
+    while (hand[k] + dead[k] < 4 && left > 0) ++dead[k], --left;
+  HandValueEvaluator evaluator(tables_, 500);
+  evaluator.SetPosition(hand, dead);
+  evaluator.PrepareEvaluation(Tile("1m"));
+  EXPECT_EQ(evaluator.unseenCount(), 4);
+  evaluator.FillSampleRows(3);
+  HandValueResult result = evaluator.HandValue(Tile("1m"), PlayoutRules{});
+  EXPECT_EQ(result.line, "手牌价值 0.00");
+}
+
+TEST_F(HandValueTest, SameSeedSameFiguresOnAnyNumberOfThreads) {
+  const char* hand = "123p56p78s99s247mEW";
+  HandValueResult alone = Value(hand, "W", "", 60000, 9);
+  WorkerPool one(1), three(3);
+  for (WorkerPool* pool : {&one, &three}) {
+    HandValueResult shared = Value(hand, "W", "", 60000, 9, pool);
+    EXPECT_EQ(shared.stepsSum, alone.stepsSum);
+    EXPECT_EQ(shared.line, alone.line);
+  }
+  EXPECT_NE(Value(hand, "W", "", 60000, 10).stepsSum, alone.stepsSum);
+}
+
+TEST_F(HandValueTest, CuttingChangesNoRow) {
+  HandValueEvaluator evaluator(tables_, 3000);
+  evaluator.SetPosition(Counts("1357p2569s338mEWN"), TileCounts{});
+  evaluator.PrepareEvaluation(Tile("N"));
+  evaluator.FillSampleRows(5);
+  for (bool chow : {false, true}) {
+    PlayoutRules rules;
+    rules.chowAllowed = chow;
+    std::vector<int> cut(3000), plain(3000);
+    evaluator.PlayRows(rules, 0, 3000, true, cut.data());
+    evaluator.PlayRows(rules, 0, 3000, false, plain.data());
+    EXPECT_EQ(cut, plain) << "chow " << chow;
+  }
+}
+
+TEST_F(HandValueTest, RowsArePermutationsOfTheUnseenTiles) {
+  HandValueEvaluator evaluator(tables_, 300);
+  evaluator.SetPosition(Counts("123p56p78s99s247mEW"), Counts("EEW"));
+  evaluator.PrepareEvaluation(Tile("W"));
+  EXPECT_EQ(evaluator.unseenCount(), 136 - 14 - 3);
+  evaluator.FillSampleRows(11);
+  TileCounts expected{};
+  for (int i = 0; i < evaluator.unseenCount(); ++i) ++expected[evaluator.unseen()[i]];
+  EXPECT_EQ(expected[31], 1);  // one in hand, two dead
+  EXPECT_EQ(expected[33], 2);  // the discard counts as in the hand
+  for (int r = 0; r < 300; ++r) {
+    TileCounts seen{};
+    for (int i = 0; i < evaluator.unseenCount(); ++i) ++seen[evaluator.rows().Row(r)[i]];
+    ASSERT_EQ(seen, expected) << "row " << r;
+  }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,197 @@
+// The engine seats' brain: sampling, the discard choice and the claim rules.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "cli/hand_notation.h"
+#include "game/claim_decisions.h"
+#include "game/discard_evaluation.h"
+#include "game/sampling.h"
+#include "game/wall_dealing.h"
+#include "tests/game/flow_table.h"
+
+namespace velmora {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// A seat holding `hand` (notation) with nothing else on the table.
+GameState SeatHolding(const char* hand, int seat = 1, int samples = 64) {
+  GameState state;
+  NotationResult parsed = ParseHand(hand);
+  EXPECT_TRUE(parsed.ok) << parsed.error;
+  SeatRecord& record = state.seats[seat];
+  for (size_t i = 0; i < parsed.tiles.size(); ++i) record.hand[i] = parsed.tiles[i];
+  record.level.samplesPerWorker = samples;
+  record.DiscardWeights = BaseDiscardWeights;
+  return state;
+}
+
+TEST(SampleUnseen, PoolLeavesOutWhatTheSeatSeesAndTheWildKind) {
+  GameState state;
+  DealWall(state, 5);
+  SeatRecord& dealer = state.seats[0];
+  dealer.hand[13] = state.wallTiles[state.wallPos++];
+  dealer.level.samplesPerWorker = 16;
+  WorkerBlocks blocks(16);
+  SampleUnseen(state, 0, 1, blocks);
+  EXPECT_EQ(state.PoolSize, 122);
+
+  // Melds and discards of every seat leave the pool: a kong four copies.
+  state.seats[2].melds[0] = {7, 7, 7, 7};
+  state.seats[2].meldCount = 1;
+  state.seats[3].discards[0] = 21;
+  state.seats[3].discardCount = 1;
+  int before7 = 4, before21 = 4;
+  for (TileCode k : dealer.hand) before7 -= k == 7, before21 -= k == 21;
+  SampleUnseen(state, 0, 1, blocks);
+  EXPECT_EQ(state.UnseenCounts[7], 0);
+  EXPECT_EQ(state.UnseenCounts[21], before21 - 1);
+  EXPECT_EQ(state.PoolSize, 122 - before7 - 1);
+
+  // With the red dragon wild, none is ever drawn in a playout.
+  state.rules.WildTile = kRedDragon;
+  SampleUnseen(state, 0, 1, blocks);
+  EXPECT_EQ(state.UnseenCounts[kRedDragon], 0);
+  for (int block = 0; block < kWorkerBlocks; ++block)
+    for (int row = 0; row < 16; ++row) {
+      const uint8_t* r = blocks.Row(block, row);
+      TileCounts seen{};
+      for (int i = 0; i < state.PoolSize; ++i) ++seen[r[i]];
+      ASSERT_EQ(seen[kRedDragon], 0);
+      for (TileCode k = 1; k <= kKindCount; ++k) ASSERT_EQ(seen[k], state.UnseenCounts[k]) << k;
+    }
+}
+
+TEST(EvaluateDiscards, SameDecisionOnAnyNumberOfThreads) {
+  const HandShapeTables& tables = testing::SharedTables();
+  struct Run {
+    TileCode discard;
+    std::vector<double> figures;
+  };
+  auto decide = [&](WorkerPool* pool) {
+    GameState state = SeatHolding("123p456p78s1355mEW", 1, 200);
+    WorkerBlocks blocks(200);
+    DiscardEvaluator evaluator(tables, blocks, pool);
+    SampleUnseen(state, 1, 42, blocks, pool);
+    const TileCounts counts = CountHand(state.seats[1].hand, 0, {});
+    Run run{evaluator.EvaluateDiscards(state, 1, counts), {}};
+    EXPECT_EQ(counts, CountHand(state.seats[1].hand, 0, {}));
+    for (int i = 0; i < evaluator.candidateCount(); ++i) {
+      run.figures.push_back(evaluator.candidate(i).judgement.cost);
+      run.figures.push_back(evaluator.candidate(i).judgement.readyValue);
+    }
+    return run;
+  };
+  const Run alone = decide(nullptr);
+  WorkerPool one(1), three(3);
+  for (WorkerPool* pool : {&one, &three}) {
+    const Run run = decide(pool);
+    EXPECT_EQ(run.discard, alone.discard);
+    EXPECT_EQ(run.figures, alone.figures);
+  }
+  EXPECT_EQ(alone.figures.size(), 2u * 13);
+}
+
+TEST(EvaluateDiscards, NeverThrowsTheWildTile) {
+  const HandShapeTables& tables = testing::SharedTables();
+  GameState state = SeatHolding("CCCC123p456s789m5p", 1, 32);
+  state.rules.WildTile = kRedDragon;
+  WorkerBlocks blocks(32);
+  DiscardEvaluator evaluator(tables, blocks, nullptr);
+  SampleUnseen(state, 1, 3, blocks);
+  EXPECT_NE(evaluator.EvaluateDiscards(state, 1, CountHand(state.seats[1].hand, 0, {})), kRedDragon);
+  for (int i = 0; i < evaluator.candidateCount(); ++i) EXPECT_NE(evaluator.candidate(i).kind, kRedDragon);
+}
+
+// The choice rule on judged figures.
+TEST(ChooseCandidate, BandsAndTieBreaks) {
+  DiscardWeightTable own = BaseDiscardWeights;
+  struct Case {
+    const char* name;
+    std::vector<DiscardCandidate> candidates;
+    TileCode chosen;
+  };
+  const Case cases[] = {
+      {"ready values 1.8 % apart: the honour goes before the five",
+       {{5, {50, 10.0}}, {31, {60, 9.9}}}, 31},
+      {"a larger gap: the higher ready value wins",
+       {{5, {50, 10.0}}, {31, {60, 9.7}}}, 5},
+      {"costs within the band, equal weights: the lower kind",
+       {{2, {40.0, 0}}, {8, {40.1, 0}}}, 2},
+      {"a cost outside the band loses whatever its weight",
+       {{5, {40.0, 0}}, {31, {41.0, 0}}}, 5},
+      {"an infinite cost is never in the band",
+       {{31, {kInf, 0}}, {5, {70.0, 0}}}, 5},
+      {"nothing wins anywhere: the highest own weight",
+       {{5, {kInf, 0}}, {31, {kInf, 0}}, {9, {150000, 0}}}, 31},
+      {"one candidate is chosen whatever its figures", {{12, {kInf, 0}}}, 12},
+  };
+  for (const Case& c : cases) {
+    int i = ChooseCandidate(c.candidates.data(), static_cast<int>(c.candidates.size()), 0.018, own);
+    ASSERT_GE(i, 0) << c.name;
+    EXPECT_EQ(c.candidates[i].kind, c.chosen) << c.name;
+  }
+}
+
+TEST(NoteDiscard, OtherSeatsRateTheKindSaferAndTheDiscarderForgets) {
+  GameState state;
+  for (SeatRecord& seat : state.seats) seat.DiscardWeights = BaseDiscardWeights;
+  state.seats[2].discards[0] = 5;
+  state.seats[2].discardCount = 1;
+  NoteDiscard(state, 2);
+  for (int other : {0, 1, 3}) {
+    const DiscardWeightTable& w = state.seats[other].DiscardWeights;
+    EXPECT_EQ(w[2], BaseDiscardWeights[2] + 50);
+    EXPECT_EQ(w[5], BaseDiscardWeights[5] + 100);
+    EXPECT_EQ(w[8], BaseDiscardWeights[8] + 50);
+    EXPECT_EQ(w[6], BaseDiscardWeights[6]);
+  }
+  for (TileCode k = 1; k <= kKindCount; ++k)
+    EXPECT_DOUBLE_EQ(state.seats[2].DiscardWeights[k], BaseDiscardWeights[k] * 0.9);
+
+  state.seats[1].discards[0] = 33;
+  state.seats[1].discardCount = 1;
+  const DiscardWeightTable before = state.seats[0].DiscardWeights;
+  NoteDiscard(state, 1);
+  for (TileCode k = 1; k <= kKindCount; ++k)
+    EXPECT_EQ(state.seats[0].DiscardWeights[k], before[k] + (k == 33 ? 100 : 0)) << k;
+}
+
+TEST(ClaimRules, ThresholdsOfTheStandardLevel) {
+  const EngineLevel level = kStandardEngineLevel;
+  const TileCode t = 15;
+  auto pung = [](double cost, double ready, TileCode discard = 31) {
+    return ClaimTrial{ClaimChoice::Pung, discard, {cost, ready}};
+  };
+  // Cost at 0.9 of the no-claim hand: the next seat needs 0.89, a far seat 0.93.
+  ClaimTrial at90 = pung(90, 0);
+  EXPECT_EQ(ChooseNextSeatClaim({100, 0}, &at90, 1, t, level).choice, ClaimChoice::None);
+  EXPECT_EQ(ChooseFarClaim({100, 0}, at90, t, level).choice, ClaimChoice::Pung);
+  // A ready no-claim hand of 3 is given up only for 6.
+  ClaimTrial five = pung(10, 5.9), six = pung(10, 6);
+  EXPECT_EQ(ChooseNextSeatClaim({50, 3}, &five, 1, t, level).choice, ClaimChoice::None);
+  EXPECT_EQ(ChooseNextSeatClaim({50, 3}, &six, 1, t, level).choice, ClaimChoice::Pung);
+  EXPECT_EQ(ChooseFarClaim({50, 3}, six, t, level).choice, ClaimChoice::Pung);
+  // A claim that makes the hand ready is made however dear.
+  ClaimTrial dearReady = pung(1e9, 0.5);
+  EXPECT_EQ(ChooseNextSeatClaim({10, 0}, &dearReady, 1, t, level).choice, ClaimChoice::Pung);
+  // Nothing ever wins: the cost test passes, but not for a pung throwing t back.
+  ClaimTrial hopeless = pung(kInf, 0), throwsBack = pung(kInf, 0, t);
+  EXPECT_EQ(ChooseNextSeatClaim({kInf, 0}, &hopeless, 1, t, level).choice, ClaimChoice::Pung);
+  EXPECT_EQ(ChooseNextSeatClaim({kInf, 0}, &throwsBack, 1, t, level).choice, ClaimChoice::None);
+  // Three held and the best discard after the pung is the fourth: a kong.
+  EXPECT_EQ(ChooseFarClaim({10, 0}, pung(99, 0, t), t, level).choice, ClaimChoice::Kong);
+  // Ties keep the earlier option: chow below before around before the pung.
+  ClaimTrial tied[] = {{ClaimChoice::ChowBelow, 2, {50, 0}},
+                       {ClaimChoice::ChowAround, 3, {50, 0}},
+                       {ClaimChoice::Pung, 4, {50, 0}}};
+  ClaimDecision decision = ChooseNextSeatClaim({100, 0}, tied, 3, t, level);
+  EXPECT_EQ(decision.choice, ClaimChoice::ChowBelow);
+  EXPECT_EQ(decision.discard, 2);
+}
+
+}  // namespace
+}  // namespace velmora
