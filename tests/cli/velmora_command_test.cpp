@@ -1,6 +1,7 @@
 // The velmora binary as a user runs it: answers, exit statuses, errors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/cli/run_command.h"
@@ -62,6 +63,50 @@ TEST(VelmoraComplete, MissingOrShortTableFileIsAFailure) {
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.out.find("too short"), std::string::npos) << result.out;
   fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+using velmora::testing::RunCommand;
+
+TEST(VelmoraValue, PrintsTheWindowsLinesAndRefusesBadPositions) {
+  const std::string velmora = std::string(VELMORA_BINARY) + " value --tables " + VELMORA_TABLE_FILE;
+  auto result = RunCommand(velmora + " 123m456m789m1112sN --discard N --discard 1s --rows 2000 --seed 4 2>&1");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out.substr(0, result.out.find('\n')), "手牌价值100+7");
+  EXPECT_EQ(result.out.rfind("手牌价值 ", result.out.find('\n') + 1), result.out.find('\n') + 1) << result.out;
+  auto again = RunCommand(velmora + " 123m456m789m1112sN --discard N --discard 1s --rows 2000 --seed 4 2>&1");
+  EXPECT_EQ(again.out, result.out);
+  auto json = RunCommand(velmora + " 123m456m789m1112sN --discard N --json 2>&1");
+  EXPECT_EQ(json.out, "{\"discard\":\"N\",\"line\":\"手牌价值100+7\",\"winning_tiles\":7}\n");
+
+  const char* refused[] = {
+      " 123m456m789m111s --discard 1s",           // 13 tiles
+      " 123m456m789m1112sN --discard E",          // not in the hand
+      " 123m456m789m1112sP --discard P",          // a white dragon in the hand
+      " 123m456m789m1112sN --discard N --dead 11223344p5p",  // 9 dead tiles
+      " 123m456m789m1112sN --discard N --dead 9999m",        // five 9m
+      " 123m456m789m1112sN",                      // no discard
+  };
+  for (const char* args : refused) {
+    auto bad = RunCommand(velmora + args + " 2>&1 >/dev/null");
+    EXPECT_EQ(bad.status, 2) << args;
+    EXPECT_EQ(std::count(bad.out.begin(), bad.out.end(), '\n'), 1) << args << ": " << bad.out;
+  }
+}
+
+TEST(VelmoraDecide, NamesACandidateItHoldsAndRefusesBadRules) {
+  const std::string velmora = std::string(VELMORA_BINARY) + " decide --tables " + VELMORA_TABLE_FILE;
+  auto result = RunCommand(velmora + " 123p456p78s1355mEW --samples 50 --seed 2 --json 2>&1");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_NE(result.out.find("\"discard\":"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("\"tile\":\"W\""), std::string::npos) << result.out;
+  EXPECT_EQ(RunCommand(velmora + " 123p456p78s1355mEW --rules chow,wild=X 2>/dev/null").status, 2);
+  EXPECT_EQ(RunCommand(velmora + " 123p456p78s1355mE 2>/dev/null").status, 2);
 }
 
 }  // namespace
