@@ -62,15 +62,15 @@ struct PlayoutHand {
     }
     stale = 0;
     meldSum = static_cast<int16_t>(shape[0].melds + shape[1].melds + shape[2].melds + shape[3].melds);
-    int top = 0;
-    for (int g = 1; g < 4; ++g)
-      if (shape[g].pairGain > shape[top].pairGain) top = g;
-    int second = -128;
-    for (int g = 0; g < 4; ++g)
-      if (g != top && shape[g].pairGain > second) second = shape[g].pairGain;
-    topGroup = static_cast<int8_t>(top);
-    topGain = shape[top].pairGain;
-    secondGain = static_cast<int8_t>(second);
+    // The largest gain and the runner-up, without branches.
+    const int g01 = shape[1].pairGain > shape[0].pairGain;
+    const int g23 = 2 + (shape[3].pairGain > shape[2].pairGain);
+    const int top01 = shape[g01].pairGain, low01 = shape[1 - g01].pairGain;
+    const int top23 = shape[g23].pairGain, low23 = shape[5 - g23].pairGain;
+    const bool right = top23 > top01;
+    topGroup = static_cast<int8_t>(right ? g23 : g01);
+    topGain = static_cast<int8_t>(right ? top23 : top01);
+    secondGain = static_cast<int8_t>(right ? std::max(top01, low23) : std::max(top23, low01));
   }
 
   ShapeVerdict Judge(const HandShapeTables& tables, WildTile wild) {
