@@ -52,15 +52,8 @@ int RunDecide(std::vector<std::string> argv) {
       return kExitBadInput;
     }
   }
-  uint64_t seed = Random::ClockSeed();
-  if (seedText) {
-    auto value = ParseInteger(*seedText, 0, INT64_MAX);
-    if (!value) {
-      PrintError("--seed takes a whole number, not \"" + *seedText + "\"");
-      return kExitBadInput;
-    }
-    seed = static_cast<uint64_t>(*value);
-  }
+  uint64_t seed = 0;
+  if (!SeedOption(seedText, seed)) return kExitBadInput;
   int samples = kStandardEngineLevel.samplesPerWorker;
   if (samplesText) {
     auto value = ParseInteger(*samplesText, 1, 100000);

@@ -1,6 +1,9 @@
 #include "command_line.h"
 
+#include "engine/random.h"
+
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 
 namespace velmora::cli {
@@ -61,6 +64,20 @@ std::optional<long long> ParseInteger(std::string_view text, long long low, long
   if (error != std::errc() || end != text.data() + text.size() || value < low || value > high)
     return std::nullopt;
   return value;
+}
+
+bool SeedOption(const std::optional<std::string>& text, uint64_t& seed) {
+  if (!text) {
+    seed = Random::ClockSeed();
+    return true;
+  }
+  auto value = ParseInteger(*text, 0, INT64_MAX);
+  if (!value) {
+    PrintError("--seed takes a whole number, not \"" + *text + "\"");
+    return false;
+  }
+  seed = static_cast<uint64_t>(*value);
+  return true;
 }
 
 bool LoadTablesOrReport(HandShapeTables& tables, const std::optional<std::string>& path) {

@@ -3,6 +3,7 @@
 // for bad input, 1 for a missing or unreadable file).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,10 @@ void PrintError(std::string_view message);
 
 // Parses a whole number within [low, high]; nullopt when it is not one.
 std::optional<long long> ParseInteger(std::string_view text, long long low, long long high);
+
+// The value of --seed, or the clock in whole seconds without one. Prints the
+// error line and returns false when the value is not a whole number.
+bool SeedOption(const std::optional<std::string>& text, uint64_t& seed);
 
 // Loads the tables from an explicit path, or from the working directory.
 // Prints the error line on failure.

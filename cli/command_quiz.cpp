@@ -25,15 +25,8 @@ int RunQuiz(std::vector<std::string> argv) {
                              : "usage: velmora quiz [--seed S] [--chow] [--no-discard-win] [--json]");
     return kExitBadInput;
   }
-  uint64_t seed = Random::ClockSeed();
-  if (seedText) {
-    auto value = ParseInteger(*seedText, 0, INT64_MAX);
-    if (!value) {
-      PrintError("--seed takes a whole number, not \"" + *seedText + "\"");
-      return kExitBadInput;
-    }
-    seed = static_cast<uint64_t>(*value);
-  }
+  uint64_t seed = 0;
+  if (!SeedOption(seedText, seed)) return kExitBadInput;
   int rowsPerBlock = train::kQuizRowsPerBlock;
   if (rowsText) {  // fewer playouts per block, for quick looks and tests
     auto value = ParseInteger(*rowsText, 1, train::kQuizRowsPerBlock);

@@ -96,15 +96,8 @@ int RunSelfplay(std::vector<std::string> argv) {
     PrintError("--hands takes 1 to 1000000, not \"" + *handsText + "\"");
     return kExitBadInput;
   }
-  uint64_t seed = Random::ClockSeed();
-  if (seedText) {
-    const auto value = ParseInteger(*seedText, 0, INT64_MAX);
-    if (!value) {
-      PrintError("--seed takes a whole number, not \"" + *seedText + "\"");
-      return kExitBadInput;
-    }
-    seed = static_cast<uint64_t>(*value);
-  }
+  uint64_t seed = 0;
+  if (!SeedOption(seedText, seed)) return kExitBadInput;
   int samples = kStandardEngineLevel.samplesPerWorker;
   if (samplesText) {
     const auto value = ParseInteger(*samplesText, 1, 100000);

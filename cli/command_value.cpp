@@ -64,15 +64,8 @@ int RunValue(std::vector<std::string> argv) {
     return kExitBadInput;
   }
 
-  uint64_t seed = Random::ClockSeed();
-  if (seedText) {
-    auto value = ParseInteger(*seedText, 0, INT64_MAX);
-    if (!value) {
-      PrintError("--seed takes a whole number, not \"" + *seedText + "\"");
-      return kExitBadInput;
-    }
-    seed = static_cast<uint64_t>(*value);
-  }
+  uint64_t seed = 0;
+  if (!SeedOption(seedText, seed)) return kExitBadInput;
   int rows = kHandValueRows;
   if (rowsText) {  // fewer playouts, for quick looks and tests
     auto value = ParseInteger(*rowsText, 1, kHandValueRows);

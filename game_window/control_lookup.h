@@ -1,23 +1,14 @@
-// Controls are known by their numeric ids: each widget of the game window
-// carries its id as the "controlId" property (and in its object name,
-// "control1089"), and FindControl finds it again.
+// The window's controls by id: the shared lookup, in this window's namespace.
 #pragma once
 
-#include <QWidget>
+#include "ui/control_lookup.h"
 
 namespace velmora::zandor {
 
-inline constexpr const char* kControlIdProperty = "controlId";
-
-void SetControlId(QWidget* control, int id);
-int ControlId(const QWidget* control);  // 0 when the widget has no id
-
-// The control with this id among the window's descendants, or nullptr.
-QWidget* FindControl(const QWidget* window, int id);
-
-template <typename Control>
-Control* FindControlAs(const QWidget* window, int id) {
-  return qobject_cast<Control*>(FindControl(window, id));
-}
+using ui::ControlId;
+using ui::FindControl;
+using ui::FindControlAs;
+using ui::kControlIdProperty;
+using ui::SetControlId;
 
 }  // namespace velmora::zandor

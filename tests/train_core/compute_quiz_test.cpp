@@ -102,7 +102,9 @@ TEST_F(TrainCoreTest, GeneratedProblemsAreSuitedSortedAndPassTheFilter) {
     TileCounts counts{};
     for (int i = 0; i < 14; ++i) {
       EXPECT_TRUE(IsSuited(problem[i]));
-      if (i) EXPECT_LE(problem[i - 1], problem[i]);
+      if (i) {
+        EXPECT_LE(problem[i - 1], problem[i]);
+      }
       ++counts[problem[i]];
     }
     EXPECT_TRUE(ProblemFilter(counts, tables_));

@@ -1,8 +1,8 @@
-#include "game_window/control_lookup.h"
+#include "ui/control_lookup.h"
 
 #include <QVariant>
 
-namespace velmora::zandor {
+namespace velmora::ui {
 
 void SetControlId(QWidget* control, int id) {
   control->setProperty(kControlIdProperty, id);
@@ -18,4 +18,4 @@ QWidget* FindControl(const QWidget* window, int id) {
   return window->findChild<QWidget*>(QStringLiteral("control%1").arg(id));
 }
 
-}  // namespace velmora::zandor
+}  // namespace velmora::ui
