@@ -34,11 +34,6 @@ struct PlayoutHand {
   ShapeKeys keys{};
   int32_t meldWord = 0;
   GroupShape shape[4] = {};
-  // Summary of the four shapes for the sums of the completion test: the meld
-  // total, and the largest pair gain with the group holding it and the
-  // runner-up, so that "the largest gain outside group g" is one choice.
-  int16_t meldSum = 0;
-  int8_t topGain = 0, secondGain = 0, topGroup = 0;
   uint8_t stale = 0xf;  // groups whose shape no longer matches the keys
   // Counts may dip to -1 inside a claim, until the claimed tile is added.
   // Padded past kind 34 so that 16-byte loads from any suit's 1 stay inside.
@@ -54,29 +49,32 @@ struct PlayoutHand {
   }
   void Clear(TileCode k, const KindSlots& slots) { Remove(k, slots, count[k]); }
 
-  // Brings the cached group shapes and their summary up to date.
+  // Adds a tile and brings its group's cached shape up to date at once: the
+  // playout's own draw, followed by a verdict.
+  void AddFresh(TileCode k, const HandShapeTables& tables, WildTile wild, const KindSlots& slots) {
+    const KindSlot slot = slots[k];
+    ++count[k];
+    keys.k[slot.part] += slot.place;
+    if (slot.group != kNoGroup && !(stale & (1u << slot.group)))
+      shape[slot.group] = kGroupShapes[GroupByte(tables, wild, slot.group, keys)];
+  }
+
+  // Brings the cached group shapes up to date.
   void Refresh(const HandShapeTables& tables, WildTile wild) {
     for (unsigned groups = stale; groups; groups &= groups - 1) {
       const int g = __builtin_ctz(groups);
       shape[g] = kGroupShapes[GroupByte(tables, wild, g, keys)];
     }
     stale = 0;
-    meldSum = static_cast<int16_t>(shape[0].melds + shape[1].melds + shape[2].melds + shape[3].melds);
-    // The largest gain and the runner-up, without branches.
-    const int g01 = shape[1].pairGain > shape[0].pairGain;
-    const int g23 = 2 + (shape[3].pairGain > shape[2].pairGain);
-    const int top01 = shape[g01].pairGain, low01 = shape[1 - g01].pairGain;
-    const int top23 = shape[g23].pairGain, low23 = shape[5 - g23].pairGain;
-    const bool right = top23 > top01;
-    topGroup = static_cast<int8_t>(right ? g23 : g01);
-    topGain = static_cast<int8_t>(right ? top23 : top01);
-    secondGain = static_cast<int8_t>(right ? std::max(top01, low23) : std::max(top23, low01));
   }
 
   ShapeVerdict Judge(const HandShapeTables& tables, WildTile wild) {
-    Refresh(tables, wild);
+    if (stale) Refresh(tables, wild);
+    const int melds = shape[0].melds + shape[1].melds + shape[2].melds + shape[3].melds;
+    const int gain = std::max(std::max(shape[0].pairGain, shape[1].pairGain),
+                              std::max(shape[2].pairGain, shape[3].pairGain));
     const int wanted = 4 - (meldWord & kMeldCountMask);
-    ShapeVerdict verdict{meldSum + topGain >= wanted, meldSum, meldSum + topGain};
+    ShapeVerdict verdict{melds + gain >= wanted, melds, melds + gain};
     if (wild != kNoTile && keys.Wilds() != 0) {
       // Each wild tile adds at most one meld, like any other tile.
       verdict.complete = detail::IsCompleteWithWilds(tables, keys, 103 - (meldWord & kMeldCountMask));
@@ -100,10 +98,12 @@ struct PlayoutHand {
       return IsCompleteByKeys(tables, plus, meldWord, wild);
     }
     const int g = slot.group;
-    const GroupShape changed = kGroupShapes[GroupByteWith(tables, wild, g, slot)];
-    const int otherGain = g == topGroup ? secondGain : topGain;
-    const int gain = std::max<int>(otherGain, changed.pairGain);
-    return meldSum - shape[g].melds + changed.melds + gain >= 4 - (meldWord & kMeldCountMask);
+    GroupShape with[4] = {shape[0], shape[1], shape[2], shape[3]};
+    with[g] = kGroupShapes[GroupByteWith(tables, wild, g, slot)];
+    const int melds = with[0].melds + with[1].melds + with[2].melds + with[3].melds;
+    const int gain = std::max(std::max(with[0].pairGain, with[1].pairGain),
+                              std::max(with[2].pairGain, with[3].pairGain));
+    return melds + gain >= 4 - (meldWord & kMeldCountMask);
   }
 
   TileCounts ToCounts() const {

@@ -24,7 +24,7 @@ void Playout(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
     if (d >= c.depthLimit) return;
     if (c.cutting && d + (needs > 0 ? needs - 1 : 0) >= c.bestSteps) return;
 
-    a.Add(s[d], slots);
+    a.AddFresh(s[d], tables, wild, slots);
     const ShapeVerdict verdict = a.Judge(tables, wild);
     if (verdict.complete) {
       if (d < c.bestSteps) {
@@ -73,8 +73,8 @@ void Playout(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
         b.meldWord += 1;
         Playout<V>(c, b, p, 0);
       }
-      if (k == 3 && c.rules.chowAllowed && IsSuited(t)) {
-        const int r = RankOf(t);
+      if (k == 3 && c.rules.chowAllowed && kSuitedRank[t] != 0) {
+        const int r = kSuitedRank[t];
         auto chow = [&](TileCode x, TileCode y) {
           PlayoutHand b = a;
           b.Remove(x, slots);

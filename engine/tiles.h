@@ -30,6 +30,14 @@ enum class TileGroup : int { Dots = 0, Bamboo = 1, Characters = 2, Honors = 3 };
 
 constexpr bool IsSuited(TileCode k) { return k > 0 && k < 30 && k % 10 != 0; }
 constexpr int RankOf(TileCode k) { return k % 10; }
+
+// Rank 1..9 of a suited kind, 0 for honours and no tile: the suited test as
+// one load where it runs in a hot loop.
+inline constexpr auto kSuitedRank = [] {
+  std::array<int8_t, 35> ranks{};
+  for (TileCode k = 1; k <= 34; ++k) ranks[k] = static_cast<int8_t>(IsSuited(k) ? RankOf(k) : 0);
+  return ranks;
+}();
 constexpr TileGroup GroupOf(TileCode k) {
   return IsSuited(k) ? static_cast<TileGroup>(k / 10) : TileGroup::Honors;
 }
