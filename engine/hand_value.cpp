@@ -42,8 +42,9 @@ void HandValueEvaluator::PrepareEvaluation(TileCode discard) {
   }
 }
 
-void HandValueEvaluator::FillSampleRows(uint64_t seed, WorkerPool* pool) {
-  rows_.Fill(unseen_, unseenCount_, seed, kHandValueBlockRows, pool);
+void HandValueEvaluator::FillSampleRows(uint64_t seed, WorkerPool* pool,
+                                        const WorkerPool::WaitCallback& wait) {
+  rows_.Fill(unseen_, unseenCount_, seed, kHandValueBlockRows, pool, wait);
 }
 
 bool HandValueEvaluator::ReadyTest() const {

@@ -51,7 +51,11 @@ class HandValueEvaluator {
 
   // Fills every row from the unseen list. The unseen tiles do not depend on
   // the discard, so two discards are judged on the same rows.
-  void FillSampleRows(uint64_t seed, WorkerPool* pool = nullptr);
+  void FillSampleRows(uint64_t seed, WorkerPool* pool = nullptr,
+                      const WorkerPool::WaitCallback& wait = {});
+
+  // Blocks of work one fill or one Monte-Carlo value runs in, for progress.
+  int BlockCount() const { return (rows_.rows() + kHandValueBlockRows - 1) / kHandValueBlockRows; }
 
   // Thirteen tiles plus any one tile complete: the white dragon slot borrowed
   // as one wild tile (the hand never holds a white dragon).

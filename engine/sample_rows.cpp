@@ -37,7 +37,7 @@ void SampleRows::FillBlock(int first, int count, const uint8_t* unseen, int n, u
 }
 
 void SampleRows::Fill(const uint8_t* unseen, int n, uint64_t seed, int rowsPerBlock,
-                      WorkerPool* pool) {
+                      WorkerPool* pool, const std::function<void(int, int)>& wait) {
   const int blocks = (rows_ + rowsPerBlock - 1) / rowsPerBlock;
   auto fill = [&](int b) {
     const int first = b * rowsPerBlock;
@@ -45,7 +45,7 @@ void SampleRows::Fill(const uint8_t* unseen, int n, uint64_t seed, int rowsPerBl
     FillBlock(first, count, unseen, n, Random::Mix(seed, static_cast<uint64_t>(b)));
   };
   if (pool) {
-    pool->Run(blocks, fill);
+    pool->Run(blocks, fill, wait);
   } else {
     for (int b = 0; b < blocks; ++b) fill(b);
   }

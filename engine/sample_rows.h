@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "tiles.h"
@@ -43,7 +44,7 @@ class SampleRows {
   // Fills every row in blocks of `rowsPerBlock`, block b seeded with
   // Random::Mix(seed, b); on the pool when one is given.
   void Fill(const uint8_t* unseen, int n, uint64_t seed, int rowsPerBlock,
-            WorkerPool* pool = nullptr);
+            WorkerPool* pool = nullptr, const std::function<void(int, int)>& wait = {});
 
  private:
   struct Free {

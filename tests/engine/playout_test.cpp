@@ -131,7 +131,9 @@ TEST_F(PlayoutTest, DiscardIsolatedTakesHonoursFirstThenTheLoneliestSuited) {
     for (TileCode k : c.hand) ++counts[k];
     PlayoutHand hand = PlayoutHand::FromCounts(counts, kNoTile);
     EXPECT_EQ(DiscardIsolated(hand, slots, 12345, 7), c.removed);
-    if (c.removed) EXPECT_EQ(hand.count[c.removed], 0);
+    if (c.removed) {
+      EXPECT_EQ(hand.count[c.removed], 0);
+    }
     // The keys follow the counts.
     TileCounts after = hand.ToCounts();
     for (int part = 0; part < 8; ++part)

@@ -29,12 +29,29 @@ ComputeResult Compute(const TrainingPosition& position, bool chowAllowed, bool d
   rules.chowAllowed = chowAllowed;
   rules.discardWinAllowed = discardWinAllowed;
   evaluator.SetPosition(position.hand, position.deadTiles);
+
+  // One progress count over the whole command: the fill, then the playouts
+  // of each discard that is not ready (a ready one is only counted).
+  const int blocks = evaluator.BlockCount();
+  int phases = 1;
+  for (TileCode discard : {position.firstDiscard, position.secondDiscard}) {
+    if (discard == 0) continue;
+    evaluator.PrepareEvaluation(discard);
+    if (!evaluator.ReadyTest()) ++phases;
+  }
+  int done = 0;
+  const WorkerPool::WaitCallback phaseWait = [&](int finished, int) {
+    if (wait) wait(done + finished, blocks * phases);
+  };
+
   evaluator.PrepareEvaluation(position.firstDiscard);
-  evaluator.FillSampleRows(seed, pool);
-  result.first = evaluator.HandValue(position.firstDiscard, rules, pool, wait);
+  evaluator.FillSampleRows(seed, pool, phaseWait);
+  done += blocks;
+  result.first = evaluator.HandValue(position.firstDiscard, rules, pool, phaseWait);
   result.firstLine = result.first.line;
+  if (!result.first.ready) done += blocks;
   if (position.secondDiscard != 0) {
-    result.second = evaluator.HandValue(position.secondDiscard, rules, pool, wait);
+    result.second = evaluator.HandValue(position.secondDiscard, rules, pool, phaseWait);
     result.secondLine = result.second.line;
   }
   return result;
