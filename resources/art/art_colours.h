@@ -29,6 +29,21 @@ inline const QColor kInkGreen{18, 128, 62};
 inline const QColor kInkRed{204, 30, 36};
 inline const QColor kInkDark{24, 30, 64};
 
+// The three inks the dot and bamboo patterns are laid out in.
+enum class Ink { Blue, Green, Red };
+
+inline QColor ColourOf(Ink ink) {
+  switch (ink) {
+    case Ink::Blue:
+      return kInkBlue;
+    case Ink::Green:
+      return kInkGreen;
+    case Ink::Red:
+      return kInkRed;
+  }
+  return kInkBlue;
+}
+
 // Badges and markers.
 inline const QColor kGold{232, 190, 86};
 inline const QColor kGoldDark{150, 108, 30};

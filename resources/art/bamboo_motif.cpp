@@ -10,19 +10,8 @@
 namespace velmora::art {
 namespace {
 
-enum class Ink { Blue, Green, Red };
-
-QColor ColourOf(Ink ink) {
-  switch (ink) {
-    case Ink::Blue:
-      return colours::kInkBlue;
-    case Ink::Green:
-      return colours::kInkGreen;
-    case Ink::Red:
-      return colours::kInkRed;
-  }
-  return colours::kInkGreen;
-}
+using colours::ColourOf;
+using colours::Ink;
 
 struct StickPlace {
   double x;       // centre, as a share of the area's width
