@@ -3,7 +3,7 @@
 #include <random>
 
 #include "engine/completion.h"
-#include "engine/table_generator.h"
+#include "tests/reference/generated_tables.h"
 #include "tests/reference/brute_force.h"
 
 namespace velmora {
@@ -19,17 +19,12 @@ TileCounts Hand(std::initializer_list<TileCode> tiles, int32_t meldWord = 0) {
 
 class Completion : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    GenerateHandShapeTables(tables_);
-  }
-  static void TearDownTestSuite() { tables_.bytes.reset(); }
   static bool Complete(const TileCounts& counts, WildTile wild = kNoTile) {
-    return IsComplete(counts, tables_, wild);
+    return IsComplete(counts, Tables(), wild);
   }
-  static HandShapeTables tables_;
+  static const HandShapeTables& Tables() { return reference::GeneratedTables(); }
 };
 
-HandShapeTables Completion::tables_;
 
 TEST_F(Completion, DocumentedHands) {
   // 123p 456p 789s 555m EE: the pair in honours.

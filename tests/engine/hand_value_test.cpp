@@ -2,15 +2,13 @@
 
 #include "cli/hand_notation.h"
 #include "engine/hand_value.h"
-#include "engine/table_generator.h"
+#include "tests/reference/generated_tables.h"
 
 namespace velmora {
 namespace {
 
 class HandValueTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { GenerateHandShapeTables(tables_); }
-  static void TearDownTestSuite() { tables_.bytes.reset(); }
 
   static TileCounts Counts(const char* notation) {
     NotationResult parsed = ParseHand(notation);
@@ -23,17 +21,16 @@ class HandValueTest : public ::testing::Test {
   }
   static HandValueResult Value(const char* hand, const char* discard, const char* dead = "",
                                int rows = 2000, uint64_t seed = 1, WorkerPool* pool = nullptr) {
-    HandValueEvaluator evaluator(tables_, rows);
+    HandValueEvaluator evaluator(Tables(), rows);
     evaluator.SetPosition(Counts(hand), Counts(dead));
     evaluator.PrepareEvaluation(Tile(discard));
     evaluator.FillSampleRows(seed, pool);
     return evaluator.HandValue(Tile(discard), PlayoutRules{}, pool);
   }
 
-  static HandShapeTables tables_;
+  static const HandShapeTables& Tables() { return reference::GeneratedTables(); }
 };
 
-HandShapeTables HandValueTest::tables_;
 
 TEST_F(HandValueTest, ReadyHandsCountTheirLiveWinningTiles) {
   // 123p 456p 789s 555m EE is complete; throwing a 5m waits on 5m and east.
@@ -65,7 +62,7 @@ TEST_F(HandValueTest, FewUnseenTilesStopEveryPlayoutAtOnce) {
   int left = 136 - 14 - 4;
   for (TileCode k = 1; k <= kKindCount && left > 0; ++k)
     while (hand[k] + dead[k] < 4 && left > 0) ++dead[k], --left;
-  HandValueEvaluator evaluator(tables_, 500);
+  HandValueEvaluator evaluator(Tables(), 500);
   evaluator.SetPosition(hand, dead);
   evaluator.PrepareEvaluation(Tile("1m"));
   EXPECT_EQ(evaluator.unseenCount(), 4);
@@ -87,7 +84,7 @@ TEST_F(HandValueTest, SameSeedSameFiguresOnAnyNumberOfThreads) {
 }
 
 TEST_F(HandValueTest, CuttingChangesNoRow) {
-  HandValueEvaluator evaluator(tables_, 3000);
+  HandValueEvaluator evaluator(Tables(), 3000);
   evaluator.SetPosition(Counts("1357p2569s338mEWN"), TileCounts{});
   evaluator.PrepareEvaluation(Tile("N"));
   evaluator.FillSampleRows(5);
@@ -102,7 +99,7 @@ TEST_F(HandValueTest, CuttingChangesNoRow) {
 }
 
 TEST_F(HandValueTest, RowsArePermutationsOfTheUnseenTiles) {
-  HandValueEvaluator evaluator(tables_, 300);
+  HandValueEvaluator evaluator(Tables(), 300);
   evaluator.SetPosition(Counts("123p56p78s99s247mEW"), Counts("EEW"));
   evaluator.PrepareEvaluation(Tile("W"));
   EXPECT_EQ(evaluator.unseenCount(), 136 - 14 - 3);

@@ -5,7 +5,7 @@
 
 #include "engine/playout.h"
 #include "engine/sample_rows.h"
-#include "engine/table_generator.h"
+#include "tests/reference/generated_tables.h"
 #include "tests/reference/playout_reference.h"
 
 namespace velmora {
@@ -13,8 +13,6 @@ namespace {
 
 class PlayoutTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { GenerateHandShapeTables(tables_); }
-  static void TearDownTestSuite() { tables_.bytes.reset(); }
 
   struct Outcome {
     int bestSteps;
@@ -30,7 +28,7 @@ class PlayoutTest : public ::testing::Test {
     for (TileCode k : hand) ++counts[k];
     counts[0] = meldWord;
     row.resize(kSampleRowStride, 0);
-    PlayoutContext context(tables_, rules);
+    PlayoutContext context(Tables(), rules);
     context.row = row.data();
     context.depthLimit = depthLimit;
     context.bestSteps = kTrainStepBudget;
@@ -44,10 +42,9 @@ class PlayoutTest : public ::testing::Test {
     return {context.bestSteps, context.winMultiplier};
   }
 
-  static HandShapeTables tables_;
+  static const HandShapeTables& Tables() { return reference::GeneratedTables(); }
 };
 
-HandShapeTables PlayoutTest::tables_;
 
 constexpr auto kTrain = PlayoutVariant::HandValue;
 constexpr auto kGame = PlayoutVariant::Game;
@@ -177,8 +174,8 @@ TEST_F(PlayoutTest, ScoreWinMultipliers) {
     for (TileCode k : c.hand) ++counts[k];
     counts[0] = c.meldWord;
     PlayoutHand hand = PlayoutHand::FromCounts(counts, kNoTile);
-    ASSERT_TRUE(hand.Complete(tables_, kNoTile)) << c.name;
-    EXPECT_EQ(ScoreWin(hand, tables_, rules), c.multiplier) << c.name;
+    ASSERT_TRUE(hand.Complete(Tables(), kNoTile)) << c.name;
+    EXPECT_EQ(ScoreWin(hand, Tables(), rules), c.multiplier) << c.name;
   }
 }
 
@@ -206,12 +203,12 @@ TEST_F(PlayoutTest, MatchesTheReferenceWithAndWithoutCutting) {
       const int n = 122;
       const int limit = variant == PlayoutVariant::Quiz ? kQuizDepthLimit : n - 4;
 
-      reference::ReferencePlayout slow{&tables_, rules, variant, row.data(), limit,
+      reference::ReferencePlayout slow{&Tables(), rules, variant, row.data(), limit,
                                        kTrainStepBudget, 0, uint64_t(trial)};
       slow.Play(hand, 0);
       for (bool cutting : {true, false}) {
         if (!cutting && rules.chowAllowed) continue;  // too slow uncut, and covered by the reference
-        PlayoutContext fast(tables_, rules);
+        PlayoutContext fast(Tables(), rules);
         fast.row = row.data();
         fast.depthLimit = limit;
         fast.bestSteps = kTrainStepBudget;

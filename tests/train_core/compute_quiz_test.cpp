@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/hand_notation.h"
-#include "engine/table_generator.h"
+#include "tests/reference/generated_tables.h"
 #include "train/core/compute.h"
 #include "train/core/quiz.h"
 
@@ -10,20 +10,17 @@ namespace {
 
 class TrainCoreTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { GenerateHandShapeTables(tables_); }
-  static void TearDownTestSuite() { tables_.bytes.reset(); }
   static TileCounts Counts(const char* notation) {
     NotationResult parsed = ParseHand(notation);
     EXPECT_TRUE(parsed.ok) << parsed.error;
     return parsed.counts;
   }
-  static HandShapeTables tables_;
+  static const HandShapeTables& Tables() { return reference::GeneratedTables(); }
 };
 
-HandShapeTables TrainCoreTest::tables_;
 
 TEST_F(TrainCoreTest, ComputeLines) {
-  HandValueEvaluator evaluator(tables_, 3000);
+  HandValueEvaluator evaluator(Tables(), 3000);
   TrainingPosition position;
   position.hand = Counts("123p56p78s99s247mE");
   position.handSize = 13;
@@ -88,14 +85,14 @@ TEST_F(TrainCoreTest, ShapeRulesRejectObviousHands) {
     NotationResult parsed = ParseHand(c.hand);
     ASSERT_TRUE(parsed.ok) << c.hand << parsed.error;
     ASSERT_EQ(parsed.tiles.size(), 14u) << c.hand;
-    EXPECT_EQ(ProblemFilter(parsed.counts, tables_), c.kept) << c.hand;
+    EXPECT_EQ(ProblemFilter(parsed.counts, Tables()), c.kept) << c.hand;
   }
 }
 
 TEST_F(TrainCoreTest, GeneratedProblemsAreSuitedSortedAndPassTheFilter) {
   Random random(3);
   ProblemBatch batch;
-  GenerateProblems(random, tables_, batch);
+  GenerateProblems(random, Tables(), batch);
   EXPECT_EQ(batch.count, kProblemsPerBatch);
   for (int p = 0; p < batch.count; ++p) {
     const QuizProblem& problem = batch.problems[p];
@@ -107,7 +104,7 @@ TEST_F(TrainCoreTest, GeneratedProblemsAreSuitedSortedAndPassTheFilter) {
       }
       ++counts[problem[i]];
     }
-    EXPECT_TRUE(ProblemFilter(counts, tables_));
+    EXPECT_TRUE(ProblemFilter(counts, Tables()));
   }
 }
 
@@ -126,10 +123,10 @@ TEST_F(TrainCoreTest, AcceptanceGapAndChoices) {
 
 TEST_F(TrainCoreTest, QuizIsTheSameForASeedOnAnyNumberOfThreads) {
   PlayoutRules rules;
-  QuizEngine alone(tables_, 150);
+  QuizEngine alone(Tables(), 150);
   QuizOffer first = alone.Run(17, rules);
   WorkerPool two(2);
-  QuizEngine shared(tables_, 150);
+  QuizEngine shared(Tables(), 150);
   QuizOffer second = shared.Run(17, rules, &two);
   EXPECT_EQ(first.tiles, second.tiles);
   EXPECT_EQ(first.choices, second.choices);
