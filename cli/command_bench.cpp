@@ -113,7 +113,7 @@ BenchResult BenchQuiz(const HandShapeTables& tables, Signature& signature, bool 
 }
 
 // One engine seat's discard decision at the full standard level: sampling
-// and every candidate, the way the game runs it (on one thread here).
+// and the candidates, the way the game runs it (on one thread here).
 BenchResult BenchEngineDecision(const HandShapeTables& tables, Signature& signature, bool verbose) {
   BenchResult result{"engine-decision"};
   const char* kHand = "123p456p78s1355mEW";
@@ -135,6 +135,7 @@ BenchResult BenchEngineDecision(const HandShapeTables& tables, Signature& signat
   for (int i = 0; i < evaluator.candidateCount(); ++i) {
     signature.Add(evaluator.candidate(i).judgement.cost);
     signature.Add(evaluator.candidate(i).judgement.readyValue);
+    signature.Add(uint64_t(evaluator.candidate(i).depth));
   }
   if (verbose)
     std::printf("  decision   %-22s discard %-2s cost %.4f  %.3f s\n", kHand, FormatTile(discard).c_str(),

@@ -16,9 +16,23 @@
 
 namespace velmora::cli {
 
+namespace {
+
+const char* DepthName(JudgementDepth depth) {
+  switch (depth) {
+    case JudgementDepth::Full: return "full";
+    case JudgementDepth::CostLowerBound: return "cost-lower-bound";
+    case JudgementDepth::NotPlayed: return "not-played";
+  }
+  return "full";
+}
+
+}  // namespace
+
 int RunDecide(std::vector<std::string> argv) {
   Arguments args(std::move(argv));
   const bool json = args.Flag("--json");
+  const bool every = args.Flag("--all");
   std::optional<std::string> seedText = args.Value("--seed");
   std::optional<std::string> samplesText = args.Value("--samples");
   std::optional<std::string> rulesText = args.Value("--rules");
@@ -26,7 +40,7 @@ int RunDecide(std::vector<std::string> argv) {
   std::vector<std::string> rest = args.Rest();
   if (args.failed() || rest.size() != 1) {
     PrintError(args.failed() ? args.error()
-                             : "usage: velmora decide HAND [--seed S] [--samples K] [--rules RULES] [--json]");
+                             : "usage: velmora decide HAND [--seed S] [--samples K] [--rules RULES] [--all] [--json]");
     return kExitBadInput;
   }
   NotationResult hand = ParseHand(rest[0]);
@@ -74,6 +88,7 @@ int RunDecide(std::vector<std::string> argv) {
   for (size_t i = 0; i < hand.tiles.size(); ++i) record.hand[i] = hand.tiles[i];
   WorkerBlocks blocks(samples);
   DiscardEvaluator evaluator(tables, blocks, &WorkerPool::Shared());
+  evaluator.SetJudgeEveryCandidate(every);
 
   auto start = std::chrono::steady_clock::now();
   SampleUnseen(state, seat, seed, blocks, &WorkerPool::Shared());
@@ -82,6 +97,7 @@ int RunDecide(std::vector<std::string> argv) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   auto number = [](double value) {
+    if (std::isnan(value)) return std::string("null");
     if (std::isinf(value)) return std::string("\"inf\"");
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%.6f", value);
@@ -92,19 +108,33 @@ int RunDecide(std::vector<std::string> argv) {
     for (int i = 0; i < evaluator.candidateCount(); ++i) {
       const DiscardCandidate& c = evaluator.candidate(i);
       out += std::string(i ? "," : "") + "{\"tile\":" + JsonString(FormatTile(c.kind)) +
-             ",\"cost\":" + number(c.judgement.cost) + ",\"ready_value\":" + number(c.judgement.readyValue) + "}";
+             ",\"cost\":" + number(c.judgement.cost) + ",\"ready_value\":" + number(c.judgement.readyValue) +
+             ",\"judged\":" + JsonString(DepthName(c.depth)) + "}";
     }
     char tail[64];
     std::snprintf(tail, sizeof tail, "],\"seconds\":%.4f}", seconds);
     std::printf("%s%s\n", out.c_str(), tail);
     return 0;
   }
-  std::printf("tile        cost  ready value\n");
+  std::printf("tile         cost  ready value\n");
+  bool bounded = false, unplayed = false;
   for (int i = 0; i < evaluator.candidateCount(); ++i) {
     const DiscardCandidate& c = evaluator.candidate(i);
-    std::printf("%-4s %11.4f  %11.4f%s\n", FormatTile(c.kind).c_str(), c.judgement.cost,
-                c.judgement.readyValue, c.kind == discard ? "  <- discard" : "");
+    char cost[32];
+    if (c.depth == JudgementDepth::NotPlayed) {
+      std::snprintf(cost, sizeof cost, "%12s", "-");
+      unplayed = true;
+    } else {
+      std::snprintf(cost, sizeof cost, "%s%11.4f", c.depth == JudgementDepth::CostLowerBound ? ">" : " ",
+                    c.judgement.cost);
+      bounded |= c.depth == JudgementDepth::CostLowerBound;
+    }
+    std::printf("%-4s %s  %11.4f%s\n", FormatTile(c.kind).c_str(), cost, c.judgement.readyValue,
+                c.kind == discard ? "  <- discard" : "");
   }
+  if (bounded) std::printf("> a lower bound: that discard is clearly worse than the best, so it was not played out\n");
+  if (unplayed) std::printf("- not played: another discard leaves a ready hand, so only ready ones count\n");
+  if (bounded || unplayed) std::printf("(--all judges every discard in full; the choice is the same)\n");
   std::printf("discard %s (%" PRIu64 " playouts, %.3f s)\n", FormatTile(discard).c_str(),
               evaluator.playouts(), seconds);
   return 0;

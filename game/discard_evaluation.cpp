@@ -1,5 +1,6 @@
 #include "game/discard_evaluation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -21,46 +22,118 @@ PlayoutRules RulesOf(const GameState& state) {
   return rules;
 }
 
+// 1.2 x the pool, computed in double and truncated, as the level says.
+int FullBudget(const GameState& state, const EngineLevel& level) {
+  return static_cast<int>(static_cast<double>(level.stepBudgetPermyriad) * state.PoolSize / 10000.0);
+}
+
+// The largest multiplier ScoreWin can give under these rules: a pure suit
+// (8), or one suit with honours (4) times all pungs (4).
+int LargestMultiplier(const PlayoutRules& rules) {
+  if (rules.flushRule) return rules.allPungsRule ? 16 : 8;
+  return rules.allPungsRule ? 4 : 1;
+}
+
+// Step budgets tried for the short pass, shortest first.
+constexpr int kShortReaches[] = {12, 16, 20, 24, 28, 32, 40, 48, 56, 64, 80, 96};
+// The short pass is worth playing when, for the lead candidate, the bound it
+// would give is within this share of the exact cost: only then can it tell
+// a clearly worse candidate from a near-best one.
+constexpr double kShortReachShare = 0.93;
+// Lower bounds are compared with a margin far above rounding error, so that
+// a candidate is left out only when it is out in exact arithmetic too.
+constexpr double kBoundMargin = 1e-9;
+constexpr int kFullReach = std::numeric_limits<int>::max();
+
 }  // namespace
 
 DiscardEvaluator::DiscardEvaluator(const HandShapeTables& tables, WorkerBlocks& blocks,
                                    WorkerPool* workers)
     : tables_(tables), blocks_(blocks), workers_(workers) {}
 
-DiscardEvaluator::BlockResult DiscardEvaluator::PlayBlock(const GameState& state, int seat,
-                                                          const TileCounts& counts,
-                                                          int block) const {
-  const EngineLevel& level = state.seats[seat].level;
+DiscardEvaluator::StepWeights::StepWeights(const EngineLevel& level)
+    : exponent_(level.stepExponentPermille / 1000.0) {
+  for (int steps = 1; steps < static_cast<int>(std::size(table_)); ++steps)
+    table_[steps] = std::pow(static_cast<double>(steps), exponent_);
+}
+
+double DiscardEvaluator::StepWeights::operator()(int steps) const {
+  return steps < static_cast<int>(std::size(table_)) ? table_[steps]
+                                                      : std::pow(static_cast<double>(steps), exponent_);
+}
+
+int DiscardEvaluator::PlayRows(const GameState& state, int seat, const TileCounts& counts, int block,
+                               Pass pass, RowOutcome* outcomes) const {
   const PlayoutRules rules = RulesOf(state);
   PlayoutContext context(tables_, rules);
   context.depthLimit = state.PoolSize - 4;
-  // 1.2 x the pool, computed in double and truncated, as the level says.
-  const int budget = static_cast<int>(static_cast<double>(level.stepBudgetPermyriad) *
-                                      state.PoolSize / 10000.0);
-  // steps^exponent for every step a playout can report.
-  double weight[kSampleRowStride + 32];
-  const double exponent = level.stepExponentPermille / 1000.0;
-  for (int steps = 1; steps < static_cast<int>(std::size(weight)); ++steps)
-    weight[steps] = std::pow(static_cast<double>(steps), exponent);
-
+  const int budget = FullBudget(state, state.seats[seat].level);
+  const int start = std::min(pass.reach, budget);
   const PlayoutHand hand = PlayoutHand::FromCounts(counts, rules.wild);
-  BlockResult result;
-  const int samples = blocks_.samplesPerWorker();
-  for (int row = 0; row < samples; ++row) {
+  int played = 0;
+  for (int row = 0; row < pass.rowEnd; ++row) {
+    RowOutcome& outcome = outcomes[row];
+    if (outcome.known) continue;
     context.row = blocks_.Row(block, row);
     context.salt = blocks_.RowSalt(block, row);
-    context.bestSteps = budget;
+    context.bestSteps = start;
     context.winMultiplier = 0;
     Playout<PlayoutVariant::Game>(context, hand, 0);
-    if (context.winMultiplier != 0) {
-      const double power = context.bestSteps < static_cast<int>(std::size(weight))
-                               ? weight[context.bestSteps]
-                               : std::pow(static_cast<double>(context.bestSteps), exponent);
-      result.costSum += context.winMultiplier / power;
-      result.multiplierSum += context.winMultiplier;
-    }
+    ++played;
+    // Cutting makes a playout started below the full budget find exactly
+    // the full playout's win whenever that win comes by `start`.
+    if (context.winMultiplier != 0 || start == budget)
+      outcome = {static_cast<int16_t>(context.bestSteps), static_cast<uint8_t>(context.winMultiplier), true};
+  }
+  return played;
+}
+
+void DiscardEvaluator::PlayCandidates(const GameState& state, int seat, const TileCounts* hands,
+                                      const int* which, int count, Pass pass) {
+  if (count == 0) return;
+  const size_t blockRows = static_cast<size_t>(blocks_.capacity());
+  // Block by block: consecutive tasks read the same rows, which then stay
+  // in the core's cache for every candidate.
+  RunTasks(count * kWorkerBlocks, [&](int task) {
+    const int block = task / count, i = which[task % count];
+    const int played = PlayRows(state, seat, hands[i], block, pass, OutcomesOf(i) + block * blockRows);
+    playouts_.fetch_add(static_cast<uint64_t>(played), std::memory_order_relaxed);
+  });
+}
+
+DiscardEvaluator::BlockResult DiscardEvaluator::SumBlock(const RowOutcome* outcomes,
+                                                         const StepWeights& weights) const {
+  BlockResult result;
+  for (int row = 0; row < blocks_.samplesPerWorker(); ++row) {
+    const RowOutcome& outcome = outcomes[row];
+    if (outcome.multiplier == 0) continue;
+    result.costSum += outcome.multiplier / weights(outcome.steps);
+    result.multiplierSum += outcome.multiplier;
   }
   return result;
+}
+
+DiscardEvaluator::CostBounds DiscardEvaluator::Bounds(const RowOutcome* outcomes, double unknownTerm,
+                                                      const StepWeights& weights) const {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  const int samples = blocks_.samplesPerWorker();
+  double lower = 0, upper = 0;
+  for (int block = 0; block < kWorkerBlocks; ++block) {
+    const RowOutcome* rows = outcomes + static_cast<size_t>(block) * blocks_.capacity();
+    double known = 0;
+    int unknown = 0;
+    for (int row = 0; row < samples; ++row) {
+      if (!rows[row].known) {
+        ++unknown;
+      } else if (rows[row].multiplier != 0) {
+        known += rows[row].multiplier / weights(rows[row].steps);
+      }
+    }
+    const double most = known + unknown * unknownTerm;
+    lower += most > 0 ? samples / most : kInfinity;
+    upper += known > 0 ? samples / known : kInfinity;
+  }
+  return {lower * 0.125, upper * 0.125};
 }
 
 int DiscardEvaluator::ReadyCount(const GameState& state, const TileCounts& counts) const {
@@ -97,11 +170,103 @@ void DiscardEvaluator::RunTasks(int tasks, const std::function<void(int)>& task)
   }
 }
 
-HandJudgement DiscardEvaluator::EvaluateHand(GameState& state, int seat, const TileCounts& counts) {
+void DiscardEvaluator::ResetOutcomes(int candidates) {
+  const size_t size = static_cast<size_t>(candidates) * kWorkerBlocks * blocks_.capacity();
+  if (outcomes_.size() < size) outcomes_.resize(size);
+  std::fill(outcomes_.begin(), outcomes_.begin() + static_cast<std::ptrdiff_t>(size), RowOutcome{});
+}
+
+void DiscardEvaluator::JudgeFully(const GameState& state, int seat, const TileCounts* hands,
+                                  const std::vector<int>& which, const StepWeights& weights) {
+  PlayCandidates(state, seat, hands, which.data(), static_cast<int>(which.size()),
+                 {blocks_.samplesPerWorker(), kFullReach});
+  for (int i : which) {
+    candidates_[i].judgement = JudgementOf(state, hands[i], OutcomesOf(i), weights);
+    candidates_[i].depth = JudgementDepth::Full;
+  }
+}
+
+HandJudgement DiscardEvaluator::JudgementOf(const GameState& state, const TileCounts& counts,
+                                            const RowOutcome* outcomes, const StepWeights& weights) const {
   BlockResult results[kWorkerBlocks];
-  RunTasks(kWorkerBlocks, [&](int block) { results[block] = PlayBlock(state, seat, counts, block); });
-  playouts_ += uint64_t(kWorkerBlocks) * blocks_.samplesPerWorker();
-  HandJudgement judgement = Combine(state, counts, results);
+  for (int block = 0; block < kWorkerBlocks; ++block)
+    results[block] = SumBlock(outcomes + static_cast<size_t>(block) * blocks_.capacity(), weights);
+  return Combine(state, counts, results);
+}
+
+// No candidate is ready: only costs matter, and only near the best one.
+void DiscardEvaluator::JudgeCosts(const GameState& state, int seat, const TileCounts* hands,
+                                  std::vector<int> which, const StepWeights& weights) {
+  if (which.empty()) return;
+  const EngineLevel& level = state.seats[seat].level;
+  const int samples = blocks_.samplesPerWorker();
+  // A few rows of every candidate, played in full, point at the likeliest
+  // best, which is judged first: its exact cost is the yardstick.
+  const int probeRows = std::max(1, samples / 40);
+  PlayCandidates(state, seat, hands, which.data(), static_cast<int>(which.size()), {probeRows, kFullReach});
+  size_t lead = 0;
+  double leadSum = -1;
+  for (size_t j = 0; j < which.size(); ++j) {
+    double sum = 0;
+    for (int block = 0; block < kWorkerBlocks; ++block)
+      sum += SumBlock(OutcomesOf(which[j]) + static_cast<size_t>(block) * blocks_.capacity(), weights).costSum;
+    if (sum > leadSum) leadSum = sum, lead = j;
+  }
+  JudgeFully(state, seat, hands, {which[lead]}, weights);
+  const double leadCost = candidates_[which[lead]].judgement.cost;
+  const RowOutcome* leadRows = OutcomesOf(which[lead]);
+  which.erase(which.begin() + static_cast<std::ptrdiff_t>(lead));
+
+  // The shortest budget whose bound the lead's own rows show to be tight.
+  const double largest = LargestMultiplier(RulesOf(state));
+  const int budget = FullBudget(state, level);
+  int reach = 0;
+  for (int b : kShortReaches) {
+    if (which.empty() || !std::isfinite(leadCost) || b >= budget) break;
+    double lower = 0;
+    for (int block = 0; block < kWorkerBlocks; ++block) {
+      const RowOutcome* rows = leadRows + static_cast<size_t>(block) * blocks_.capacity();
+      double most = 0;
+      for (int row = 0; row < samples; ++row) {
+        const RowOutcome& o = rows[row];
+        most += o.multiplier != 0 && o.steps <= b ? o.multiplier / weights(o.steps) : largest / weights(b + 1);
+      }
+      lower += samples / most;
+    }
+    if (lower * 0.125 >= kShortReachShare * leadCost) {
+      reach = b;
+      break;
+    }
+  }
+  if (reach > 0) {
+    PlayCandidates(state, seat, hands, which.data(), static_cast<int>(which.size()), {samples, reach});
+    double ceiling = std::min(100000.0, leadCost);
+    std::vector<CostBounds> bounds;
+    for (int i : which) {
+      bounds.push_back(Bounds(OutcomesOf(i), largest / weights(reach + 1), weights));
+      ceiling = std::min(ceiling, bounds.back().upper);
+    }
+    const double tolerance = level.discardTolerancePermyriad / 10000.0;
+    std::vector<int> near;
+    for (size_t j = 0; j < which.size(); ++j) {
+      if (bounds[j].lower >= (1 + tolerance) * ceiling * (1 + kBoundMargin)) {
+        candidates_[which[j]].judgement = {bounds[j].lower, 0};
+        candidates_[which[j]].depth = JudgementDepth::CostLowerBound;
+      } else {
+        near.push_back(which[j]);
+      }
+    }
+    which = std::move(near);
+  }
+  JudgeFully(state, seat, hands, which, weights);
+}
+
+HandJudgement DiscardEvaluator::EvaluateHand(GameState& state, int seat, const TileCounts& counts) {
+  const StepWeights weights(state.seats[seat].level);
+  ResetOutcomes(1);
+  const int only = 0;
+  PlayCandidates(state, seat, &counts, &only, 1, {blocks_.samplesPerWorker(), kFullReach});
+  const HandJudgement judgement = JudgementOf(state, counts, OutcomesOf(0), weights);
   state.lastCost = judgement.cost;
   state.lastReadyValue = judgement.readyValue;
   return judgement;
@@ -115,26 +280,39 @@ TileCode DiscardEvaluator::EvaluateDiscards(GameState& state, int seat, const Ti
     if (counts[k] <= 0 || k == wild) continue;
     hands[candidateCount_] = counts;
     --hands[candidateCount_][k];
-    candidates_[candidateCount_++].kind = k;
+    candidates_[candidateCount_++] = {k, {}, JudgementDepth::Full};
   }
   if (candidateCount_ == 0) return kNoTile;
 
-  std::vector<BlockResult> results(static_cast<size_t>(candidateCount_) * kWorkerBlocks);
-  // Block by block: consecutive tasks read the same rows, which then stay
-  // in the core's cache for every candidate.
-  RunTasks(candidateCount_ * kWorkerBlocks, [&](int task) {
-    const int block = task / candidateCount_, candidate = task % candidateCount_;
-    results[static_cast<size_t>(candidate) * kWorkerBlocks + block] =
-        PlayBlock(state, seat, hands[candidate], block);
-  });
-  playouts_ += uint64_t(candidateCount_) * kWorkerBlocks * blocks_.samplesPerWorker();
-  for (int i = 0; i < candidateCount_; ++i)
-    candidates_[i].judgement = Combine(state, hands[i], &results[static_cast<size_t>(i) * kWorkerBlocks]);
-
   const EngineLevel& level = state.seats[seat].level;
+  const StepWeights weights(level);
+  ResetOutcomes(candidateCount_);
+  std::vector<int> all, ready, unready;
+  for (int i = 0; i < candidateCount_; ++i) {
+    all.push_back(i);
+    (ReadyCount(state, hands[i]) > 0 ? ready : unready).push_back(i);
+  }
+  if (judgeEvery_) {
+    JudgeFully(state, seat, hands.data(), all, weights);
+  } else {
+    JudgeFully(state, seat, hands.data(), ready, weights);
+    bool someReady = false;
+    for (int i : ready) someReady |= candidates_[i].judgement.readyValue > 0;
+    if (someReady) {
+      // The others' ready value is 0 however their playouts go.
+      for (int i : unready)
+        candidates_[i] = {candidates_[i].kind, {std::numeric_limits<double>::quiet_NaN(), 0},
+                          JudgementDepth::NotPlayed};
+    } else {
+      JudgeCosts(state, seat, hands.data(), unready, weights);
+    }
+  }
+
   const int chosen = ChooseCandidate(candidates_.data(), candidateCount_,
                                      level.discardTolerancePermyriad / 10000.0,
                                      state.seats[seat].DiscardWeights);
+  // Only when no cost is in the band can the choice fall on a bounded one.
+  if (candidates_[chosen].depth != JudgementDepth::Full) JudgeFully(state, seat, hands.data(), {chosen}, weights);
   state.lastCost = candidates_[chosen].judgement.cost;
   state.lastReadyValue = candidates_[chosen].judgement.readyValue;
   return candidates_[chosen].kind;

@@ -11,10 +11,23 @@
 // Blocks are processed on the worker pool, every (candidate, block) pair as
 // one task; each task's result depends only on its rows, so a decision is
 // the same on one core or sixteen.
+//
+// EvaluateDiscards plays only what can change its answer. When some
+// candidate leaves a ready hand, the others' ready value is 0 whatever
+// their playouts say, so only the ready ones are played. Otherwise the
+// likeliest best candidate is judged in full first; the others are played
+// with a short step budget, which settles the rows that win early and
+// bounds the rest (a row not won by step B adds at most the largest
+// multiplier / (B + 1)^1.5), and a candidate whose cost is certainly
+// outside the near-best band is left with that lower bound. The chosen
+// discard and its figures are exactly those of judging every candidate in
+// full (tested against SetJudgeEveryCandidate).
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <vector>
 
 #include "engine/hand_shape_tables.h"
 #include "engine/worker_pool.h"
@@ -28,9 +41,17 @@ struct HandJudgement {
   double readyValue = 0;  // 0 unless the hand is ready
 };
 
+// How far EvaluateDiscards judged a candidate.
+enum class JudgementDepth : uint8_t {
+  Full,             // cost and ready value exact
+  CostLowerBound,   // not ready; `cost` is a lower bound, outside the band
+  NotPlayed,        // not ready while another candidate is; `cost` unknown (NaN)
+};
+
 struct DiscardCandidate {
   TileCode kind = kNoTile;
   HandJudgement judgement;
+  JudgementDepth depth = JudgementDepth::Full;
 };
 
 class DiscardEvaluator {
@@ -52,6 +73,10 @@ class DiscardEvaluator {
   // DiscardWeights rate highest (ties to the lower kind).
   TileCode EvaluateDiscards(GameState& state, int seat, const TileCounts& counts);
 
+  // Judge every candidate in full, for a user who wants all the figures;
+  // the choice is the same either way, only slower.
+  void SetJudgeEveryCandidate(bool every) { judgeEvery_ = every; }
+
   // The candidates of the last EvaluateDiscards, in kind order.
   int candidateCount() const { return candidateCount_; }
   const DiscardCandidate& candidate(int i) const { return candidates_[i]; }
@@ -65,11 +90,57 @@ class DiscardEvaluator {
     double costSum = 0;       // sum of multiplier / steps^exponent
     int64_t multiplierSum = 0;
   };
-  BlockResult PlayBlock(const GameState& state, int seat, const TileCounts& counts, int block) const;
+  // What one playout of one row found; `known` once the row's result is
+  // final (won within the pass's budget, or played with the full budget).
+  struct RowOutcome {
+    int16_t steps = 0;
+    uint8_t multiplier = 0;
+    bool known = false;
+  };
+  // One pass over the rows of a block not yet known: rows [0, rowEnd),
+  // playouts started with the budget min(reach, full budget).
+  struct Pass {
+    int rowEnd;
+    int reach;
+  };
+  int PlayRows(const GameState& state, int seat, const TileCounts& counts, int block, Pass pass,
+               RowOutcome* outcomes) const;
   int ReadyCount(const GameState& state, const TileCounts& counts) const;
   HandJudgement Combine(const GameState& state, const TileCounts& counts,
                         const BlockResult* results) const;
   void RunTasks(int tasks, const std::function<void(int)>& task);
+  RowOutcome* OutcomesOf(int candidate) {
+    return outcomes_.data() + static_cast<size_t>(candidate) * kWorkerBlocks * blocks_.capacity();
+  }
+  // Plays pass `pass` for the candidates listed in `which` (indices into
+  // `hands` and the outcomes), every (candidate, block) pair a task.
+  void PlayCandidates(const GameState& state, int seat, const TileCounts* hands, const int* which,
+                      int count, Pass pass);
+  // steps^exponent for every step a playout can report.
+  class StepWeights {
+   public:
+    explicit StepWeights(const EngineLevel& level);
+    double operator()(int steps) const;
+
+   private:
+    double exponent_;
+    double table_[kSampleRowStride + 32];
+  };
+  struct CostBounds {
+    double lower, upper;
+  };
+  // The figures of one block from its row outcomes, in row order.
+  BlockResult SumBlock(const RowOutcome* outcomes, const StepWeights& weights) const;
+  // Bounds on a candidate's cost while some of its rows are unknown, each
+  // of which adds at most `unknownTerm` to its block's sum.
+  CostBounds Bounds(const RowOutcome* outcomes, double unknownTerm, const StepWeights& weights) const;
+  HandJudgement JudgementOf(const GameState& state, const TileCounts& counts, const RowOutcome* outcomes,
+                            const StepWeights& weights) const;
+  void ResetOutcomes(int candidates);
+  void JudgeFully(const GameState& state, int seat, const TileCounts* hands, const std::vector<int>& which,
+                  const StepWeights& weights);
+  void JudgeCosts(const GameState& state, int seat, const TileCounts* hands, std::vector<int> which,
+                  const StepWeights& weights);
 
   const HandShapeTables& tables_;
   WorkerBlocks& blocks_;
@@ -77,7 +148,11 @@ class DiscardEvaluator {
   WorkerPool::WaitCallback wait_;
   std::array<DiscardCandidate, kKindCount> candidates_{};
   int candidateCount_ = 0;
-  uint64_t playouts_ = 0;
+  std::atomic<uint64_t> playouts_{0};
+  bool judgeEvery_ = false;
+  // Row outcomes of every candidate of a decision: candidate-major, then
+  // block, then row. Grown on the main thread, never by a worker.
+  std::vector<RowOutcome> outcomes_;
 };
 
 // The choice among judged candidates (in kind order): when some candidate is

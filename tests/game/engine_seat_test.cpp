@@ -95,6 +95,77 @@ TEST(EvaluateDiscards, SameDecisionOnAnyNumberOfThreads) {
   EXPECT_EQ(alone.figures.size(), 2u * 13);
 }
 
+// Playing only what can change the answer gives the answer of judging every
+// candidate in full: the same discard and figures, exact figures where they
+// are exact, and bounds that are true bounds outside the band.
+TEST(EvaluateDiscards, PlaysOnlyWhatCanChangeTheChoice) {
+  const HandShapeTables& tables = testing::SharedTables();
+  struct Case {
+    const char* hand;
+    RuleSettings rules;
+  };
+  RuleSettings flushAndPungs;
+  flushAndPungs.FlushRule = flushAndPungs.AllPungsRule = 1;
+  RuleSettings noDiscardWin;
+  noDiscardWin.DiscardWinAllowed = noDiscardWin.ChowAllowed = 0;
+  RuleSettings wild;
+  wild.WildTile = kWhiteDragon;
+  const Case cases[] = {
+      {"123p456p78s1355mEW", {}},       // two honours clearly best
+      {"123p456p789s1m2m3mN", {}},      // one clearly best
+      {"147p258s369mESWNCP", {}},       // everything close
+      {"123p456p789s1155mE", {}},       // ready after E: only the ready ones play
+      {"11p22p33s44s55m77mE", flushAndPungs},
+      {"123p456p78s1355mEW", noDiscardWin},
+      {"123p456p78s1355mPW", wild},
+  };
+  int bounded = 0, unplayed = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hand);
+    auto decide = [&](bool every, GameState& state, DiscardEvaluator& evaluator) {
+      evaluator.SetJudgeEveryCandidate(every);
+      SampleUnseen(state, 1, 7, evaluator.blocks());
+      return evaluator.EvaluateDiscards(state, 1, CountHand(state.seats[1].hand, 0, {}));
+    };
+    GameState fullState = SeatHolding(c.hand, 1, 400), prunedState = fullState;
+    fullState.rules = prunedState.rules = c.rules;
+    WorkerBlocks fullBlocks(400), prunedBlocks(400);
+    DiscardEvaluator full(tables, fullBlocks, nullptr), pruned(tables, prunedBlocks, nullptr);
+    const TileCode expected = decide(true, fullState, full);
+    EXPECT_EQ(decide(false, prunedState, pruned), expected);
+    EXPECT_EQ(prunedState.lastCost, fullState.lastCost);
+    EXPECT_EQ(prunedState.lastReadyValue, fullState.lastReadyValue);
+
+    double bestCost = 100000;
+    for (int i = 0; i < full.candidateCount(); ++i) bestCost = std::min(bestCost, full.candidate(i).judgement.cost);
+    for (int i = 0; i < pruned.candidateCount(); ++i) {
+      const DiscardCandidate& got = pruned.candidate(i);
+      const HandJudgement& exact = full.candidate(i).judgement;
+      SCOPED_TRACE(int(got.kind));
+      switch (got.depth) {
+        case JudgementDepth::Full:
+          EXPECT_EQ(got.judgement.cost, exact.cost);
+          EXPECT_EQ(got.judgement.readyValue, exact.readyValue);
+          break;
+        case JudgementDepth::CostLowerBound:
+          ++bounded;
+          EXPECT_LE(got.judgement.cost, exact.cost);
+          EXPECT_GE(got.judgement.cost, 1.018 * bestCost);
+          EXPECT_EQ(exact.readyValue, 0);
+          break;
+        case JudgementDepth::NotPlayed:
+          ++unplayed;
+          EXPECT_EQ(exact.readyValue, 0);
+          EXPECT_GT(fullState.lastReadyValue, 0);
+          break;
+      }
+    }
+  }
+  // The table exercises both short cuts.
+  EXPECT_GT(bounded, 0);
+  EXPECT_GT(unplayed, 0);
+}
+
 TEST(EvaluateDiscards, NeverThrowsTheWildTile) {
   const HandShapeTables& tables = testing::SharedTables();
   GameState state = SeatHolding("CCCC123p456s789m5p", 1, 32);
