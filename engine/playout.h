@@ -27,6 +27,7 @@
 
 #include "hand_shape_tables.h"
 #include "playout_hand.h"
+#include "playout_memo.h"
 #include "tiles.h"
 
 namespace velmora {
@@ -58,6 +59,9 @@ struct PlayoutContext {
   int winMultiplier = 0;             // game: set to 0 before each playout
   uint64_t salt = 0;                 // game: per-row salt of the discard choice
   bool cutting = true;               // skip calls that cannot record a win
+  PlayoutMemo* memo = nullptr;       // game: answers found on this row, or none
+  uint64_t wins = 0;                 // wins recorded, so a call can tell whether it found one
+  int topLineNext = 0;               // memo: the next position of the top line (no claim yet)
   uint64_t calls = 0;                // calls made, for benchmarks
 
   PlayoutContext(const HandShapeTables& t, const PlayoutRules& r)
@@ -67,6 +71,9 @@ struct PlayoutContext {
 // Plays the hand from position d (0 at the top). The hand is not changed.
 template <PlayoutVariant V>
 void Playout(PlayoutContext& context, const PlayoutHand& hand, int d, int needs = 0);
+// The same without asking the memo: the no-claim line and its claims.
+template <PlayoutVariant V>
+void PlayLine(PlayoutContext& context, const PlayoutHand& hand, int d, int needs);
 
 // Removes one tile with no partner nearby. Among equally isolated kinds the
 // choice is DiscardChoice(salt, d, hand): a hash, so that it depends only on

@@ -11,8 +11,19 @@ namespace velmora {
 // Claims recurse; the line without a claim (the player keeps its hand and
 // draws again four positions on) is the loop, so the hand is copied only
 // where play branches.
+// A claim's line: in the game through the memo, in training straight on
+// (a training hand keeps every tile, so two candidates' lines never meet).
 template <PlayoutVariant V>
-void Playout(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
+inline void Claim(PlayoutContext& c, const PlayoutHand& hand, int p) {
+  if constexpr (V == PlayoutVariant::Game) {
+    Playout<V>(c, hand, p, 0);
+  } else {
+    PlayLine<V>(c, hand, p, 0);
+  }
+}
+
+template <PlayoutVariant V>
+void PlayLine(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
   constexpr bool kGame = V == PlayoutVariant::Game;
   const HandShapeTables& tables = *c.tables;
   const KindSlots& slots = *c.slots;
@@ -29,6 +40,7 @@ void Playout(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
     if (verdict.complete) {
       if (d < c.bestSteps) {
         c.bestSteps = d + 1;
+        ++c.wins;
         if constexpr (kGame) c.winMultiplier = ScoreWin(a, tables, c.rules);
       }
       return;
@@ -53,6 +65,7 @@ void Playout(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
         if (c.rules.discardWinAllowed) {
           if (p < c.bestSteps) {
             c.bestSteps = p + 1;
+            ++c.wins;
             if constexpr (kGame) {
               PlayoutHand b = a;
               b.Add(t, slots);
@@ -71,7 +84,7 @@ void Playout(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
         b.Remove(t, slots, 3);
         if constexpr (kGame) b.meldWord |= MeldFlagOf(t);
         b.meldWord += 1;
-        Playout<V>(c, b, p, 0);
+        Claim<V>(c, b, p);
       }
       if (k == 3 && c.rules.chowAllowed && kSuitedRank[t] != 0) {
         const int r = kSuitedRank[t];
@@ -82,15 +95,50 @@ void Playout(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
           b.Remove(t, slots);
           if constexpr (kGame) b.meldWord = (b.meldWord | MeldFlagOf(t)) & ~kAllPungsFlag;
           b.meldWord += 1;
-          Playout<V>(c, b, p, 0);
+          Claim<V>(c, b, p);
         };
         if (r >= 3 && a.count[t - 2] > 0 && a.count[t - 1] > 0) chow(t - 2, t - 1);
         if (r <= 7 && a.count[t + 1] > 0 && a.count[t + 2] > 0) chow(t + 1, t + 2);
         if (r >= 2 && r <= 8 && a.count[t - 1] > 0 && a.count[t + 1] > 0) chow(t - 1, t + 1);
       }
     }
-    needs = missing;  // nobody claimed for the player: it keeps `a` and draws at d + 4
+    // Nobody claimed for the player: it keeps `a` and draws at d + 4. On the
+    // top line with a memo, that is a call of its own, so that another
+    // candidate's top line meeting this hand there takes its answer.
+    if (kGame && c.memo != nullptr && d == c.topLineNext) {
+      c.topLineNext = d + 4;
+      return Playout<V>(c, a, d + 4, missing);
+    }
+    needs = missing;
   }
+}
+
+// A call with a memo first asks it whether this line of play was searched
+// before on this row (see playout_memo.h).
+template <PlayoutVariant V>
+void Playout(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
+  if (c.memo == nullptr || d >= c.depthLimit) return PlayLine<V>(c, hand, d, needs);
+  if (c.cutting && d + (needs > 0 ? needs - 1 : 0) >= c.bestSteps) return;
+  PlayoutMemoKey key{hand.keys, hand.meldWord, d};
+  const KindSlot slot = (*c.slots)[c.row[d]];
+  key.keys.k[slot.part] += slot.place;
+  if (const PlayoutMemo::Result* known = c.memo->Find(key)) {
+    if (known->exact) {
+      if (known->steps <= c.bestSteps) {
+        c.bestSteps = known->steps;
+        c.winMultiplier = known->multiplier;
+        ++c.wins;
+      }
+      return;
+    }
+    if (c.bestSteps <= known->steps) return;
+  }
+  const int budget = c.bestSteps;
+  const uint64_t wins = c.wins;
+  PlayLine<V>(c, hand, d, needs);
+  c.memo->Store(key, c.wins != wins ? PlayoutMemo::Result{static_cast<int16_t>(c.bestSteps),
+                                                         static_cast<uint8_t>(c.winMultiplier), true}
+                                    : PlayoutMemo::Result{static_cast<int16_t>(budget), 0, false});
 }
 
 }  // namespace velmora

@@ -36,10 +36,15 @@ int LargestMultiplier(const PlayoutRules& rules) {
 
 // Step budgets tried for the short pass, shortest first.
 constexpr int kShortReaches[] = {12, 16, 20, 24, 28, 32, 40, 48, 56, 64, 80, 96};
-// The short pass is worth playing when, for the lead candidate, the bound it
-// would give is within this share of the exact cost: only then can it tell
-// a clearly worse candidate from a near-best one.
-constexpr double kShortReachShare = 0.93;
+// A candidate whose probe sum is this many times below the lead's is far
+// behind: worth a short pass that may rule it out without playing it out.
+constexpr double kFarBehind = 1.25;
+// The short pass's budget is the shortest whose bound keeps, for the lead,
+// this margin x (1 + tolerance) / (how far behind the nearest far candidate
+// is) of its exact cost, within [least, most].
+constexpr double kShortReachMargin = 1.12;
+constexpr double kShortReachLeast = 0.5;
+constexpr double kShortReachMost = 0.93;
 // Lower bounds are compared with a margin far above rounding error, so that
 // a candidate is left out only when it is out in exact arithmetic too.
 constexpr double kBoundMargin = 1e-9;
@@ -49,7 +54,7 @@ constexpr int kFullReach = std::numeric_limits<int>::max();
 
 DiscardEvaluator::DiscardEvaluator(const HandShapeTables& tables, WorkerBlocks& blocks,
                                    WorkerPool* workers)
-    : tables_(tables), blocks_(blocks), workers_(workers) {}
+    : tables_(tables), blocks_(blocks), workers_(workers), memos_(kWorkerBlocks) {}
 
 DiscardEvaluator::StepWeights::StepWeights(const EngineLevel& level)
     : exponent_(level.stepExponentPermille / 1000.0) {
@@ -62,28 +67,39 @@ double DiscardEvaluator::StepWeights::operator()(int steps) const {
                                                       : std::pow(static_cast<double>(steps), exponent_);
 }
 
-int DiscardEvaluator::PlayRows(const GameState& state, int seat, const TileCounts& counts, int block,
-                               Pass pass, RowOutcome* outcomes) const {
+int DiscardEvaluator::PlayRows(const GameState& state, int seat, const TileCounts* hands, const int* which,
+                               int count, int block, Pass pass) {
   const PlayoutRules rules = RulesOf(state);
   PlayoutContext context(tables_, rules);
   context.depthLimit = state.PoolSize - 4;
+  // One hand has no other candidate to meet on its row.
+  if (count > 1) context.memo = &memos_[block];
   const int budget = FullBudget(state, state.seats[seat].level);
   const int start = std::min(pass.reach, budget);
-  const PlayoutHand hand = PlayoutHand::FromCounts(counts, rules.wild);
+  std::array<PlayoutHand, kKindCount> playing;
+  std::array<RowOutcome*, kKindCount> outcomes;
+  for (int j = 0; j < count; ++j) {
+    playing[j] = PlayoutHand::FromCounts(hands[which[j]], rules.wild);
+    outcomes[j] = OutcomesOf(which[j]) + static_cast<size_t>(block) * blocks_.capacity();
+  }
   int played = 0;
   for (int row = 0; row < pass.rowEnd; ++row) {
-    RowOutcome& outcome = outcomes[row];
-    if (outcome.known) continue;
     context.row = blocks_.Row(block, row);
     context.salt = blocks_.RowSalt(block, row);
-    context.bestSteps = start;
-    context.winMultiplier = 0;
-    Playout<PlayoutVariant::Game>(context, hand, 0);
-    ++played;
-    // Cutting makes a playout started below the full budget find exactly
-    // the full playout's win whenever that win comes by `start`.
-    if (context.winMultiplier != 0 || start == budget)
-      outcome = {static_cast<int16_t>(context.bestSteps), static_cast<uint8_t>(context.winMultiplier), true};
+    if (context.memo) context.memo->NextRow();
+    for (int j = 0; j < count; ++j) {
+      RowOutcome& outcome = outcomes[j][row];
+      if (outcome.known) continue;
+      context.bestSteps = start;
+      context.winMultiplier = 0;
+      context.topLineNext = 0;
+      Playout<PlayoutVariant::Game>(context, playing[j], 0);
+      ++played;
+      // Cutting makes a playout started below the full budget find exactly
+      // the full playout's win whenever that win comes by `start`.
+      if (context.winMultiplier != 0 || start == budget)
+        outcome = {static_cast<int16_t>(context.bestSteps), static_cast<uint8_t>(context.winMultiplier), true};
+    }
   }
   return played;
 }
@@ -91,12 +107,8 @@ int DiscardEvaluator::PlayRows(const GameState& state, int seat, const TileCount
 void DiscardEvaluator::PlayCandidates(const GameState& state, int seat, const TileCounts* hands,
                                       const int* which, int count, Pass pass) {
   if (count == 0) return;
-  const size_t blockRows = static_cast<size_t>(blocks_.capacity());
-  // Block by block: consecutive tasks read the same rows, which then stay
-  // in the core's cache for every candidate.
-  RunTasks(count * kWorkerBlocks, [&](int task) {
-    const int block = task / count, i = which[task % count];
-    const int played = PlayRows(state, seat, hands[i], block, pass, OutcomesOf(i) + block * blockRows);
+  RunTasks(kWorkerBlocks, [&](int block) {
+    const int played = PlayRows(state, seat, hands, which, count, block, pass);
     playouts_.fetch_add(static_cast<uint64_t>(played), std::memory_order_relaxed);
   });
 }
@@ -196,33 +208,50 @@ HandJudgement DiscardEvaluator::JudgementOf(const GameState& state, const TileCo
 
 // No candidate is ready: only costs matter, and only near the best one.
 void DiscardEvaluator::JudgeCosts(const GameState& state, int seat, const TileCounts* hands,
-                                  std::vector<int> which, const StepWeights& weights) {
+                                  const std::vector<int>& which, const StepWeights& weights) {
   if (which.empty()) return;
   const EngineLevel& level = state.seats[seat].level;
   const int samples = blocks_.samplesPerWorker();
-  // A few rows of every candidate, played in full, point at the likeliest
-  // best, which is judged first: its exact cost is the yardstick.
+  // A few rows of every candidate, played in full, tell the likeliest best
+  // (the lead) and which candidates look clearly worse.
   const int probeRows = std::max(1, samples / 40);
   PlayCandidates(state, seat, hands, which.data(), static_cast<int>(which.size()), {probeRows, kFullReach});
+  std::vector<double> probe;
   size_t lead = 0;
-  double leadSum = -1;
   for (size_t j = 0; j < which.size(); ++j) {
     double sum = 0;
     for (int block = 0; block < kWorkerBlocks; ++block)
       sum += SumBlock(OutcomesOf(which[j]) + static_cast<size_t>(block) * blocks_.capacity(), weights).costSum;
-    if (sum > leadSum) leadSum = sum, lead = j;
+    probe.push_back(sum);
+    if (sum > probe[lead]) lead = j;
   }
-  JudgeFully(state, seat, hands, {which[lead]}, weights);
+  // The lead and every candidate close to it are judged in full together,
+  // so that they share each row's memo. The far ones get a short pass.
+  std::vector<int> close, far;
+  double nearestFar = std::numeric_limits<double>::infinity();  // probe ratio lead / candidate
+  for (size_t j = 0; j < which.size(); ++j) {
+    const double ratio = probe[j] > 0 ? probe[lead] / probe[j] : std::numeric_limits<double>::infinity();
+    if (j == lead || probe[lead] == 0 || ratio < kFarBehind) {
+      close.push_back(which[j]);
+    } else {
+      far.push_back(which[j]);
+      nearestFar = std::min(nearestFar, ratio);
+    }
+  }
+  JudgeFully(state, seat, hands, close, weights);
   const double leadCost = candidates_[which[lead]].judgement.cost;
-  const RowOutcome* leadRows = OutcomesOf(which[lead]);
-  which.erase(which.begin() + static_cast<std::ptrdiff_t>(lead));
+  if (far.empty()) return;
 
-  // The shortest budget whose bound the lead's own rows show to be tight.
+  // The shortest budget whose bound, on the lead's own rows, keeps enough of
+  // its cost to tell the nearest far candidate from the band.
+  const double wanted = std::clamp(kShortReachMargin * (1 + level.discardTolerancePermyriad / 10000.0) / nearestFar,
+                                   kShortReachLeast, kShortReachMost);
   const double largest = LargestMultiplier(RulesOf(state));
   const int budget = FullBudget(state, level);
+  const RowOutcome* leadRows = OutcomesOf(which[lead]);
   int reach = 0;
   for (int b : kShortReaches) {
-    if (which.empty() || !std::isfinite(leadCost) || b >= budget) break;
+    if (!std::isfinite(leadCost) || b >= budget) break;
     double lower = 0;
     for (int block = 0; block < kWorkerBlocks; ++block) {
       const RowOutcome* rows = leadRows + static_cast<size_t>(block) * blocks_.capacity();
@@ -233,32 +262,33 @@ void DiscardEvaluator::JudgeCosts(const GameState& state, int seat, const TileCo
       }
       lower += samples / most;
     }
-    if (lower * 0.125 >= kShortReachShare * leadCost) {
+    if (lower * 0.125 >= wanted * leadCost) {
       reach = b;
       break;
     }
   }
   if (reach > 0) {
-    PlayCandidates(state, seat, hands, which.data(), static_cast<int>(which.size()), {samples, reach});
-    double ceiling = std::min(100000.0, leadCost);
+    PlayCandidates(state, seat, hands, far.data(), static_cast<int>(far.size()), {samples, reach});
+    double ceiling = 100000.0;
+    for (int i : close) ceiling = std::min(ceiling, candidates_[i].judgement.cost);
     std::vector<CostBounds> bounds;
-    for (int i : which) {
+    for (int i : far) {
       bounds.push_back(Bounds(OutcomesOf(i), largest / weights(reach + 1), weights));
       ceiling = std::min(ceiling, bounds.back().upper);
     }
     const double tolerance = level.discardTolerancePermyriad / 10000.0;
     std::vector<int> near;
-    for (size_t j = 0; j < which.size(); ++j) {
+    for (size_t j = 0; j < far.size(); ++j) {
       if (bounds[j].lower >= (1 + tolerance) * ceiling * (1 + kBoundMargin)) {
-        candidates_[which[j]].judgement = {bounds[j].lower, 0};
-        candidates_[which[j]].depth = JudgementDepth::CostLowerBound;
+        candidates_[far[j]].judgement = {bounds[j].lower, 0};
+        candidates_[far[j]].depth = JudgementDepth::CostLowerBound;
       } else {
-        near.push_back(which[j]);
+        near.push_back(far[j]);
       }
     }
-    which = std::move(near);
+    far = std::move(near);
   }
-  JudgeFully(state, seat, hands, which, weights);
+  JudgeFully(state, seat, hands, far, weights);
 }
 
 HandJudgement DiscardEvaluator::EvaluateHand(GameState& state, int seat, const TileCounts& counts) {

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "engine/hand_shape_tables.h"
+#include "engine/playout_memo.h"
 #include "engine/worker_pool.h"
 #include "game/game_state.h"
 #include "game/sampling.h"
@@ -103,8 +104,10 @@ class DiscardEvaluator {
     int rowEnd;
     int reach;
   };
-  int PlayRows(const GameState& state, int seat, const TileCounts& counts, int block, Pass pass,
-               RowOutcome* outcomes) const;
+  // Plays one block's rows for the listed candidates, row by row, so that
+  // the candidates of a row share one memo.
+  int PlayRows(const GameState& state, int seat, const TileCounts* hands, const int* which, int count,
+               int block, Pass pass);
   int ReadyCount(const GameState& state, const TileCounts& counts) const;
   HandJudgement Combine(const GameState& state, const TileCounts& counts,
                         const BlockResult* results) const;
@@ -113,7 +116,7 @@ class DiscardEvaluator {
     return outcomes_.data() + static_cast<size_t>(candidate) * kWorkerBlocks * blocks_.capacity();
   }
   // Plays pass `pass` for the candidates listed in `which` (indices into
-  // `hands` and the outcomes), every (candidate, block) pair a task.
+  // `hands` and the outcomes), every block a task.
   void PlayCandidates(const GameState& state, int seat, const TileCounts* hands, const int* which,
                       int count, Pass pass);
   // steps^exponent for every step a playout can report.
@@ -139,7 +142,7 @@ class DiscardEvaluator {
   void ResetOutcomes(int candidates);
   void JudgeFully(const GameState& state, int seat, const TileCounts* hands, const std::vector<int>& which,
                   const StepWeights& weights);
-  void JudgeCosts(const GameState& state, int seat, const TileCounts* hands, std::vector<int> which,
+  void JudgeCosts(const GameState& state, int seat, const TileCounts* hands, const std::vector<int>& which,
                   const StepWeights& weights);
 
   const HandShapeTables& tables_;
@@ -153,6 +156,7 @@ class DiscardEvaluator {
   // Row outcomes of every candidate of a decision: candidate-major, then
   // block, then row. Grown on the main thread, never by a worker.
   std::vector<RowOutcome> outcomes_;
+  std::vector<PlayoutMemo> memos_;  // one per block: a block is one task at a time
 };
 
 // The choice among judged candidates (in kind order): when some candidate is

@@ -225,5 +225,57 @@ TEST_F(PlayoutTest, MatchesTheReferenceWithAndWithoutCutting) {
   }
 }
 
+// Every candidate discard of a hand played on one row with one shared memo,
+// twice over with short and full budgets mixed (so that answers found under
+// one budget are asked under another), gives each playout's own result.
+TEST_F(PlayoutTest, AMemoSharedOnARowChangesNoResult) {
+  std::mt19937 random(7);
+  for (int config = 0; config < 8; ++config) {
+    PlayoutRules rules;
+    rules.chowAllowed = config % 2;
+    rules.discardWinAllowed = (config / 2) % 2;
+    rules.flushRule = rules.allPungsRule = config >= 4;
+    rules.wild = config == 7 ? kRedDragon : kNoTile;
+    PlayoutMemo memo;
+    for (int trial = 0; trial < 40; ++trial) {
+      std::vector<uint8_t> deck;
+      for (TileCode k = 1; k <= 34; ++k)
+        for (int i = 0; i < 4; ++i)
+          if (k != rules.wild || i == 0) deck.push_back(static_cast<uint8_t>(k));
+      std::shuffle(deck.begin(), deck.end(), random);
+      TileCounts hand{};
+      hand[0] = kAllPungsFlag;
+      for (int i = 0; i < 14; ++i) ++hand[deck[i]];
+      std::vector<uint8_t> row(deck.begin() + 14, deck.end());
+      const int limit = static_cast<int>(row.size()) - 4;
+      row.resize(kSampleRowStride, 0);
+
+      auto play = [&](const TileCounts& counts, int budget, PlayoutMemo* shared) {
+        PlayoutContext context(Tables(), rules);
+        context.row = row.data();
+        context.depthLimit = limit;
+        context.bestSteps = budget;
+        context.salt = uint64_t(trial);
+        context.memo = shared;
+        Playout<PlayoutVariant::Game>(context, PlayoutHand::FromCounts(counts, rules.wild), 0);
+        return Outcome{context.bestSteps, context.winMultiplier};
+      };
+      memo.NextRow();
+      for (int round = 0; round < 2; ++round) {
+        for (TileCode k = 1; k <= kKindCount; ++k) {
+          if (hand[k] == 0 || k == rules.wild) continue;
+          TileCounts candidate = hand;
+          --candidate[k];
+          const int budget = (k + round) % 2 ? 20 : 140;
+          const Outcome plain = play(candidate, budget, nullptr);
+          const Outcome shared = play(candidate, budget, &memo);
+          ASSERT_EQ(shared.bestSteps, plain.bestSteps) << "config " << config << " trial " << trial << " kind " << k;
+          ASSERT_EQ(shared.multiplier, plain.multiplier) << "config " << config << " trial " << trial << " kind " << k;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velmora
