@@ -117,7 +117,8 @@ void PlayLine(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
 // before on this row (see playout_memo.h).
 template <PlayoutVariant V>
 void Playout(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
-  if (c.memo == nullptr || d >= c.depthLimit) return PlayLine<V>(c, hand, d, needs);
+  // At position 0 every candidate still holds its own hand: nothing to meet.
+  if (c.memo == nullptr || d == 0 || d >= c.depthLimit) return PlayLine<V>(c, hand, d, needs);
   if (c.cutting && d + (needs > 0 ? needs - 1 : 0) >= c.bestSteps) return;
   PlayoutMemoKey key{hand.keys, hand.meldWord, d};
   const KindSlot slot = (*c.slots)[c.row[d]];

@@ -29,12 +29,14 @@ struct PlayoutMemoKey {
   int32_t meldWord = 0;
   int32_t position = 0;
 
+  // Independent products, so that they overlap in the processor.
   uint64_t Hash() const {
-    uint64_t words[4];
-    std::memcpy(words, keys.k, sizeof words);
-    uint64_t z = (uint64_t(uint32_t(meldWord)) << 32 | uint32_t(position)) * 0x9e3779b97f4a7c15ull;
-    for (uint64_t w : words) z = (z ^ w) * 0xbf58476d1ce4e5b9ull, z ^= z >> 29;
-    return z;
+    uint64_t w[4];
+    std::memcpy(w, keys.k, sizeof w);
+    const uint64_t z = w[0] * 0x9e3779b97f4a7c15ull ^ w[1] * 0xbf58476d1ce4e5b9ull ^
+                       w[2] * 0x94d049bb133111ebull ^ w[3] * 0xd6e8feb86659fd93ull ^
+                       (uint64_t(uint32_t(meldWord)) << 32 | uint32_t(position)) * 0xa0761d6478bd642full;
+    return z ^ (z >> 29) ^ (z >> 47);
   }
   friend bool operator==(const PlayoutMemoKey& a, const PlayoutMemoKey& b) {
     return a.meldWord == b.meldWord && a.position == b.position &&
