@@ -120,9 +120,10 @@ void Playout(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
   // At position 0 every candidate still holds its own hand: nothing to meet.
   if (c.memo == nullptr || d == 0 || d >= c.depthLimit) return PlayLine<V>(c, hand, d, needs);
   if (c.cutting && d + (needs > 0 ? needs - 1 : 0) >= c.bestSteps) return;
-  PlayoutMemoKey key{hand.keys, hand.meldWord, d};
+  ShapeKeys drawn = hand.keys;
   const KindSlot slot = (*c.slots)[c.row[d]];
-  key.keys.k[slot.part] += slot.place;
+  drawn.k[slot.part] += slot.place;
+  const PlayoutMemoKey key(drawn, hand.meldWord, d);
   if (const PlayoutMemo::Result* known = c.memo->Find(key)) {
     if (known->exact) {
       if (known->steps <= c.bestSteps) {

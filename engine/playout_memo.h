@@ -15,7 +15,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "completion.h"
@@ -23,25 +22,26 @@
 namespace velmora {
 
 // A call's state: the hand's keys after the draw at d (so every count is
-// between 0 and 4 and the keys name the counts exactly), the meld word and d.
+// between 0 and 4 and the keys name the counts exactly), the meld word and
+// d, packed into two words. The key parts fit their fields: a suit's high
+// part is below 5^6 (14 bits), its low part below 5^3 (7 bits), the
+// honours below 5^7 (17 bits), the wild count below 8.
 struct PlayoutMemoKey {
-  ShapeKeys keys;
-  int32_t meldWord = 0;
-  int32_t position = 0;
+  uint64_t low = 0, high = 0;
 
-  // Independent products, so that they overlap in the processor.
+  PlayoutMemoKey() = default;
+  PlayoutMemoKey(const ShapeKeys& keys, int32_t meldWord, int position) {
+    const int32_t* k = keys.k;
+    low = uint64_t(k[0]) | uint64_t(k[1]) << 14 | uint64_t(k[2]) << 28 | uint64_t(k[3]) << 42 |
+          uint64_t(k[4]) << 49 | uint64_t(k[5]) << 56;
+    high = uint64_t(k[6]) | uint64_t(k[7]) << 17 | uint64_t(uint32_t(position) & 0xff) << 20 |
+           uint64_t(uint32_t(meldWord)) << 28;
+  }
   uint64_t Hash() const {
-    uint64_t w[4];
-    std::memcpy(w, keys.k, sizeof w);
-    const uint64_t z = w[0] * 0x9e3779b97f4a7c15ull ^ w[1] * 0xbf58476d1ce4e5b9ull ^
-                       w[2] * 0x94d049bb133111ebull ^ w[3] * 0xd6e8feb86659fd93ull ^
-                       (uint64_t(uint32_t(meldWord)) << 32 | uint32_t(position)) * 0xa0761d6478bd642full;
+    const uint64_t z = low * 0x9e3779b97f4a7c15ull ^ high * 0xbf58476d1ce4e5b9ull;
     return z ^ (z >> 29) ^ (z >> 47);
   }
-  friend bool operator==(const PlayoutMemoKey& a, const PlayoutMemoKey& b) {
-    return a.meldWord == b.meldWord && a.position == b.position &&
-           std::memcmp(a.keys.k, b.keys.k, sizeof a.keys.k) == 0;
-  }
+  friend bool operator==(const PlayoutMemoKey&, const PlayoutMemoKey&) = default;
 };
 
 class PlayoutMemo {
