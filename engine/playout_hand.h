@@ -98,11 +98,15 @@ struct PlayoutHand {
       return IsCompleteByKeys(tables, plus, meldWord, wild);
     }
     const int g = slot.group;
-    GroupShape with[4] = {shape[0], shape[1], shape[2], shape[3]};
-    with[g] = kGroupShapes[GroupByteWith(tables, wild, g, slot)];
-    const int melds = with[0].melds + with[1].melds + with[2].melds + with[3].melds;
-    const int gain = std::max(std::max(with[0].pairGain, with[1].pairGain),
-                              std::max(with[2].pairGain, with[3].pairGain));
+    const GroupShape changed = kGroupShapes[GroupByteWith(tables, wild, g, slot)];
+    // Selected, not stored into a copy: a store at a variable index read
+    // back at once stalls the processor.
+    int melds = 0, gain = -128;
+    for (int h = 0; h < 4; ++h) {
+      const GroupShape x = h == g ? changed : shape[h];
+      melds += x.melds;
+      gain = std::max(gain, static_cast<int>(x.pairGain));
+    }
     return melds + gain >= 4 - (meldWord & kMeldCountMask);
   }
 
