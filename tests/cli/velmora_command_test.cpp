@@ -105,6 +105,12 @@ TEST(VelmoraDecide, NamesACandidateItHoldsAndRefusesBadRules) {
   EXPECT_EQ(result.status, 0);
   EXPECT_NE(result.out.find("\"discard\":"), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("\"tile\":\"W\""), std::string::npos) << result.out;
+  // --all plays every candidate in full and chooses the same discard.
+  auto every = RunCommand(velmora + " 123p456p78s1355mEW --samples 50 --seed 2 --all --json 2>&1");
+  EXPECT_EQ(every.status, 0);
+  auto discardOf = [](const std::string& out) { return out.substr(0, out.find(',')); };
+  EXPECT_EQ(discardOf(every.out), discardOf(result.out));
+  EXPECT_EQ(every.out.find("\"judged\":\"cost-lower-bound\""), std::string::npos) << every.out;
   EXPECT_EQ(RunCommand(velmora + " 123p456p78s1355mEW --rules chow,wild=X 2>/dev/null").status, 2);
   EXPECT_EQ(RunCommand(velmora + " 123p456p78s1355mE 2>/dev/null").status, 2);
 }
