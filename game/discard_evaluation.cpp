@@ -38,7 +38,7 @@ int LargestMultiplier(const PlayoutRules& rules) {
 constexpr int kShortReaches[] = {12, 16, 20, 24, 28, 32, 40, 48, 56, 64, 80, 96};
 // A candidate whose probe sum is this many times below the lead's is far
 // behind: worth a short pass that may rule it out without playing it out.
-constexpr double kFarBehind = 1.25;
+constexpr double kFarBehind = 1.12;
 // The short pass's budget is the shortest whose bound keeps, for the lead,
 // this margin x (1 + tolerance) / (how far behind the nearest far candidate
 // is) of its exact cost, within [least, most].
