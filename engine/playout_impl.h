@@ -113,6 +113,8 @@ void PlayLine(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
   }
 }
 
+inline constexpr int kMemoLeastRoom = 24;
+
 // A call with a memo first asks it whether this line of play was searched
 // before on this row (see playout_memo.h).
 template <PlayoutVariant V>
@@ -120,6 +122,9 @@ void Playout(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
   // At position 0 every candidate still holds its own hand: nothing to meet.
   if (c.memo == nullptr || d == 0 || d >= c.depthLimit) return PlayLine<V>(c, hand, d, needs);
   if (c.cutting && d + (needs > 0 ? needs - 1 : 0) >= c.bestSteps) return;
+  // A line with little room left before the best win is cheaper searched
+  // than looked up.
+  if (c.bestSteps - d < kMemoLeastRoom) return PlayLine<V>(c, hand, d, needs);
   ShapeKeys drawn = hand.keys;
   const KindSlot slot = (*c.slots)[c.row[d]];
   drawn.k[slot.part] += slot.place;

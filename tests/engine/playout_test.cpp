@@ -266,7 +266,7 @@ TEST_F(PlayoutTest, AMemoSharedOnARowChangesNoResult) {
           if (hand[k] == 0 || k == rules.wild) continue;
           TileCounts candidate = hand;
           --candidate[k];
-          const int budget = (k + round) % 2 ? 20 : 140;
+          const int budget = (k + round) % 2 ? 40 : 140;
           const Outcome plain = play(candidate, budget, nullptr);
           const Outcome shared = play(candidate, budget, &memo);
           ASSERT_EQ(shared.bestSteps, plain.bestSteps) << "config " << config << " trial " << trial << " kind " << k;
