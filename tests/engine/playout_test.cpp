@@ -28,11 +28,7 @@ class PlayoutTest : public ::testing::Test {
     for (TileCode k : hand) ++counts[k];
     counts[0] = meldWord;
     row.resize(kSampleRowStride, 0);
-    PlayoutContext context(Tables(), rules);
-    context.row = row.data();
-    context.depthLimit = depthLimit;
-    context.bestSteps = kTrainStepBudget;
-    context.winMultiplier = 0;
+    PlayoutContext context = ContextOn(rules, row, depthLimit, kTrainStepBudget);
     PlayoutHand start = PlayoutHand::FromCounts(counts, rules.wild);
     switch (variant) {
       case PlayoutVariant::HandValue: Playout<PlayoutVariant::HandValue>(context, start, 0); break;
@@ -43,6 +39,18 @@ class PlayoutTest : public ::testing::Test {
   }
 
   static const HandShapeTables& Tables() { return reference::GeneratedTables(); }
+
+  // A context on `row` (padded to a full row by the caller).
+  static PlayoutContext ContextOn(const PlayoutRules& rules, const std::vector<uint8_t>& row, int depthLimit,
+                                  int budget, uint64_t salt = 0) {
+    PlayoutContext context(Tables(), rules);
+    context.row = row.data();
+    context.depthLimit = depthLimit;
+    context.bestSteps = budget;
+    context.winMultiplier = 0;
+    context.salt = salt;
+    return context;
+  }
 };
 
 
@@ -208,11 +216,7 @@ TEST_F(PlayoutTest, MatchesTheReferenceWithAndWithoutCutting) {
       slow.Play(hand, 0);
       for (bool cutting : {true, false}) {
         if (!cutting && rules.chowAllowed) continue;  // too slow uncut, and covered by the reference
-        PlayoutContext fast(Tables(), rules);
-        fast.row = row.data();
-        fast.depthLimit = limit;
-        fast.bestSteps = kTrainStepBudget;
-        fast.salt = uint64_t(trial);
+        PlayoutContext fast = ContextOn(rules, row, limit, kTrainStepBudget, uint64_t(trial));
         fast.cutting = cutting;
         PlayoutHand start = PlayoutHand::FromCounts(hand, rules.wild);
         if (variant == PlayoutVariant::HandValue) Playout<PlayoutVariant::HandValue>(fast, start, 0);
@@ -251,11 +255,7 @@ TEST_F(PlayoutTest, AMemoSharedOnARowChangesNoResult) {
       row.resize(kSampleRowStride, 0);
 
       auto play = [&](const TileCounts& counts, int budget, PlayoutMemo* shared) {
-        PlayoutContext context(Tables(), rules);
-        context.row = row.data();
-        context.depthLimit = limit;
-        context.bestSteps = budget;
-        context.salt = uint64_t(trial);
+        PlayoutContext context = ContextOn(rules, row, limit, budget, uint64_t(trial));
         context.memo = shared;
         Playout<PlayoutVariant::Game>(context, PlayoutHand::FromCounts(counts, rules.wild), 0);
         return Outcome{context.bestSteps, context.winMultiplier};
