@@ -61,7 +61,6 @@ struct PlayoutContext {
   bool cutting = true;               // skip calls that cannot record a win
   PlayoutMemo* memo = nullptr;       // game: answers found on this row, or none
   uint64_t wins = 0;                 // wins recorded, so a call can tell whether it found one
-  int topLineNext = 0;               // memo: the next position of the top line (no claim yet)
   uint64_t calls = 0;                // calls made, for benchmarks
 
   PlayoutContext(const HandShapeTables& t, const PlayoutRules& r)

@@ -11,6 +11,10 @@ namespace velmora {
 // Claims recurse; the line without a claim (the player keeps its hand and
 // draws again four positions on) is the loop, so the hand is copied only
 // where play branches.
+// A line with fewer positions than this left before the best win is
+// cheaper searched than looked up in the memo.
+inline constexpr int kMemoLeastRoom = 24;
+
 // A claim's line: in the game through the memo, in training straight on
 // (a training hand keeps every tile, so two candidates' lines never meet).
 template <PlayoutVariant V>
@@ -102,18 +106,14 @@ void PlayLine(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
         if (r >= 2 && r <= 8 && a.count[t - 1] > 0 && a.count[t + 1] > 0) chow(t - 1, t + 1);
       }
     }
-    // Nobody claimed for the player: it keeps `a` and draws at d + 4. On the
-    // top line with a memo, that is a call of its own, so that another
-    // candidate's top line meeting this hand there takes its answer.
-    if (kGame && c.memo != nullptr && d == c.topLineNext) {
-      c.topLineNext = d + 4;
+    // Nobody claimed for the player: it keeps `a` and draws at d + 4. With a
+    // memo and room enough, that is a call of its own, so that another line
+    // meeting this hand there takes its answer.
+    if (kGame && c.memo != nullptr && c.bestSteps - d - 4 >= kMemoLeastRoom)
       return Playout<V>(c, a, d + 4, missing);
-    }
     needs = missing;
   }
 }
-
-inline constexpr int kMemoLeastRoom = 24;
 
 // A call with a memo first asks it whether this line of play was searched
 // before on this row (see playout_memo.h).
@@ -122,8 +122,6 @@ void Playout(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
   // At position 0 every candidate still holds its own hand: nothing to meet.
   if (c.memo == nullptr || d == 0 || d >= c.depthLimit) return PlayLine<V>(c, hand, d, needs);
   if (c.cutting && d + (needs > 0 ? needs - 1 : 0) >= c.bestSteps) return;
-  // A line with little room left before the best win is cheaper searched
-  // than looked up.
   if (c.bestSteps - d < kMemoLeastRoom) return PlayLine<V>(c, hand, d, needs);
   ShapeKeys drawn = hand.keys;
   const KindSlot slot = (*c.slots)[c.row[d]];

@@ -92,7 +92,6 @@ int DiscardEvaluator::PlayRows(const GameState& state, int seat, const TileCount
       if (outcome.known) continue;
       context.bestSteps = start;
       context.winMultiplier = 0;
-      context.topLineNext = 0;
       Playout<PlayoutVariant::Game>(context, playing[j], 0);
       ++played;
       // Cutting makes a playout started below the full budget find exactly
