@@ -10,11 +10,20 @@ TileCode DiscardIsolated(PlayoutHand& hand, const KindSlots& slots, uint64_t sal
   // Bit i of a suit's masks is the kind 10 * suit + 1 + i: ranks 1..9 in bits
   // 0..8, then the honour that follows the suit (10, 20, 30) in bit 9, and
   // after the characters the winds 31..34 in bits 10..13.
-  uint32_t occupied[3], single[3];
+  // Each suit's isolated singles are worked out as its masks are made, in
+  // registers: masks stored to an array and read back two at a time (as the
+  // compiler would vectorize a second loop) stall on store forwarding.
+  uint32_t single[3], isolated[3];
+  uint32_t any = 0;
   for (int suit = 0; suit < 3; ++suit) {
     const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&hand.count[10 * suit + 1]));
-    occupied[suit] = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(c, _mm_setzero_si128())));
+    const uint32_t occupied = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(c, _mm_setzero_si128())));
     single[suit] = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, _mm_set1_epi8(1))));
+    // Suited singles with nothing of their suit within two ranks.
+    const uint32_t ranks = occupied & 0x1ff;
+    const uint32_t near = (ranks << 1) | (ranks >> 1) | (ranks << 2) | (ranks >> 2);
+    isolated[suit] = single[suit] & ~near & 0x1ff;
+    any |= isolated[suit];
   }
   TileCode candidates[27];
   int found = 0;
@@ -25,15 +34,6 @@ TileCode DiscardIsolated(PlayoutHand& hand, const KindSlots& slots, uint64_t sal
   for (int wind = 0; wind < 4; ++wind)
     if (single[2] & (1u << (10 + wind))) candidates[found++] = 31 + wind;
   if (found == 0) {
-    // Suited singles with nothing of their suit within two ranks.
-    uint32_t isolated[3];
-    uint32_t any = 0;
-    for (int suit = 0; suit < 3; ++suit) {
-      const uint32_t ranks = occupied[suit] & 0x1ff;
-      const uint32_t near = (ranks << 1) | (ranks >> 1) | (ranks << 2) | (ranks >> 2);
-      isolated[suit] = single[suit] & ~near & 0x1ff;
-      any |= isolated[suit];
-    }
     // Classes from the ends inwards (1 and 9, 2 and 8, ... 5); within a class
     // dots, bamboo, characters, the lower rank first.
     for (int low = 1; any && low <= 5 && found == 0; ++low) {
