@@ -1,33 +1,11 @@
-// A picture on the game window: shows one picture of the store at its own
-// pixel size and reports clicks, as the tile slots, claim buttons and wind
-// markers need.
+// The game window's pictures are the shared picture control as it is:
+// clicks only.
 #pragma once
 
-#include <QLabel>
-#include <QPixmap>
+#include "ui/picture_control.h"
 
 namespace velmora::zandor {
 
-class PictureControl : public QLabel {
-  Q_OBJECT
-
- public:
-  explicit PictureControl(QWidget* parent);
-
-  // The control takes the picture's size; its top left corner stays put.
-  void SetPicture(int pictureId, const QPixmap& picture);
-  // The id of the picture shown, 0 before the first one.
-  int pictureId() const { return pictureId_; }
-
- Q_SIGNALS:
-  void clicked();
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-
- private:
-  int pictureId_ = 0;
-};
+using PictureControl = ui::PictureControl;
 
 }  // namespace velmora::zandor

@@ -27,10 +27,14 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
+namespace velmora::ui {
+class PictureControl;
+}
+
 namespace velmora::zandor {
 
 class GameFlowAdapter;
-class PictureControl;
+using PictureControl = ui::PictureControl;  // game_window/picture_control.h
 
 struct ZandorOptions {
   // Where trainss.dat and train.ini are looked up; the current working

@@ -4,16 +4,6 @@
 
 namespace velmora::train {
 
-PictureControl::PictureControl(QWidget* parent) : QLabel(parent) {
-  setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
-
-void PictureControl::SetPicture(int pictureId, const QPixmap& picture) {
-  pictureId_ = pictureId;
-  setPixmap(picture);
-  resize(picture.size());
-}
-
 void PictureControl::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) releaseEndsDoubleClick_ = false;
   event->accept();

@@ -1,28 +1,20 @@
-// A picture on the training window: shows one of the loaded pictures at its
-// own pixel size and reports clicks and double-clicks, as the window's tile
-// controls need.
+// A picture on the training window: the shared picture control, which
+// also reports double-clicks, as the window's tile controls need.
 #pragma once
 
-#include <QLabel>
-#include <QPixmap>
+#include "ui/picture_control.h"
 
 namespace velmora::train {
 
-class PictureControl : public QLabel {
+class PictureControl : public ui::PictureControl {
   Q_OBJECT
 
  public:
-  explicit PictureControl(QWidget* parent);
-
-  // The control takes the picture's size; its top left corner stays put.
-  void SetPicture(int pictureId, const QPixmap& picture);
-  // The id of the picture shown, 0 before the first one.
-  int pictureId() const { return pictureId_; }
+  using ui::PictureControl::PictureControl;
 
  Q_SIGNALS:
   // A double-click reports a click (its first press) and then the
   // double-click, as the window's click logic expects.
-  void clicked();
   void doubleClicked();
 
  protected:
@@ -31,7 +23,6 @@ class PictureControl : public QLabel {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
-  int pictureId_ = 0;
   bool releaseEndsDoubleClick_ = false;
 };
 

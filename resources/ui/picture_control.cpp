@@ -1,8 +1,8 @@
-#include "game_window/picture_control.h"
+#include "ui/picture_control.h"
 
 #include <QMouseEvent>
 
-namespace velmora::zandor {
+namespace velmora::ui {
 
 PictureControl::PictureControl(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -25,4 +25,4 @@ void PictureControl::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT clicked();
 }
 
-}  // namespace velmora::zandor
+}  // namespace velmora::ui
