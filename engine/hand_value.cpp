@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <vector>
 
 #include "completion.h"
@@ -42,9 +43,11 @@ void HandValueEvaluator::PrepareEvaluation(TileCode discard) {
   }
 }
 
-void HandValueEvaluator::FillSampleRows(uint64_t seed, WorkerPool* pool,
-                                        const WorkerPool::WaitCallback& wait) {
-  rows_.Fill(unseen_, unseenCount_, seed, kHandValueBlockRows, pool, wait);
+void HandValueEvaluator::DealRow(int index, uint8_t* out) const {
+  RowDealer dealer;
+  dealer.Start(unseen_, unseenCount_, seed_, static_cast<uint64_t>(index));
+  dealer.DealAll();
+  std::memcpy(out, dealer.row(), kSampleRowStride);
 }
 
 bool HandValueEvaluator::ReadyTest() const {
@@ -71,9 +74,11 @@ int64_t HandValueEvaluator::PlayRows(const PlayoutRules& rules, int first, int c
   context.depthLimit = unseenCount_ - 4;
   context.cutting = cutting;
   const PlayoutHand hand = PlayoutHand::FromCounts(engineHand_, rules.wild);
+  RowDealer dealer;
   int64_t sum = 0;
   for (int i = 0; i < count; ++i) {
-    context.row = rows_.Row(first + i);
+    dealer.Start(unseen_, unseenCount_, seed_, static_cast<uint64_t>(first + i));
+    context.UseDealer(dealer);
     context.bestSteps = kTrainStepBudget;
     Playout<PlayoutVariant::HandValue>(context, hand, 0);
     sum += context.bestSteps;
@@ -94,7 +99,7 @@ HandValueResult HandValueEvaluator::HandValue(TileCode discard, const PlayoutRul
     result.line = FormatReadyLine(result.winningTiles);
     return result;
   }
-  const int rows = rows_.rows();
+  const int rows = rows_;
   const int blocks = (rows + kHandValueBlockRows - 1) / kHandValueBlockRows;
   std::vector<int64_t> sums(blocks, 0);
   auto play = [&](int b) {

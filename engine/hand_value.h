@@ -7,7 +7,9 @@
 //
 // The playouts run on the worker pool in fixed blocks of rows; every
 // BestSteps is an integer, so their sum (and the printed value) is the same
-// whatever the number of threads.
+// whatever the number of threads. Rows are not stored: each is dealt as far
+// as its playout reads it, from the fill's seed and the row's index (see
+// row_dealer.h), so both discards of a command meet the same rows.
 #pragma once
 
 #include <cstdint>
@@ -16,14 +18,14 @@
 
 #include "hand_shape_tables.h"
 #include "playout.h"
-#include "sample_rows.h"
+#include "row_dealer.h"
 #include "tiles.h"
 #include "worker_pool.h"
 
 namespace velmora {
 
 inline constexpr int kHandValueRows = 800000;
-// Rows per block, for filling and for playing: 32 blocks of the full count.
+// Rows per block of work: 32 blocks of the full count.
 inline constexpr int kHandValueBlockRows = 25000;
 
 struct HandValueResult {
@@ -49,13 +51,13 @@ class HandValueEvaluator {
   // the hand, so it is never unseen.
   void PrepareEvaluation(TileCode discard);
 
-  // Fills every row from the unseen list. The unseen tiles do not depend on
-  // the discard, so two discards are judged on the same rows.
-  void FillSampleRows(uint64_t seed, WorkerPool* pool = nullptr,
-                      const WorkerPool::WaitCallback& wait = {});
+  // Chooses the rows: from here on row i is the unseen list dealt with the
+  // generator of (seed, i). The unseen tiles do not depend on the discard,
+  // so two discards are judged on the same rows.
+  void FillSampleRows(uint64_t seed) { seed_ = seed; }
 
-  // Blocks of work one fill or one Monte-Carlo value runs in, for progress.
-  int BlockCount() const { return (rows_.rows() + kHandValueBlockRows - 1) / kHandValueBlockRows; }
+  // Blocks of work one Monte-Carlo value runs in, for progress.
+  int BlockCount() const { return (rows_ + kHandValueBlockRows - 1) / kHandValueBlockRows; }
 
   // Thirteen tiles plus any one tile complete: the white dragon slot borrowed
   // as one wild tile (the hand never holds a white dragon).
@@ -75,7 +77,9 @@ class HandValueEvaluator {
   const TileCounts& engineHand() const { return engineHand_; }
   const uint8_t* unseen() const { return unseen_; }
   int unseenCount() const { return unseenCount_; }
-  const SampleRows& rows() const { return rows_; }
+  int rowCount() const { return rows_; }
+  // Row `index` dealt in full into `out` (kSampleRowStride bytes).
+  void DealRow(int index, uint8_t* out) const;
 
  private:
   const HandShapeTables& tables_;
@@ -84,7 +88,8 @@ class HandValueEvaluator {
   TileCounts engineHand_{};
   uint8_t unseen_[kSampleRowStride] = {};
   int unseenCount_ = 0;
-  SampleRows rows_;
+  int rows_;
+  uint64_t seed_ = 0;
 };
 
 }  // namespace velmora

@@ -28,6 +28,7 @@
 #include "hand_shape_tables.h"
 #include "playout_hand.h"
 #include "playout_memo.h"
+#include "row_dealer.h"
 #include "tiles.h"
 
 namespace velmora {
@@ -54,6 +55,10 @@ struct PlayoutContext {
   PlayoutRules rules;
   const KindSlots* slots = nullptr;  // KindSlotsFor(rules.wild)
   const uint8_t* row = nullptr;      // the SampleRow in use
+  // A row dealt on demand: `row` is its tiles, and positions from `dealt`
+  // on are dealt before they are read. A stored row is dealt in full.
+  RowDealer* dealer = nullptr;
+  int dealt = kSampleRowStride;
   int depthLimit = 0;                // a call at d >= depthLimit returns at once
   int bestSteps = 0;                 // set to the budget before each playout
   int winMultiplier = 0;             // game: set to 0 before each playout
@@ -65,6 +70,13 @@ struct PlayoutContext {
 
   PlayoutContext(const HandShapeTables& t, const PlayoutRules& r)
       : tables(&t), rules(r), slots(&KindSlotsFor(r.wild)) {}
+
+  // Plays from a dealer's row: its tiles, as far as they are dealt.
+  void UseDealer(RowDealer& d) {
+    dealer = &d;
+    row = d.row();
+    dealt = d.dealt();
+  }
 };
 
 // Plays the hand from position d (0 at the top). The hand is not changed.

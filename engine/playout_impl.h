@@ -17,12 +17,17 @@ inline constexpr int kMemoLeastRoom = 24;
 
 // A claim's line: in the game through the memo, in training straight on
 // (a training hand keeps every tile, so two candidates' lines never meet).
+//
+// The claiming hand still needs as many tiles as the hand it came from,
+// counting the claimed one: hand and meld together are that hand plus the
+// claimed tile, so `needs` carries over and a claim too late to win is cut
+// before its tile is even judged.
 template <PlayoutVariant V>
-inline void Claim(PlayoutContext& c, const PlayoutHand& hand, int p) {
+inline void Claim(PlayoutContext& c, const PlayoutHand& hand, int p, int needs) {
   if constexpr (V == PlayoutVariant::Game) {
-    Playout<V>(c, hand, p, 0);
+    Playout<V>(c, hand, p, needs);
   } else {
-    PlayLine<V>(c, hand, p, 0);
+    PlayLine<V>(c, hand, p, needs);
   }
 }
 
@@ -38,6 +43,10 @@ void PlayLine(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
   for (;; d += 4) {
     if (d >= c.depthLimit) return;
     if (c.cutting && d + (needs > 0 ? needs - 1 : 0) >= c.bestSteps) return;
+    if (d + 3 >= c.dealt) {
+      c.dealer->DealThrough(d + 3);
+      c.dealt = c.dealer->dealt();
+    }
 
     a.AddFresh(s[d], tables, wild, slots);
     const ShapeVerdict verdict = a.Judge(tables, wild);
@@ -88,7 +97,7 @@ void PlayLine(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
         b.Remove(t, slots, 3);
         if constexpr (kGame) b.meldWord |= MeldFlagOf(t);
         b.meldWord += 1;
-        Claim<V>(c, b, p);
+        Claim<V>(c, b, p, missing);
       }
       if (k == 3 && c.rules.chowAllowed && kSuitedRank[t] != 0) {
         const int r = kSuitedRank[t];
@@ -99,7 +108,7 @@ void PlayLine(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
           b.Remove(t, slots);
           if constexpr (kGame) b.meldWord = (b.meldWord | MeldFlagOf(t)) & ~kAllPungsFlag;
           b.meldWord += 1;
-          Claim<V>(c, b, p);
+          Claim<V>(c, b, p, missing);
         };
         if (r >= 3 && a.count[t - 2] > 0 && a.count[t - 1] > 0) chow(t - 2, t - 1);
         if (r <= 7 && a.count[t + 1] > 0 && a.count[t + 2] > 0) chow(t + 1, t + 2);
@@ -116,7 +125,8 @@ void PlayLine(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
 }
 
 // A call with a memo first asks it whether this line of play was searched
-// before on this row (see playout_memo.h).
+// before on this row (see playout_memo.h). Memos serve the game, whose rows
+// are stored and shared by the candidates, so the row is read directly.
 template <PlayoutVariant V>
 void Playout(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
   // At position 0 every candidate still holds its own hand: nothing to meet.

@@ -24,7 +24,7 @@ class HandValueTest : public ::testing::Test {
     HandValueEvaluator evaluator(Tables(), rows);
     evaluator.SetPosition(Counts(hand), Counts(dead));
     evaluator.PrepareEvaluation(Tile(discard));
-    evaluator.FillSampleRows(seed, pool);
+    evaluator.FillSampleRows(seed);
     return evaluator.HandValue(Tile(discard), PlayoutRules{}, pool);
   }
 
@@ -109,8 +109,10 @@ TEST_F(HandValueTest, RowsArePermutationsOfTheUnseenTiles) {
   EXPECT_EQ(expected[31], 1);  // one in hand, two dead
   EXPECT_EQ(expected[33], 2);  // the discard counts as in the hand
   for (int r = 0; r < 300; ++r) {
+    uint8_t row[kSampleRowStride];
+    evaluator.DealRow(r, row);
     TileCounts seen{};
-    for (int i = 0; i < evaluator.unseenCount(); ++i) ++seen[evaluator.rows().Row(r)[i]];
+    for (int i = 0; i < evaluator.unseenCount(); ++i) ++seen[row[i]];
     ASSERT_EQ(seen, expected) << "row " << r;
   }
 }

@@ -30,10 +30,10 @@ ComputeResult Compute(const TrainingPosition& position, bool chowAllowed, bool d
   rules.discardWinAllowed = discardWinAllowed;
   evaluator.SetPosition(position.hand, position.deadTiles);
 
-  // One progress count over the whole command: the fill, then the playouts
-  // of each discard that is not ready (a ready one is only counted).
+  // One progress count over the whole command: the playouts of each discard
+  // that is not ready (a ready one is only counted).
   const int blocks = evaluator.BlockCount();
-  int phases = 1;
+  int phases = 0;
   for (TileCode discard : {position.firstDiscard, position.secondDiscard}) {
     if (discard == 0) continue;
     evaluator.PrepareEvaluation(discard);
@@ -45,8 +45,7 @@ ComputeResult Compute(const TrainingPosition& position, bool chowAllowed, bool d
   };
 
   evaluator.PrepareEvaluation(position.firstDiscard);
-  evaluator.FillSampleRows(seed, pool, phaseWait);
-  done += blocks;
+  evaluator.FillSampleRows(seed);
   result.first = evaluator.HandValue(position.firstDiscard, rules, pool, phaseWait);
   result.firstLine = result.first.line;
   if (!result.first.ready) done += blocks;
