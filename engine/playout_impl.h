@@ -73,7 +73,7 @@ void PlayLine(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
       if (c.cutting && p >= c.bestSteps) return;
       const TileCode t = s[p];
       // One discard cannot complete a hand that is short by more than one.
-      const bool won = (k >= missing || !c.cutting) && a.CompleteWith(t, tables, wild, slots);
+      const bool won = (missing <= 1 || !c.cutting) && a.CompleteWith(t, tables, wild, slots);
       if (won) {
         if (c.rules.discardWinAllowed) {
           if (p < c.bestSteps) {

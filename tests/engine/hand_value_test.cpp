@@ -98,6 +98,32 @@ TEST_F(HandValueTest, CuttingChangesNoRow) {
   }
 }
 
+// A row dealt only as far as the playout reads it plays exactly as the same
+// row dealt in full: the playout never reads a position before it is dealt.
+TEST_F(HandValueTest, RowsDealtOnDemandPlayAsRowsDealtInFull) {
+  HandValueEvaluator evaluator(Tables(), 2000);
+  evaluator.SetPosition(Counts("1357p2569s338mEWN"), TileCounts{});
+  evaluator.PrepareEvaluation(Tile("N"));
+  evaluator.FillSampleRows(21);
+  for (bool chow : {false, true}) {
+    PlayoutRules rules;
+    rules.chowAllowed = chow;
+    std::vector<int> onDemand(2000);
+    evaluator.PlayRows(rules, 0, 2000, true, onDemand.data());
+    PlayoutContext context(Tables(), rules);
+    context.depthLimit = evaluator.unseenCount() - 4;
+    const PlayoutHand hand = PlayoutHand::FromCounts(evaluator.engineHand(), kNoTile);
+    for (int r = 0; r < 2000; ++r) {
+      uint8_t row[kSampleRowStride];
+      evaluator.DealRow(r, row);
+      context.row = row;
+      context.bestSteps = kTrainStepBudget;
+      Playout<PlayoutVariant::HandValue>(context, hand, 0);
+      ASSERT_EQ(context.bestSteps, onDemand[r]) << "row " << r << " chow " << chow;
+    }
+  }
+}
+
 TEST_F(HandValueTest, RowsArePermutationsOfTheUnseenTiles) {
   HandValueEvaluator evaluator(Tables(), 300);
   evaluator.SetPosition(Counts("123p56p78s99s247mEW"), Counts("EEW"));
