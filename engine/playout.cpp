@@ -2,9 +2,49 @@
 
 #include <emmintrin.h>
 
+#include <array>
+
 #include "completion.h"
 
 namespace velmora {
+
+namespace {
+
+// The suited classes in the order they are tried, as one bit mask: bit
+// 6 * (c - 1) + 2 * suit + (rank > 5) holds the single of rank c or 10 - c
+// (classes c = 1..5: the 1s and 9s, the 2s and 8s, ... the 5s), so within a
+// class dots come before bamboo before characters, the lower rank first.
+// kClassBits[m] places one suit's nine isolated ranks (bit r - 1 for rank r)
+// at the dots positions; bamboo and characters shift them by 2 and 4.
+constexpr auto kClassBits = [] {
+  std::array<uint32_t, 512> bits{};
+  for (uint32_t m = 0; m < 512; ++m)
+    for (int rank = 1; rank <= 9; ++rank)
+      if (m & (1u << (rank - 1))) {
+        const int c = rank <= 5 ? rank : 10 - rank;
+        bits[m] |= 1u << (6 * (c - 1) + (rank > 5 ? 1 : 0));
+      }
+  return bits;
+}();
+// The kind at each bit of that mask.
+constexpr auto kClassKinds = [] {
+  std::array<TileCode, 32> kinds{};
+  for (int c = 1; c <= 5; ++c)
+    for (int suit = 0; suit < 3; ++suit) {
+      kinds[6 * (c - 1) + 2 * suit] = static_cast<TileCode>(10 * suit + c);
+      kinds[6 * (c - 1) + 2 * suit + 1] = static_cast<TileCode>(10 * suit + 10 - c);
+    }
+  return kinds;
+}();
+constexpr TileCode kHonorOrder[7] = {10, 20, 30, 31, 32, 33, 34};
+
+// The position of the i-th set bit of m (i below its count).
+inline int NthSetBit(uint32_t m, uint64_t i) {
+  for (; i > 0; --i) m &= m - 1;
+  return __builtin_ctz(m);
+}
+
+}  // namespace
 
 TileCode DiscardIsolated(PlayoutHand& hand, const KindSlots& slots, uint64_t salt, int d) {
   // Bit i of a suit's masks is the kind 10 * suit + 1 + i: ranks 1..9 in bits
@@ -13,41 +53,33 @@ TileCode DiscardIsolated(PlayoutHand& hand, const KindSlots& slots, uint64_t sal
   // Each suit's isolated singles are worked out as its masks are made, in
   // registers: masks stored to an array and read back two at a time (as the
   // compiler would vectorize a second loop) stall on store forwarding.
-  uint32_t single[3], isolated[3];
-  uint32_t any = 0;
+  uint32_t honors = 0, suited = 0;
   for (int suit = 0; suit < 3; ++suit) {
     const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&hand.count[10 * suit + 1]));
     const uint32_t occupied = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(c, _mm_setzero_si128())));
-    single[suit] = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, _mm_set1_epi8(1))));
+    const uint32_t single = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, _mm_set1_epi8(1))));
     // Suited singles with nothing of their suit within two ranks.
     const uint32_t ranks = occupied & 0x1ff;
     const uint32_t near = (ranks << 1) | (ranks >> 1) | (ranks << 2) | (ranks >> 2);
-    isolated[suit] = single[suit] & ~near & 0x1ff;
-    any |= isolated[suit];
+    suited |= kClassBits[single & ~near & 0x1ff] << (2 * suit);
+    // Single honours in the order 10, 20, 30, 31..34 (a single wild tile is
+    // not spared).
+    honors |= ((single >> 9) & 1u) << suit;
+    if (suit == 2) honors |= ((single >> 10) & 0xfu) << 3;
   }
-  TileCode candidates[27];
-  int found = 0;
-  // Single honours first, in the order 10, 20, 30, 31..34; a single wild tile
-  // is not spared.
-  for (int suit = 0; suit < 3; ++suit)
-    if (single[suit] & (1u << 9)) candidates[found++] = 10 * (suit + 1);
-  for (int wind = 0; wind < 4; ++wind)
-    if (single[2] & (1u << (10 + wind))) candidates[found++] = 31 + wind;
-  if (found == 0) {
-    // Classes from the ends inwards (1 and 9, 2 and 8, ... 5); within a class
-    // dots, bamboo, characters, the lower rank first.
-    for (int low = 1; any && low <= 5 && found == 0; ++low) {
-      const int high = 10 - low;
-      if (!(any & ((1u << (low - 1)) | (1u << (high - 1))))) continue;
-      for (int suit = 0; suit < 3; ++suit) {
-        if (isolated[suit] & (1u << (low - 1))) candidates[found++] = 10 * suit + low;
-        if (high != low && (isolated[suit] & (1u << (high - 1)))) candidates[found++] = 10 * suit + high;
-      }
-    }
+  // The first class with candidates: the honours, else the lowest suited.
+  uint32_t candidates = honors;
+  const TileCode* kinds = kHonorOrder;
+  if (candidates == 0) {
+    if (suited == 0) return kNoTile;
+    const int first = __builtin_ctz(suited) / 6;
+    candidates = suited & (0x3fu << (6 * first));
+    kinds = kClassKinds.data();
   }
-  if (found == 0) return kNoTile;
-  const TileCode k =
-      found == 1 ? candidates[0] : candidates[DiscardChoice(salt, d, hand) % static_cast<uint64_t>(found)];
+  const int found = __builtin_popcount(candidates);
+  const int bit = found == 1 ? __builtin_ctz(candidates)
+                             : NthSetBit(candidates, DiscardChoice(salt, d, hand) % static_cast<uint64_t>(found));
+  const TileCode k = kinds[bit];
   hand.Clear(k, slots);
   return k;
 }
