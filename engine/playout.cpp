@@ -101,12 +101,12 @@ int ScoreWin(const PlayoutHand& hand, const HandShapeTables& tables, const Playo
     };
     for (const Shape& shape : kShapes) {
       if (flags & shape.clearFlags) continue;
-      PlayoutHand x = hand;
-      x.keys.ClearSuit(shape.cleared[0]);
-      x.keys.ClearSuit(shape.cleared[1]);
-      if (!x.Complete(tables, rules.wild)) continue;
-      x.keys.k[ShapeKeys::kHonor] = 0;
-      if (x.Complete(tables, rules.wild)) return 8;
+      ShapeKeys x = hand.Keys();
+      x.ClearSuit(shape.cleared[0]);
+      x.ClearSuit(shape.cleared[1]);
+      if (!IsCompleteByKeys(tables, x, flags, rules.wild)) continue;
+      x.k[ShapeKeys::kHonor] = 0;
+      if (IsCompleteByKeys(tables, x, flags, rules.wild)) return 8;
       multiplier = 4;
     }
   }

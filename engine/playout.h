@@ -97,9 +97,10 @@ int ScoreWin(const PlayoutHand& hand, const HandShapeTables& tables, const Playo
 
 // The choice number the game variant hands to DiscardIsolated.
 inline uint64_t DiscardChoice(uint64_t salt, int d, const PlayoutHand& hand) {
+  const ShapeKeys keys = hand.Keys();
   uint64_t z = salt ^ (uint64_t(uint32_t(d)) << 56);
   for (int i = 0; i < 8; i += 2) {
-    z ^= uint64_t(uint32_t(hand.keys.k[i])) | (uint64_t(uint32_t(hand.keys.k[i + 1])) << 32);
+    z ^= uint64_t(uint32_t(keys.k[i])) | (uint64_t(uint32_t(keys.k[i + 1])) << 32);
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
   }
   z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;

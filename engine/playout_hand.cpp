@@ -3,6 +3,19 @@
 namespace velmora {
 namespace {
 
+// A slot with the same digit in PlayoutHand's packed words: suit s's high
+// part at bit 16s of `high`; its low part at bit 8s of `rest`, the honour key
+// at bit 24 and the wild count at bit 48.
+KindSlot Slot(int part, int place, int group) {
+  KindSlot slot{0, 0, part, place, group};
+  const uint64_t digit = static_cast<uint64_t>(place);
+  if (part < ShapeKeys::kSuitLow) slot.high = digit << (16 * (part - ShapeKeys::kSuitHigh));
+  else if (part < ShapeKeys::kHonor) slot.rest = digit << (8 * (part - ShapeKeys::kSuitLow));
+  else if (part == ShapeKeys::kHonor) slot.rest = digit << 24;
+  else slot.rest = digit << 48;
+  return slot;
+}
+
 // Place values follow the table keys: the lowest code of a group is the most
 // significant base-5 digit; ranks 1..6 go to a suit's high part, 7..9 to its
 // low part. Kind 0 (no tile) gets a slot that adds nothing.
@@ -13,8 +26,8 @@ KindSlots MakeSlots(WildTile wild) {
       const bool high = rank <= 6;
       int place = 1;
       for (int p = rank; p < (high ? 6 : 9); ++p) place *= 5;
-      slots[base + rank] = {(high ? ShapeKeys::kSuitHigh : ShapeKeys::kSuitLow) + base / 10, place,
-                            base / 10};
+      slots[base + rank] = Slot((high ? ShapeKeys::kSuitHigh : ShapeKeys::kSuitLow) + base / 10, place,
+                                base / 10);
     }
   const TileCode plainHonors[] = {10, 20, 30, 31, 32, 33, 34};
   const TileCode withoutRed[] = {20, 30, 31, 32, 33, 34};
@@ -26,10 +39,10 @@ KindSlots MakeSlots(WildTile wild) {
   for (int i = 0; i < honorCount; ++i) {
     int place = 1;
     for (int p = i + 1; p < honorCount; ++p) place *= 5;
-    slots[honors[i]] = {ShapeKeys::kHonor, place, 3};
+    slots[honors[i]] = Slot(ShapeKeys::kHonor, place, 3);
   }
-  if (wild != kNoTile) slots[wild] = {ShapeKeys::kWilds, 1, kNoGroup};
-  slots[kNoTile] = {ShapeKeys::kWilds, 0, kNoGroup};
+  if (wild != kNoTile) slots[wild] = Slot(ShapeKeys::kWilds, 1, kNoGroup);
+  slots[kNoTile] = Slot(ShapeKeys::kWilds, 0, kNoGroup);
   return slots;
 }
 

@@ -133,10 +133,8 @@ void Playout(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
   if (c.memo == nullptr || d == 0 || d >= c.depthLimit) return PlayLine<V>(c, hand, d, needs);
   if (c.cutting && d + (needs > 0 ? needs - 1 : 0) >= c.bestSteps) return;
   if (c.bestSteps - d < kMemoLeastRoom) return PlayLine<V>(c, hand, d, needs);
-  ShapeKeys drawn = hand.keys;
-  const KindSlot slot = (*c.slots)[c.row[d]];
-  drawn.k[slot.part] += slot.place;
-  const PlayoutMemoKey key(drawn, hand.meldWord, d);
+  const KindSlot& slot = (*c.slots)[c.row[d]];
+  const PlayoutMemoKey key(hand.high + slot.high, hand.rest + slot.rest, hand.meldWord, d);
   if (const PlayoutMemo::Result* known = c.memo->Find(key)) {
     if (known->exact) {
       if (known->steps <= c.bestSteps) {

@@ -21,22 +21,18 @@
 
 namespace velmora {
 
-// A call's state: the hand's keys after the draw at d (so every count is
-// between 0 and 4 and the keys name the counts exactly), the meld word and
-// d, packed into two words. The key parts fit their fields: a suit's high
-// part is below 5^6 (14 bits), its low part below 5^3 (7 bits), the
-// honours below 5^7 (17 bits), the wild count below 8.
+// A call's state: the hand's packed keys after the draw at d (see
+// PlayoutHand; every count is then between 0 and 4, so the keys name the
+// counts exactly), the meld word and d, in two words. The keys use bits
+// 0..47 of `high` and 0..55 of `rest`; the meld word (count and flags) and
+// the position fit a byte each.
 struct PlayoutMemoKey {
   uint64_t low = 0, high = 0;
 
   PlayoutMemoKey() = default;
-  PlayoutMemoKey(const ShapeKeys& keys, int32_t meldWord, int position) {
-    const int32_t* k = keys.k;
-    low = uint64_t(k[0]) | uint64_t(k[1]) << 14 | uint64_t(k[2]) << 28 | uint64_t(k[3]) << 42 |
-          uint64_t(k[4]) << 49 | uint64_t(k[5]) << 56;
-    high = uint64_t(k[6]) | uint64_t(k[7]) << 17 | uint64_t(uint32_t(position) & 0xff) << 20 |
-           uint64_t(uint32_t(meldWord)) << 28;
-  }
+  PlayoutMemoKey(uint64_t handHigh, uint64_t handRest, int32_t meldWord, int position)
+      : low(handHigh | uint64_t(uint32_t(position) & 0xff) << 48 | uint64_t(uint32_t(meldWord) & 0xff) << 56),
+        high(handRest) {}
   uint64_t Hash() const {
     const uint64_t z = low * 0x9e3779b97f4a7c15ull ^ high * 0xbf58476d1ce4e5b9ull;
     return z ^ (z >> 29) ^ (z >> 47);

@@ -142,7 +142,7 @@ TEST_F(PlayoutTest, DiscardIsolatedTakesHonoursFirstThenTheLoneliestSuited) {
     // The keys follow the counts.
     TileCounts after = hand.ToCounts();
     for (int part = 0; part < 8; ++part)
-      EXPECT_EQ(PlayoutHand::FromCounts(after, kNoTile).keys.k[part], hand.keys.k[part]);
+      EXPECT_EQ(PlayoutHand::FromCounts(after, kNoTile).Keys().k[part], hand.Keys().k[part]);
   }
   // Ties are broken by the hash of the row's salt, the position and the hand:
   // the same inputs always choose the same kind, and both kinds get chosen.
