@@ -38,6 +38,14 @@ constexpr auto kClassKinds = [] {
 }();
 constexpr TileCode kHonorOrder[7] = {10, 20, 30, 31, 32, 33, 34};
 
+// Set bits of a 32-bit mask, in registers: the builtin is a library call
+// on the baseline x86-64 the project builds for.
+inline int BitCount(uint32_t m) {
+  m = m - ((m >> 1) & 0x55555555u);
+  m = (m & 0x33333333u) + ((m >> 2) & 0x33333333u);
+  return static_cast<int>((((m + (m >> 4)) & 0x0f0f0f0fu) * 0x01010101u) >> 24);
+}
+
 // The position of the i-th set bit of m (i below its count).
 inline int NthSetBit(uint32_t m, uint64_t i) {
   for (; i > 0; --i) m &= m - 1;
@@ -76,9 +84,9 @@ TileCode DiscardIsolated(PlayoutHand& hand, const KindSlots& slots, uint64_t sal
     candidates = suited & (0x3fu << (6 * first));
     kinds = kClassKinds.data();
   }
-  const int found = __builtin_popcount(candidates);
-  const int bit = found == 1 ? __builtin_ctz(candidates)
-                             : NthSetBit(candidates, DiscardChoice(salt, d, hand) % static_cast<uint64_t>(found));
+  const bool one = (candidates & (candidates - 1)) == 0;
+  const int bit = one ? __builtin_ctz(candidates)
+                      : NthSetBit(candidates, DiscardChoice(salt, d, hand) % static_cast<uint64_t>(BitCount(candidates)));
   const TileCode k = kinds[bit];
   hand.Clear(k, slots);
   return k;
