@@ -15,6 +15,34 @@ namespace velmora {
 // cheaper searched than looked up in the memo.
 inline constexpr int kMemoLeastRoom = 24;
 
+// The chows a hand can make with a discard t, one bit each: with the two
+// tiles below t, the two above, the one on each side. Worked out together
+// from the counts, with no branch for each: which chows a discard allows is
+// anyone's guess, and the processor would guess wrong often. The hand does
+// not change while its chows are played, so testing them first is the same
+// as testing each in turn.
+struct ChowShape {
+  static constexpr unsigned kBelow = 1, kAbove = 2, kAround = 4;
+};
+inline constexpr auto kChowRanks = [] {
+  std::array<uint8_t, 35> fits{};
+  for (int t = 1; t <= 34; ++t) {
+    const int r = kSuitedRank[t];
+    if (r == 0) continue;
+    fits[t] = static_cast<uint8_t>((r >= 3 ? ChowShape::kBelow : 0) | (r <= 7 ? ChowShape::kAbove : 0) |
+                                   (r >= 2 && r <= 8 ? ChowShape::kAround : 0));
+  }
+  return fits;
+}();
+inline unsigned ChowShapes(const PlayoutHand& a, TileCode t) {
+  const int8_t* n = a.count.data();
+  // Slot 0 holds no tile: the lowest ranks look there, and their rank
+  // rules the chow out anyway.
+  const unsigned below2 = n[t > 2 ? t - 2 : 0] > 0, below1 = n[t - 1] > 0;
+  const unsigned above1 = n[t + 1] > 0, above2 = n[t + 2] > 0;
+  return kChowRanks[t] & ((below2 & below1) | (above1 & above2) << 1 | (below1 & above1) << 2);
+}
+
 // A claim's line: in the game through the memo, in training straight on
 // (a training hand keeps every tile, so two candidates' lines never meet).
 //
@@ -99,8 +127,7 @@ void PlayLine(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
         b.meldWord += 1;
         Claim<V>(c, b, p, missing);
       }
-      if (k == 3 && c.rules.chowAllowed && kSuitedRank[t] != 0) {
-        const int r = kSuitedRank[t];
+      if (k == 3 && c.rules.chowAllowed) {
         auto chow = [&](TileCode x, TileCode y) {
           PlayoutHand b = a;
           b.Remove(x, slots);
@@ -110,9 +137,10 @@ void PlayLine(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
           b.meldWord += 1;
           Claim<V>(c, b, p, missing);
         };
-        if (r >= 3 && a.count[t - 2] > 0 && a.count[t - 1] > 0) chow(t - 2, t - 1);
-        if (r <= 7 && a.count[t + 1] > 0 && a.count[t + 2] > 0) chow(t + 1, t + 2);
-        if (r >= 2 && r <= 8 && a.count[t - 1] > 0 && a.count[t + 1] > 0) chow(t - 1, t + 1);
+        const unsigned chows = ChowShapes(a, t);
+        if (chows & ChowShape::kBelow) chow(t - 2, t - 1);
+        if (chows & ChowShape::kAbove) chow(t + 1, t + 2);
+        if (chows & ChowShape::kAround) chow(t - 1, t + 1);
       }
     }
     // Nobody claimed for the player: it keeps `a` and draws at d + 4. With a
