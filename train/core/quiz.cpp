@@ -1,6 +1,7 @@
 #include "quiz.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/completion.h"
 #include "engine/random.h"
@@ -85,7 +86,7 @@ void GenerateProblems(Random& random, const HandShapeTables& tables, ProblemBatc
 }
 
 QuizEngine::QuizEngine(const HandShapeTables& tables, int rowsPerBlock)
-    : tables_(tables), rowsPerBlock_(rowsPerBlock), rows_(kQuizBlocks * rowsPerBlock) {}
+    : tables_(tables), rowsPerBlock_(rowsPerBlock) {}
 
 ProblemJudgement QuizEngine::EvaluateProblem(const QuizProblem& problem, uint64_t problemSeed,
                                              const PlayoutRules& rules, WorkerPool* pool,
@@ -104,24 +105,34 @@ ProblemJudgement QuizEngine::EvaluateProblem(const QuizProblem& problem, uint64_
     if (counts[k] > 0) judgement.candidates[judgement.candidateCount++] = k;
 
   double blockMeans[kQuizBlocks][14] = {};
+  // A block's rows are played as they are dealt: row after row, every
+  // candidate on each, so a row is never stored and stays in the core's
+  // cache while the candidates read it. Each row goes on shuffling from the
+  // order the previous one left, from the block's own generator.
   auto work = [&](int block) {
-    const int first = block * rowsPerBlock_;
-    rows_.FillBlock(first, rowsPerBlock_, unseen, n, Random::Mix(problemSeed, block));
+    Random random(Random::Mix(problemSeed, block));
+    alignas(64) uint8_t row[kSampleRowStride] = {};
+    std::memcpy(row, unseen, static_cast<size_t>(n));
     PlayoutContext context(tables_, rules);
     context.depthLimit = kQuizDepthLimit;
+    context.row = row;
+    std::array<PlayoutHand, 14> starts;
     for (int i = 0; i < judgement.candidateCount; ++i) {
       TileCounts hand = counts;
       --hand[judgement.candidates[i]];
-      const PlayoutHand start = PlayoutHand::FromCounts(hand, rules.wild);
-      int64_t sum = 0;
-      for (int row = 0; row < rowsPerBlock_; ++row) {
-        context.row = rows_.Row(first + row);
-        context.bestSteps = kTrainStepBudget;
-        Playout<PlayoutVariant::Quiz>(context, start, 0);
-        sum += context.bestSteps;
-      }
-      blockMeans[block][i] = static_cast<double>(sum) / rowsPerBlock_;
+      starts[i] = PlayoutHand::FromCounts(hand, rules.wild);
     }
+    std::array<int64_t, 14> sums{};
+    for (int r = 0; r < rowsPerBlock_; ++r) {
+      random.Shuffle(row, n);
+      for (int i = 0; i < judgement.candidateCount; ++i) {
+        context.bestSteps = kTrainStepBudget;
+        Playout<PlayoutVariant::Quiz>(context, starts[i], 0);
+        sums[i] += context.bestSteps;
+      }
+    }
+    for (int i = 0; i < judgement.candidateCount; ++i)
+      blockMeans[block][i] = static_cast<double>(sums[i]) / rowsPerBlock_;
   };
   if (pool) {
     pool->Run(kQuizBlocks, work, wait);

@@ -90,7 +90,6 @@ class QuizEngine {
  private:
   const HandShapeTables& tables_;
   int rowsPerBlock_;
-  SampleRows rows_;
   uint64_t playouts_ = 0;
 };
 
