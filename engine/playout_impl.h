@@ -60,14 +60,13 @@ inline void Claim(PlayoutContext& c, const PlayoutHand& hand, int p, int needs) 
 }
 
 template <PlayoutVariant V>
-void PlayLine(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
+void PlayLine(PlayoutContext& c, PlayoutHand a, int d, int needs) {
   constexpr bool kGame = V == PlayoutVariant::Game;
   const HandShapeTables& tables = *c.tables;
   const KindSlots& slots = *c.slots;
   const WildTile wild = c.rules.wild;
   const uint8_t* s = c.row;
 
-  PlayoutHand a = hand;
   for (;; d += 4) {
     if (d >= c.depthLimit) return;
     if (c.cutting && d + (needs > 0 ? needs - 1 : 0) >= c.bestSteps) return;
