@@ -162,23 +162,27 @@ void Playout(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
   if (c.bestSteps - d < kMemoLeastRoom) return PlayLine<V>(c, hand, d, needs);
   const KindSlot& slot = (*c.slots)[c.row[d]];
   const PlayoutMemoKey key(hand.high + slot.high, hand.rest + slot.rest, hand.meldWord, d);
-  if (const PlayoutMemo::Result* known = c.memo->Find(key)) {
-    if (known->exact) {
-      if (known->steps <= c.bestSteps) {
-        c.bestSteps = known->steps;
-        c.winMultiplier = known->multiplier;
+  PlayoutMemo::Entry* entry = c.memo->Look(key);
+  if (entry != nullptr && c.memo->Holds(*entry)) {
+    const PlayoutMemo::Result& known = entry->result;
+    if (known.exact) {
+      if (known.steps <= c.bestSteps) {
+        c.bestSteps = known.steps;
+        c.winMultiplier = known.multiplier;
         ++c.wins;
       }
       return;
     }
-    if (c.bestSteps <= known->steps) return;
+    if (c.bestSteps <= known.steps) return;
   }
   const int budget = c.bestSteps;
   const uint64_t wins = c.wins;
   PlayLine<V>(c, hand, d, needs);
-  c.memo->Store(key, c.wins != wins ? PlayoutMemo::Result{static_cast<int16_t>(c.bestSteps),
-                                                         static_cast<uint8_t>(c.winMultiplier), true}
-                                    : PlayoutMemo::Result{static_cast<int16_t>(budget), 0, false});
+  if (entry == nullptr) return;
+  c.memo->Keep(*entry, key,
+               c.wins != wins ? PlayoutMemo::Result{static_cast<int16_t>(c.bestSteps),
+                                                    static_cast<uint8_t>(c.winMultiplier), true}
+                              : PlayoutMemo::Result{static_cast<int16_t>(budget), 0, false});
 }
 
 }  // namespace velmora

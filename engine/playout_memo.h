@@ -58,37 +58,34 @@ class PlayoutMemo {
     }
   }
 
-  const Result* Find(const PlayoutMemoKey& key) const {
-    const size_t home = key.Hash() & (kSlots - 1);
-    for (size_t i = 0; i < kProbes; ++i) {
-      const Entry& e = entries_[(home + i) & (kSlots - 1)];
-      if (e.generation != generation_) return nullptr;
-      if (e.key == key) return &e.result;
-    }
-    return nullptr;
-  }
-
-  // Keeps the answer when there is room near its home slot; a full
-  // neighbourhood only means the subtree may be searched again.
-  void Store(const PlayoutMemoKey& key, const Result& result) {
-    const size_t home = key.Hash() & (kSlots - 1);
-    for (size_t i = 0; i < kProbes; ++i) {
-      Entry& e = entries_[(home + i) & (kSlots - 1)];
-      if (e.generation != generation_ || e.key == key) {
-        e = {key, result, generation_};
-        return;
-      }
-    }
-  }
-
- private:
-  static constexpr size_t kSlots = 2048;
-  static constexpr size_t kProbes = 8;
   struct Entry {
     PlayoutMemoKey key;
     Result result;
     uint32_t generation = 0;
   };
+
+  // The entry holding `key`'s answer on this row, else the free slot it
+  // would take, else nullptr (its neighbourhood is full: the subtree may
+  // only be searched again). One probe serves the question and the answer.
+  Entry* Look(const PlayoutMemoKey& key) {
+    const size_t home = key.Hash() & (kSlots - 1);
+    for (size_t i = 0; i < kProbes; ++i) {
+      Entry& e = entries_[(home + i) & (kSlots - 1)];
+      if (e.generation != generation_ || e.key == key) return &e;
+    }
+    return nullptr;
+  }
+  // Whether a looked-up entry holds an answer (else it is a free slot).
+  bool Holds(const Entry& e) const { return e.generation == generation_; }
+
+  // Keeps an answer in the entry Look gave. The searches in between may
+  // have taken that slot for another state; overwriting theirs only means
+  // that state may be searched again.
+  void Keep(Entry& e, const PlayoutMemoKey& key, const Result& result) { e = {key, result, generation_}; }
+
+ private:
+  static constexpr size_t kSlots = 2048;
+  static constexpr size_t kProbes = 8;
   std::vector<Entry> entries_;
   uint32_t generation_ = 1;
 };
