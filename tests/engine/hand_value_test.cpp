@@ -83,43 +83,33 @@ TEST_F(HandValueTest, SameSeedSameFiguresOnAnyNumberOfThreads) {
   EXPECT_NE(Value(hand, "W", "", 60000, 10).stepsSum, alone.stepsSum);
 }
 
-TEST_F(HandValueTest, CuttingChangesNoRow) {
-  HandValueEvaluator evaluator(Tables(), 3000);
+// Cutting changes no row's BestSteps, and neither does dealing a row only
+// as far as the playout reads it: the playout never reads a position before
+// it is dealt, so the same row dealt in full plays the same.
+TEST_F(HandValueTest, CuttingAndDealingOnDemandChangeNoRow) {
+  constexpr int kRows = 3000;
+  HandValueEvaluator evaluator(Tables(), kRows);
   evaluator.SetPosition(Counts("1357p2569s338mEWN"), TileCounts{});
   evaluator.PrepareEvaluation(Tile("N"));
   evaluator.FillSampleRows(5);
   for (bool chow : {false, true}) {
     PlayoutRules rules;
     rules.chowAllowed = chow;
-    std::vector<int> cut(3000), plain(3000);
-    evaluator.PlayRows(rules, 0, 3000, true, cut.data());
-    evaluator.PlayRows(rules, 0, 3000, false, plain.data());
+    std::vector<int> cut(kRows), plain(kRows);
+    evaluator.PlayRows(rules, 0, kRows, true, cut.data());
+    evaluator.PlayRows(rules, 0, kRows, false, plain.data());
     EXPECT_EQ(cut, plain) << "chow " << chow;
-  }
-}
 
-// A row dealt only as far as the playout reads it plays exactly as the same
-// row dealt in full: the playout never reads a position before it is dealt.
-TEST_F(HandValueTest, RowsDealtOnDemandPlayAsRowsDealtInFull) {
-  HandValueEvaluator evaluator(Tables(), 2000);
-  evaluator.SetPosition(Counts("1357p2569s338mEWN"), TileCounts{});
-  evaluator.PrepareEvaluation(Tile("N"));
-  evaluator.FillSampleRows(21);
-  for (bool chow : {false, true}) {
-    PlayoutRules rules;
-    rules.chowAllowed = chow;
-    std::vector<int> onDemand(2000);
-    evaluator.PlayRows(rules, 0, 2000, true, onDemand.data());
     PlayoutContext context(Tables(), rules);
     context.depthLimit = evaluator.unseenCount() - 4;
     const PlayoutHand hand = PlayoutHand::FromCounts(evaluator.engineHand(), kNoTile);
-    for (int r = 0; r < 2000; ++r) {
+    for (int r = 0; r < kRows; ++r) {
       uint8_t row[kSampleRowStride];
       evaluator.DealRow(r, row);
       context.row = row;
       context.bestSteps = kTrainStepBudget;
       Playout<PlayoutVariant::HandValue>(context, hand, 0);
-      ASSERT_EQ(context.bestSteps, onDemand[r]) << "row " << r << " chow " << chow;
+      ASSERT_EQ(context.bestSteps, cut[r]) << "row " << r << " chow " << chow;
     }
   }
 }
