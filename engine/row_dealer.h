@@ -35,8 +35,7 @@ class RowDealer {
   int dealt() const { return dealt_; }
 
   // Deals through `position` and a little beyond, so that the next turns of
-  // the table find their positions dealt. Kept out of line: the playout
-  // calls it rarely and should not carry its registers.
+  // the table find their positions dealt.
   void DealThrough(int position) {
     int last = position + kDealAhead;
     if (last > n_ - 1) last = n_ - 1;

@@ -4,22 +4,19 @@
 // rows are stored as 128-byte lines: a quarter of what int rows take, and
 // every row starts on a cache-line boundary.
 //
-// Rows are filled in fixed fill blocks. Each block has its own generator,
-// seeded from the fill's seed and the block's index, and each row of a block
-// goes on shuffling from the order the previous row left. The rows therefore
-// depend only on the seed and the unseen list, never on how many threads
-// filled them.
+// Rows are filled in blocks, each from its own generator (the caller seeds
+// it from its seed and the block's index), each row of a block going on
+// shuffling from the order the previous row left. The rows therefore depend
+// only on the seed and the unseen list, never on how many threads filled
+// them. (The training tool does not store its rows: see row_dealer.h.)
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "tiles.h"
 
 namespace velmora {
-
-class WorkerPool;
 
 inline constexpr int kSampleRowStride = 128;
 inline constexpr int kMaxUnseenTiles = 122;
@@ -40,11 +37,6 @@ class SampleRows {
   // Fills rows [first, first + count) as one fill block, from `unseen` (n
   // tiles, in the order the block starts from) with the given generator seed.
   void FillBlock(int first, int count, const uint8_t* unseen, int n, uint64_t seed);
-
-  // Fills every row in blocks of `rowsPerBlock`, block b seeded with
-  // Random::Mix(seed, b); on the pool when one is given.
-  void Fill(const uint8_t* unseen, int n, uint64_t seed, int rowsPerBlock,
-            WorkerPool* pool = nullptr, const std::function<void(int, int)>& wait = {});
 
  private:
   struct Free {
