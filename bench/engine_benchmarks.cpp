@@ -133,7 +133,7 @@ void BM_Playout(benchmark::State& state) {
   int i = 0;
   int64_t steps = 0;
   for (auto _ : state) {
-    context.row = rows.Row(i);
+    context.UseRow(rows.Row(i));
     context.salt = static_cast<uint64_t>(i);
     context.bestSteps = kTrainStepBudget;
     context.winMultiplier = 0;

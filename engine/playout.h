@@ -17,7 +17,10 @@
 //
 // Cutting: a call at position d can only record wins at d or later, and a
 // win is recorded only below BestSteps, so a call with d >= BestSteps can
-// change nothing and is skipped. The game variant's random discard choice is
+// change nothing and is skipped; so is a line whose hand needs more tiles
+// than positions are left before BestSteps, or whose hand together with
+// every tile of the row from d up to BestSteps holds no complete hand (see
+// row_window.h). The game variant's random discard choice is
 // a hash of the row's salt, the position and the hand, not a draw from a
 // generator, so skipped calls do not shift later choices: results are the
 // same with and without cutting.
@@ -29,6 +32,7 @@
 #include "playout_hand.h"
 #include "playout_memo.h"
 #include "row_dealer.h"
+#include "row_window.h"
 #include "tiles.h"
 
 namespace velmora {
@@ -54,7 +58,7 @@ struct PlayoutContext {
   const HandShapeTables* tables = nullptr;
   PlayoutRules rules;
   const KindSlots* slots = nullptr;  // KindSlotsFor(rules.wild)
-  const uint8_t* row = nullptr;      // the SampleRow in use
+  const uint8_t* row = nullptr;      // the SampleRow in use: set it with UseRow
   // A row dealt on demand: `row` is its tiles, and positions from `dealt`
   // on are dealt before they are read. A stored row is dealt in full.
   RowDealer* dealer = nullptr;
@@ -67,14 +71,20 @@ struct PlayoutContext {
   PlayoutMemo* memo = nullptr;       // game: answers found on this row, or none
   uint64_t wins = 0;                 // wins recorded, so a call can tell whether it found one
   uint64_t calls = 0;                // calls made, for benchmarks
+  RowWindow window;                  // the row's tiles summed, for the window cut
 
   PlayoutContext(const HandShapeTables& t, const PlayoutRules& r)
       : tables(&t), rules(r), slots(&KindSlotsFor(r.wild)) {}
 
+  // Plays from a stored row, dealt in full.
+  void UseRow(const uint8_t* r) {
+    row = r;
+    window.Reset();
+  }
   // Plays from a dealer's row: its tiles, as far as they are dealt.
   void UseDealer(RowDealer& d) {
     dealer = &d;
-    row = d.row();
+    UseRow(d.row());
     dealt = d.dealt();
   }
 };

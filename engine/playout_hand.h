@@ -129,15 +129,29 @@ struct PlayoutHand {
     return Melds(with) + Gain(with) >= 4 - (meldWord & kMeldCountMask);
   }
 
+  // Whether this hand together with the tiles whose packed keys are given
+  // (as `high` and `rest` hold them) contains a complete hand: every group
+  // looked up afresh, nothing cached.
+  bool CompleteTogetherWith(uint64_t plusHigh, uint64_t plusRest, const HandShapeTables& tables,
+                            WildTile wild) const {
+    const uint64_t h = high + plusHigh, r = rest + plusRest;
+    if (wild != kNoTile && ((r >> 48) & 0xff) != 0)
+      return detail::IsCompleteWithWilds(tables, KeysOf(h, r), 103 - (meldWord & kMeldCountMask));
+    uint64_t together = 0;
+    for (int g = 0; g < 4; ++g) together = WithShape(together, g, GroupByte(tables, wild, g, h, r));
+    return Melds(together) + Gain(together) >= 4 - (meldWord & kMeldCountMask);
+  }
+
   // The keys in the completion test's form (every count at least 0).
-  ShapeKeys Keys() const {
+  ShapeKeys Keys() const { return KeysOf(high, rest); }
+  static ShapeKeys KeysOf(uint64_t high, uint64_t rest) {
     ShapeKeys keys;
     for (int s = 0; s < 3; ++s) {
       keys.k[ShapeKeys::kSuitHigh + s] = static_cast<int32_t>((high >> (16 * s)) & 0xffff);
       keys.k[ShapeKeys::kSuitLow + s] = static_cast<int32_t>((rest >> (8 * s)) & 0xff);
     }
     keys.k[ShapeKeys::kHonor] = static_cast<int32_t>((rest >> 24) & 0xffffff);
-    keys.k[ShapeKeys::kWilds] = Wilds();
+    keys.k[ShapeKeys::kWilds] = static_cast<int32_t>((rest >> 48) & 0xff);
     return keys;
   }
 

@@ -15,6 +15,25 @@ namespace velmora {
 // cheaper searched than looked up in the memo.
 inline constexpr int kMemoLeastRoom = 24;
 
+// Stretches of the row longer than this nearly always hold a completion
+// for any hand: the window test would cost more there than it cuts.
+inline constexpr int kWindowTestMost = 20;
+
+// Whether the hand with every tile from position d up to the best win so far
+// could still be complete (see row_window.h); false cuts the line.
+inline bool WindowMayComplete(PlayoutContext& c, const PlayoutHand& a, int d) {
+  const int end = std::min(c.bestSteps, c.depthLimit + 4);  // the row holds depthLimit + 4 tiles
+  if (!c.cutting || end - d > kWindowTestMost) return true;
+  if (end > c.window.summed()) {
+    if (end > c.dealt) {
+      c.dealer->DealThrough(end - 1);
+      c.dealt = c.dealer->dealt();
+    }
+    c.window.SumThrough(c.row, *c.slots, end);
+  }
+  return a.CompleteTogetherWith(c.window.High(d, end), c.window.Rest(d, end), *c.tables, c.rules.wild);
+}
+
 // The chows a hand can make with a discard t, one bit each: with the two
 // tiles below t, the two above, the one on each side. Worked out together
 // from the counts, with no branch for each: which chows a discard allows is
@@ -74,6 +93,7 @@ void PlayLine(PlayoutContext& c, PlayoutHand a, int d, int needs) {
       c.dealer->DealThrough(d + 3);
       c.dealt = c.dealer->dealt();
     }
+    if (!WindowMayComplete(c, a, d)) return;
 
     a.AddFresh(s[d], tables, wild, slots);
     const ShapeVerdict verdict = a.Judge(tables, wild);

@@ -84,7 +84,7 @@ int DiscardEvaluator::PlayRows(const GameState& state, int seat, const TileCount
   }
   int played = 0;
   for (int row = 0; row < pass.rowEnd; ++row) {
-    context.row = blocks_.Row(block, row);
+    context.UseRow(blocks_.Row(block, row));
     context.salt = blocks_.RowSalt(block, row);
     if (context.memo) context.memo->NextRow();
     for (int j = 0; j < count; ++j) {

@@ -106,7 +106,7 @@ TEST_F(HandValueTest, CuttingAndDealingOnDemandChangeNoRow) {
     for (int r = 0; r < kRows; ++r) {
       uint8_t row[kSampleRowStride];
       evaluator.DealRow(r, row);
-      context.row = row;
+      context.UseRow(row);
       context.bestSteps = kTrainStepBudget;
       Playout<PlayoutVariant::HandValue>(context, hand, 0);
       ASSERT_EQ(context.bestSteps, cut[r]) << "row " << r << " chow " << chow;

@@ -44,7 +44,7 @@ class PlayoutTest : public ::testing::Test {
   static PlayoutContext ContextOn(const PlayoutRules& rules, const std::vector<uint8_t>& row, int depthLimit,
                                   int budget, uint64_t salt = 0) {
     PlayoutContext context(Tables(), rules);
-    context.row = row.data();
+    context.UseRow(row.data());
     context.depthLimit = depthLimit;
     context.bestSteps = budget;
     context.winMultiplier = 0;

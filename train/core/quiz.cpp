@@ -115,7 +115,6 @@ ProblemJudgement QuizEngine::EvaluateProblem(const QuizProblem& problem, uint64_
     std::memcpy(row, unseen, static_cast<size_t>(n));
     PlayoutContext context(tables_, rules);
     context.depthLimit = kQuizDepthLimit;
-    context.row = row;
     std::array<PlayoutHand, 14> starts;
     for (int i = 0; i < judgement.candidateCount; ++i) {
       TileCounts hand = counts;
@@ -125,6 +124,7 @@ ProblemJudgement QuizEngine::EvaluateProblem(const QuizProblem& problem, uint64_
     std::array<int64_t, 14> sums{};
     for (int r = 0; r < rowsPerBlock_; ++r) {
       random.Shuffle(row, n);
+      context.UseRow(row);
       for (int i = 0; i < judgement.candidateCount; ++i) {
         context.bestSteps = kTrainStepBudget;
         Playout<PlayoutVariant::Quiz>(context, starts[i], 0);
