@@ -93,7 +93,9 @@ void PlayLine(PlayoutContext& c, PlayoutHand a, int d, int needs) {
       c.dealer->DealThrough(d + 3);
       c.dealt = c.dealer->dealt();
     }
-    if (!WindowMayComplete(c, a, d)) return;
+    // The training variants go without: their lines are cut early by the
+    // tile bound already, and the test cost the quiz more than it saved.
+    if (kGame && !WindowMayComplete(c, a, d)) return;
 
     a.AddFresh(s[d], tables, wild, slots);
     const ShapeVerdict verdict = a.Judge(tables, wild);
