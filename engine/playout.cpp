@@ -55,30 +55,29 @@ inline int NthSetBit(uint32_t m, uint64_t i) {
 }  // namespace
 
 TileCode DiscardIsolated(PlayoutHand& hand, const KindSlots& slots, uint64_t salt, int d) {
-  // Bit i of a suit's masks is the kind 10 * suit + 1 + i: ranks 1..9 in bits
-  // 0..8, then the honour that follows the suit (10, 20, 30) in bit 9, and
-  // after the characters the winds 31..34 in bits 10..13.
-  // Each suit's isolated singles are worked out as its masks are made, in
-  // registers: masks stored to an array and read back two at a time (as the
-  // compiler would vectorize a second loop) stall on store forwarding.
-  uint32_t honors = 0, suited = 0;
-  for (int suit = 0; suit < 3; ++suit) {
-    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&hand.count[10 * suit + 1]));
-    const uint32_t occupied = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(c, _mm_setzero_si128())));
-    const uint32_t single = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, _mm_set1_epi8(1))));
-    // Suited singles with nothing of their suit within two ranks.
-    const uint32_t ranks = occupied & 0x1ff;
-    const uint32_t near = (ranks << 1) | (ranks >> 1) | (ranks << 2) | (ranks >> 2);
-    suited |= kClassBits[single & ~near & 0x1ff] << (2 * suit);
-    // Single honours in the order 10, 20, 30, 31..34 (a single wild tile is
-    // not spared).
-    honors |= ((single >> 9) & 1u) << suit;
-    if (suit == 2) honors |= ((single >> 10) & 0xfu) << 3;
-  }
-  // The first class with candidates: the honours, else the lowest suited.
-  uint32_t candidates = honors;
+  // Single honours first, in the order 10, 20, 30, 31..34 (a single wild
+  // tile is not spared): when there is one, the suits need not be looked at.
+  const uint32_t lateHonors = static_cast<uint32_t>(_mm_movemask_epi8(
+      _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&hand.count[30])), _mm_set1_epi8(1))));
+  uint32_t candidates = (hand.count[10] == 1) | (hand.count[20] == 1) << 1 | (lateHonors & 0x1fu) << 2;
   const TileCode* kinds = kHonorOrder;
   if (candidates == 0) {
+    // Bit i of a suit's masks is the kind 10 * suit + 1 + i (ranks 1..9 in
+    // bits 0..8). Each suit's isolated singles are worked out as its masks
+    // are made, in registers: masks stored to an array and read back two at
+    // a time (as the compiler would vectorize a second loop) stall on store
+    // forwarding.
+    uint32_t suited = 0;
+    for (int suit = 0; suit < 3; ++suit) {
+      const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&hand.count[10 * suit + 1]));
+      const uint32_t occupied = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(c, _mm_setzero_si128())));
+      const uint32_t single = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, _mm_set1_epi8(1))));
+      // Suited singles with nothing of their suit within two ranks.
+      const uint32_t ranks = occupied & 0x1ff;
+      const uint32_t near = (ranks << 1) | (ranks >> 1) | (ranks << 2) | (ranks >> 2);
+      suited |= kClassBits[single & ~near & 0x1ff] << (2 * suit);
+    }
+    // The lowest suited class with candidates.
     if (suited == 0) return kNoTile;
     const int first = __builtin_ctz(suited) / 6;
     candidates = suited & (0x3fu << (6 * first));
