@@ -25,8 +25,9 @@
 namespace velmora {
 
 inline constexpr int kHandValueRows = 800000;
-// Rows per block of work: 32 blocks of the full count.
-inline constexpr int kHandValueBlockRows = 25000;
+// Rows per block of work: 160 blocks of the full count, small enough that
+// the last block to finish keeps the other cores idle only briefly.
+inline constexpr int kHandValueBlockRows = 5000;
 
 struct HandValueResult {
   bool ready = false;

@@ -54,7 +54,7 @@ constexpr int kFullReach = std::numeric_limits<int>::max();
 
 DiscardEvaluator::DiscardEvaluator(const HandShapeTables& tables, WorkerBlocks& blocks,
                                    WorkerPool* workers)
-    : tables_(tables), blocks_(blocks), workers_(workers), memos_(kWorkerBlocks) {}
+    : tables_(tables), blocks_(blocks), workers_(workers), memos_(kWorkerBlocks * kRowParts) {}
 
 DiscardEvaluator::StepWeights::StepWeights(const EngineLevel& level)
     : exponent_(level.stepExponentPermille / 1000.0) {
@@ -68,14 +68,14 @@ double DiscardEvaluator::StepWeights::operator()(int steps) const {
 }
 
 int DiscardEvaluator::PlayRows(const GameState& state, int seat, const TileCounts* hands, const int* which,
-                               int count, int block, Pass pass) {
+                               int count, int block, int first, int end, int reach, PlayoutMemo& memo) {
   const PlayoutRules rules = RulesOf(state);
   PlayoutContext context(tables_, rules);
   context.depthLimit = state.PoolSize - 4;
   // One hand has no other candidate to meet on its row.
-  if (count > 1) context.memo = &memos_[block];
+  if (count > 1) context.memo = &memo;
   const int budget = FullBudget(state, state.seats[seat].level);
-  const int start = std::min(pass.reach, budget);
+  const int start = std::min(reach, budget);
   std::array<PlayoutHand, kKindCount> playing;
   std::array<RowOutcome*, kKindCount> outcomes;
   for (int j = 0; j < count; ++j) {
@@ -83,7 +83,7 @@ int DiscardEvaluator::PlayRows(const GameState& state, int seat, const TileCount
     outcomes[j] = OutcomesOf(which[j]) + static_cast<size_t>(block) * blocks_.capacity();
   }
   int played = 0;
-  for (int row = 0; row < pass.rowEnd; ++row) {
+  for (int row = first; row < end; ++row) {
     context.UseRow(blocks_.Row(block, row));
     context.salt = blocks_.RowSalt(block, row);
     if (context.memo) context.memo->NextRow();
@@ -106,8 +106,10 @@ int DiscardEvaluator::PlayRows(const GameState& state, int seat, const TileCount
 void DiscardEvaluator::PlayCandidates(const GameState& state, int seat, const TileCounts* hands,
                                       const int* which, int count, Pass pass) {
   if (count == 0) return;
-  RunTasks(kWorkerBlocks, [&](int block) {
-    const int played = PlayRows(state, seat, hands, which, count, block, pass);
+  RunTasks(kWorkerBlocks * kRowParts, [&](int task) {
+    const int block = task / kRowParts, part = task % kRowParts;
+    const int first = pass.rowEnd * part / kRowParts, end = pass.rowEnd * (part + 1) / kRowParts;
+    const int played = PlayRows(state, seat, hands, which, count, block, first, end, pass.reach, memos_[task]);
     playouts_.fetch_add(static_cast<uint64_t>(played), std::memory_order_relaxed);
   });
 }

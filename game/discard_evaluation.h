@@ -8,9 +8,10 @@
 // eight blocks. EvaluateDiscards judges every kind the seat could throw and
 // picks one by a tolerance band and a tie-break table.
 //
-// Blocks are processed on the worker pool, every (candidate, block) pair as
-// one task; each task's result depends only on its rows, so a decision is
-// the same on one core or sixteen.
+// Blocks are processed on the worker pool, each block's rows as a few tasks
+// that play every listed candidate on a row before the next row; a row's
+// results depend only on the row, so a decision is the same on one core or
+// sixteen.
 //
 // EvaluateDiscards plays only what can change its answer. When some
 // candidate leaves a ready hand, the others' ready value is 0 whatever
@@ -104,10 +105,14 @@ class DiscardEvaluator {
     int rowEnd;
     int reach;
   };
-  // Plays one block's rows for the listed candidates, row by row, so that
-  // the candidates of a row share one memo.
+  // Each block's rows are played as this many tasks, so that the last task
+  // of a pass keeps the other cores idle only briefly. A row's results do
+  // not depend on which task plays it: the memo starts afresh on every row.
+  static constexpr int kRowParts = 4;
+  // Plays rows [first, end) of a block for the listed candidates, row by
+  // row, so that the candidates of a row share one memo.
   int PlayRows(const GameState& state, int seat, const TileCounts* hands, const int* which, int count,
-               int block, Pass pass);
+               int block, int first, int end, int reach, PlayoutMemo& memo);
   int ReadyCount(const GameState& state, const TileCounts& counts) const;
   HandJudgement Combine(const GameState& state, const TileCounts& counts,
                         const BlockResult* results) const;
@@ -156,7 +161,7 @@ class DiscardEvaluator {
   // Row outcomes of every candidate of a decision: candidate-major, then
   // block, then row. Grown on the main thread, never by a worker.
   std::vector<RowOutcome> outcomes_;
-  std::vector<PlayoutMemo> memos_;  // one per block: a block is one task at a time
+  std::vector<PlayoutMemo> memos_;  // one per task of a pass: a task runs on one thread
 };
 
 // The choice among judged candidates (in kind order): when some candidate is
