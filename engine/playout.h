@@ -87,6 +87,12 @@ struct PlayoutContext {
     UseRow(d.row());
     dealt = d.dealt();
   }
+  // Makes sure positions up to `position` are dealt before they are read.
+  void DealThrough(int position) {
+    if (position < dealt) return;
+    dealer->DealThrough(position);
+    dealt = dealer->dealt();
+  }
 };
 
 // Plays the hand from position d (0 at the top). The hand is not changed.

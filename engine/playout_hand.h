@@ -126,7 +126,7 @@ struct PlayoutHand {
     }
     const uint64_t with =
         WithShape(shapes, slot.group, GroupByte(tables, wild, slot.group, high + slot.high, rest + slot.rest));
-    return Melds(with) + Gain(with) >= 4 - (meldWord & kMeldCountMask);
+    return Completes(with);
   }
 
   // Whether this hand together with the tiles whose packed keys are given
@@ -139,7 +139,7 @@ struct PlayoutHand {
       return detail::IsCompleteWithWilds(tables, KeysOf(h, r), 103 - (meldWord & kMeldCountMask));
     uint64_t together = 0;
     for (int g = 0; g < 4; ++g) together = WithShape(together, g, GroupByte(tables, wild, g, h, r));
-    return Melds(together) + Gain(together) >= 4 - (meldWord & kMeldCountMask);
+    return Completes(together);
   }
 
   // The keys in the completion test's form (every count at least 0).
@@ -174,6 +174,10 @@ struct PlayoutHand {
   }
 
  private:
+  // Whether groups of these shapes hold the melds and pair this hand lacks.
+  bool Completes(uint64_t groupShapes) const {
+    return Melds(groupShapes) + Gain(groupShapes) >= 4 - (meldWord & kMeldCountMask);
+  }
   static uint64_t WithShape(uint64_t shapes, int g, uint8_t byte) {
     return (shapes & ~(uint64_t{0xffff} << (16 * g))) | uint64_t{kGroupShapeWords[byte]} << (16 * g);
   }

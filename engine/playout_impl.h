@@ -4,13 +4,6 @@
 
 namespace velmora {
 
-// `needs` is a lower bound on the tiles the hand must still receive before it
-// can be complete (0 when unknown); the n-th of them comes at position
-// d + n - 1 at the earliest.
-//
-// Claims recurse; the line without a claim (the player keeps its hand and
-// draws again four positions on) is the loop, so the hand is copied only
-// where play branches.
 // A line with fewer positions than this left before the best win is
 // cheaper searched than looked up in the memo.
 inline constexpr int kMemoLeastRoom = 24;
@@ -25,10 +18,7 @@ inline bool WindowMayComplete(PlayoutContext& c, const PlayoutHand& a, int d) {
   const int end = std::min(c.bestSteps, c.depthLimit + 4);  // the row holds depthLimit + 4 tiles
   if (!c.cutting || end - d > kWindowTestMost) return true;
   if (end > c.window.summed()) {
-    if (end > c.dealt) {
-      c.dealer->DealThrough(end - 1);
-      c.dealt = c.dealer->dealt();
-    }
+    c.DealThrough(end - 1);
     c.window.SumThrough(c.row, *c.slots, end);
   }
   return a.CompleteTogetherWith(c.window.High(d, end), c.window.Rest(d, end), *c.tables, c.rules.wild);
@@ -78,6 +68,13 @@ inline void Claim(PlayoutContext& c, const PlayoutHand& hand, int p, int needs) 
   }
 }
 
+// `needs` is a lower bound on the tiles the hand must still receive before it
+// can be complete (0 when unknown); the n-th of them comes at position
+// d + n - 1 at the earliest.
+//
+// Claims recurse; the line without a claim (the player keeps its hand and
+// draws again four positions on) is the loop, so the hand is copied only
+// where play branches.
 template <PlayoutVariant V>
 void PlayLine(PlayoutContext& c, PlayoutHand a, int d, int needs) {
   constexpr bool kGame = V == PlayoutVariant::Game;
@@ -89,10 +86,7 @@ void PlayLine(PlayoutContext& c, PlayoutHand a, int d, int needs) {
   for (;; d += 4) {
     if (d >= c.depthLimit) return;
     if (c.cutting && d + (needs > 0 ? needs - 1 : 0) >= c.bestSteps) return;
-    if (d + 3 >= c.dealt) {
-      c.dealer->DealThrough(d + 3);
-      c.dealt = c.dealer->dealt();
-    }
+    c.DealThrough(d + 3);
     // The training variants go without: their lines are cut early by the
     // tile bound already, and the test cost the quiz more than it saved.
     if (kGame && !WindowMayComplete(c, a, d)) return;

@@ -26,13 +26,8 @@ SampleRows::SampleRows(int rows) : rows_(rows) {
 }
 
 void SampleRows::FillBlock(int first, int count, const uint8_t* unseen, int n, uint64_t seed) {
-  Random random(seed);
-  uint8_t work[kSampleRowStride] = {};
-  std::memcpy(work, unseen, static_cast<size_t>(n));
-  for (int i = 0; i < count; ++i) {
-    random.Shuffle(work, n);
-    std::memcpy(Row(first + i), work, kSampleRowStride);
-  }
+  BlockRows block(unseen, n, seed);
+  for (int i = 0; i < count; ++i) std::memcpy(Row(first + i), block.Next(), kSampleRowStride);
 }
 
 }  // namespace velmora

@@ -8,18 +8,44 @@
 // it from its seed and the block's index), each row of a block going on
 // shuffling from the order the previous row left. The rows therefore depend
 // only on the seed and the unseen list, never on how many threads filled
-// them. (The training tool does not store its rows: see row_dealer.h.)
+// them. (The training tool does not store its rows: the quiz plays each
+// row of BlockRows as it comes, the hand value deals its rows on demand, see
+// row_dealer.h.)
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
+#include "random.h"
 #include "tiles.h"
 
 namespace velmora {
 
 inline constexpr int kSampleRowStride = 128;
 inline constexpr int kMaxUnseenTiles = 122;
+
+// One block's rows, one at a time: each row is the previous one shuffled
+// on by the block's own generator, the first the unseen list shuffled once.
+class BlockRows {
+ public:
+  // From `unseen` (n tiles, at most kMaxUnseenTiles, in the order the block
+  // starts from) with the generator seed of the block.
+  BlockRows(const uint8_t* unseen, int n, uint64_t seed) : random_(seed), n_(n) {
+    std::memcpy(row_, unseen, static_cast<size_t>(n));
+  }
+  // The next row (kSampleRowStride bytes, zero past the tiles); valid until
+  // the next call.
+  const uint8_t* Next() {
+    random_.Shuffle(row_, n_);
+    return row_;
+  }
+
+ private:
+  Random random_;
+  int n_;
+  alignas(64) uint8_t row_[kSampleRowStride] = {};
+};
 
 class SampleRows {
  public:

@@ -1,7 +1,6 @@
 #include "quiz.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/completion.h"
 #include "engine/random.h"
@@ -110,9 +109,7 @@ ProblemJudgement QuizEngine::EvaluateProblem(const QuizProblem& problem, uint64_
   // cache while the candidates read it. Each row goes on shuffling from the
   // order the previous one left, from the block's own generator.
   auto work = [&](int block) {
-    Random random(Random::Mix(problemSeed, block));
-    alignas(64) uint8_t row[kSampleRowStride] = {};
-    std::memcpy(row, unseen, static_cast<size_t>(n));
+    BlockRows rows(unseen, n, Random::Mix(problemSeed, block));
     PlayoutContext context(tables_, rules);
     context.depthLimit = kQuizDepthLimit;
     std::array<PlayoutHand, 14> starts;
@@ -123,8 +120,7 @@ ProblemJudgement QuizEngine::EvaluateProblem(const QuizProblem& problem, uint64_
     }
     std::array<int64_t, 14> sums{};
     for (int r = 0; r < rowsPerBlock_; ++r) {
-      random.Shuffle(row, n);
-      context.UseRow(row);
+      context.UseRow(rows.Next());
       for (int i = 0; i < judgement.candidateCount; ++i) {
         context.bestSteps = kTrainStepBudget;
         Playout<PlayoutVariant::Quiz>(context, starts[i], 0);
