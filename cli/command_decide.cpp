@@ -132,7 +132,7 @@ int RunDecide(std::vector<std::string> argv) {
     std::printf("%-4s %s  %11.4f%s\n", FormatTile(c.kind).c_str(), cost, c.judgement.readyValue,
                 c.kind == discard ? "  <- discard" : "");
   }
-  if (bounded) std::printf("> a lower bound: that discard is clearly worse than the best, so it was not played out\n");
+  if (bounded) std::printf("> a lower bound: that discard cannot change the choice, so it was not played out\n");
   if (unplayed) std::printf("- not played: another discard leaves a ready hand, so only ready ones count\n");
   if (bounded || unplayed) std::printf("(--all judges every discard in full; the choice is the same)\n");
   std::printf("discard %s (%" PRIu64 " playouts, %.3f s)\n", FormatTile(discard).c_str(),

@@ -7,6 +7,7 @@
 
 #include "engine/completion.h"
 #include "engine/playout.h"
+#include "game/discard_band.h"
 
 namespace velmora {
 namespace {
@@ -35,20 +36,17 @@ int LargestMultiplier(const PlayoutRules& rules) {
 }
 
 // Step budgets tried for the short pass, shortest first.
-constexpr int kShortReaches[] = {12, 16, 20, 24, 28, 32, 40, 48, 56, 64, 80, 96};
+constexpr int kShortReaches[] = {12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 56, 64, 80, 96};
 // A candidate whose probe sum is this many times below the lead's is far
-// behind: worth a short pass that may rule it out without playing it out.
-constexpr double kFarBehind = 1.12;
-// The short pass's budget is the shortest whose bound keeps, for the lead,
-// this margin x (1 + tolerance) / (how far behind the nearest far candidate
-// is) of its exact cost, within [least, most].
-constexpr double kShortReachMargin = 1.12;
+// behind: worth a short pass that may settle it without playing it out.
+// Closer ones are judged in full with the lead, where they share its memo.
+constexpr double kFarBehind = 1.045;
+// A far candidate's short pass aims at a bound of the cost it must be shown
+// to have, as a share of its probe's estimate of its cost, kept within
+// [least, most]: below, the shortest budget settles it anyway; above, a
+// short pass would cost nearly what a full one does.
 constexpr double kShortReachLeast = 0.5;
 constexpr double kShortReachMost = 0.93;
-// Lower bounds are compared with a margin far above rounding error, so that
-// a candidate is left out only when it is out in exact arithmetic too.
-constexpr double kBoundMargin = 1e-9;
-constexpr int kFullReach = std::numeric_limits<int>::max();
 
 }  // namespace
 
@@ -68,19 +66,20 @@ double DiscardEvaluator::StepWeights::operator()(int steps) const {
 }
 
 int DiscardEvaluator::PlayRows(const GameState& state, int seat, const TileCounts* hands, const int* which,
-                               int count, int block, int first, int end, int reach, PlayoutMemo& memo) {
+                               int count, int block, int first, int end, const int* reaches, PlayoutMemo& memo) {
   const PlayoutRules rules = RulesOf(state);
   PlayoutContext context(tables_, rules);
   context.depthLimit = state.PoolSize - 4;
   // One hand has no other candidate to meet on its row.
   if (count > 1) context.memo = &memo;
   const int budget = FullBudget(state, state.seats[seat].level);
-  const int start = std::min(reach, budget);
   std::array<PlayoutHand, kKindCount> playing;
   std::array<RowOutcome*, kKindCount> outcomes;
+  std::array<int, kKindCount> starts;
   for (int j = 0; j < count; ++j) {
     playing[j] = PlayoutHand::FromCounts(hands[which[j]], rules.wild);
     outcomes[j] = OutcomesOf(which[j]) + static_cast<size_t>(block) * blocks_.capacity();
+    starts[j] = reaches ? std::min(reaches[j], budget) : budget;
   }
   int played = 0;
   for (int row = first; row < end; ++row) {
@@ -90,13 +89,13 @@ int DiscardEvaluator::PlayRows(const GameState& state, int seat, const TileCount
     for (int j = 0; j < count; ++j) {
       RowOutcome& outcome = outcomes[j][row];
       if (outcome.known) continue;
-      context.bestSteps = start;
+      context.bestSteps = starts[j];
       context.winMultiplier = 0;
       Playout<PlayoutVariant::Game>(context, playing[j], 0);
       ++played;
       // Cutting makes a playout started below the full budget find exactly
-      // the full playout's win whenever that win comes by `start`.
-      if (context.winMultiplier != 0 || start == budget)
+      // the full playout's win whenever that win comes by its start budget.
+      if (context.winMultiplier != 0 || starts[j] == budget)
         outcome = {static_cast<int16_t>(context.bestSteps), static_cast<uint8_t>(context.winMultiplier), true};
     }
   }
@@ -109,7 +108,7 @@ void DiscardEvaluator::PlayCandidates(const GameState& state, int seat, const Ti
   RunTasks(kWorkerBlocks * kRowParts, [&](int task) {
     const int block = task / kRowParts, part = task % kRowParts;
     const int first = pass.rowEnd * part / kRowParts, end = pass.rowEnd * (part + 1) / kRowParts;
-    const int played = PlayRows(state, seat, hands, which, count, block, first, end, pass.reach, memos_[task]);
+    const int played = PlayRows(state, seat, hands, which, count, block, first, end, pass.reaches, memos_[task]);
     playouts_.fetch_add(static_cast<uint64_t>(played), std::memory_order_relaxed);
   });
 }
@@ -192,7 +191,7 @@ void DiscardEvaluator::ResetOutcomes(int candidates) {
 void DiscardEvaluator::JudgeFully(const GameState& state, int seat, const TileCounts* hands,
                                   const std::vector<int>& which, const StepWeights& weights) {
   PlayCandidates(state, seat, hands, which.data(), static_cast<int>(which.size()),
-                 {blocks_.samplesPerWorker(), kFullReach});
+                 {blocks_.samplesPerWorker()});
   for (int i : which) {
     candidates_[i].judgement = JudgementOf(state, hands[i], OutcomesOf(i), weights);
     candidates_[i].depth = JudgementDepth::Full;
@@ -211,12 +210,11 @@ HandJudgement DiscardEvaluator::JudgementOf(const GameState& state, const TileCo
 void DiscardEvaluator::JudgeCosts(const GameState& state, int seat, const TileCounts* hands,
                                   const std::vector<int>& which, const StepWeights& weights) {
   if (which.empty()) return;
-  const EngineLevel& level = state.seats[seat].level;
   const int samples = blocks_.samplesPerWorker();
   // A few rows of every candidate, played in full, tell the likeliest best
   // (the lead) and which candidates look clearly worse.
   const int probeRows = std::max(1, samples / 40);
-  PlayCandidates(state, seat, hands, which.data(), static_cast<int>(which.size()), {probeRows, kFullReach});
+  PlayCandidates(state, seat, hands, which.data(), static_cast<int>(which.size()), {probeRows});
   std::vector<double> probe;
   size_t lead = 0;
   for (size_t j = 0; j < which.size(); ++j) {
@@ -227,76 +225,140 @@ void DiscardEvaluator::JudgeCosts(const GameState& state, int seat, const TileCo
     if (sum > probe[lead]) lead = j;
   }
   // The lead and every candidate close to it are judged in full together,
-  // so that they share each row's memo. The far ones get a short pass.
+  // so that they share each row's memo. The far ones get short passes.
   std::vector<int> close, far;
-  double nearestFar = std::numeric_limits<double>::infinity();  // probe ratio lead / candidate
+  std::vector<double> farBehind;  // probe ratio lead / candidate of each far one
   for (size_t j = 0; j < which.size(); ++j) {
     const double ratio = probe[j] > 0 ? probe[lead] / probe[j] : std::numeric_limits<double>::infinity();
     if (j == lead || probe[lead] == 0 || ratio < kFarBehind) {
       close.push_back(which[j]);
     } else {
       far.push_back(which[j]);
-      nearestFar = std::min(nearestFar, ratio);
+      farBehind.push_back(ratio);
     }
   }
   JudgeFully(state, seat, hands, close, weights);
+  // Until played, all that is known of a far one is that it costs at least 0.
+  for (int i : far) candidates_[i] = {candidates_[i].kind, {0, 0}, JudgementDepth::CostLowerBound};
   const double leadCost = candidates_[which[lead]].judgement.cost;
-  if (far.empty()) return;
+  if (!far.empty() && std::isfinite(leadCost)) {
+    BoundFarCandidates(state, seat, hands, far, farBehind, leadCost, probeRows, weights);
+  } else {
+    JudgeFully(state, seat, hands, far, weights);
+  }
+  const double tolerance = state.seats[seat].level.discardTolerancePermyriad / 10000.0;
+  const DiscardWeightTable& ownWeights = state.seats[seat].DiscardWeights;
+  // Whatever the probe foretold, bounds that leave the choice open are
+  // replaced by full judgements until it is settled.
+  for (;;) {
+    const std::vector<int> unsettling =
+        CandidatesUnsettlingTheBand(candidates_.data(), candidateCount_, tolerance, ownWeights);
+    if (unsettling.empty()) break;
+    JudgeFully(state, seat, hands, unsettling, weights);
+  }
+}
 
-  // The shortest budget whose bound, on the lead's own rows, keeps enough of
-  // its cost to tell the nearest far candidate from the band.
-  const double wanted = std::clamp(kShortReachMargin * (1 + level.discardTolerancePermyriad / 10000.0) / nearestFar,
-                                   kShortReachLeast, kShortReachMost);
+void DiscardEvaluator::BoundFarCandidates(const GameState& state, int seat, const TileCounts* hands,
+                                          const std::vector<int>& far, const std::vector<double>& behind,
+                                          double leadCost, int probeRows, const StepWeights& weights) {
+  const EngineLevel& level = state.seats[seat].level;
+  const double tolerance = level.discardTolerancePermyriad / 10000.0;
+  const DiscardWeightTable& ownWeights = state.seats[seat].DiscardWeights;
+  // The choice if every far candidate were outside the band, and what
+  // each far one must then be shown to cost at least (discard_band.h):
+  // more than the band above the best when it ranks before that choice,
+  // enough to keep the choice inside the band when it ranks after.
+  const std::vector<int> rank = RankByWeights(candidates_.data(), candidateCount_, ownWeights);
+  double best = 100000;
+  for (int i = 0; i < candidateCount_; ++i)
+    if (candidates_[i].depth == JudgementDepth::Full) best = std::min(best, candidates_[i].judgement.cost);
+  std::vector<int> rankOf(static_cast<size_t>(candidateCount_));
+  int likely = -1;
+  for (int r = 0; r < candidateCount_; ++r) {
+    const int i = rank[r];
+    rankOf[i] = r;
+    if (likely < 0 && candidates_[i].depth == JudgementDepth::Full &&
+        candidates_[i].judgement.cost < (1 + tolerance) * best)
+      likely = i;
+  }
+  // Each far candidate's budget is the shortest whose bound on its own
+  // probe rows reaches what it must be shown to cost, as a share of what
+  // they say it costs. The budgets' steps leave room for the probe's
+  // error; a bound that falls short costs a full judgement, never a
+  // different choice.
+  std::vector<int> shortOnes, reaches, fullOnes;
+  for (size_t j = 0; j < far.size(); ++j) {
+    const ShortReachCurve curve = ShortReaches(state, level, OutcomesOf(far[j]), probeRows, weights);
+    const bool before = likely < 0 || rankOf[far[j]] < rankOf[likely];
+    const double needed = before ? (1 + tolerance) * best : candidates_[likely].judgement.cost / (1 + tolerance);
+    const double wanted = std::clamp(needed / (leadCost * behind[j]), kShortReachLeast, kShortReachMost);
+    int reach = 0;
+    for (size_t b = 0; b < curve.size() && reach == 0; ++b)
+      if (curve[b] >= wanted) reach = kShortReaches[b];
+    if (reach > 0) {
+      shortOnes.push_back(far[j]);
+      reaches.push_back(reach);
+    } else {
+      fullOnes.push_back(far[j]);
+    }
+  }
+  PlayCandidates(state, seat, hands, shortOnes.data(), static_cast<int>(shortOnes.size()),
+                 {blocks_.samplesPerWorker(), reaches.data()});
   const double largest = LargestMultiplier(RulesOf(state));
+  for (size_t j = 0; j < shortOnes.size(); ++j) {
+    const CostBounds bounds = Bounds(OutcomesOf(shortOnes[j]), largest / weights(reaches[j] + 1), weights);
+    candidates_[shortOnes[j]] = {candidates_[shortOnes[j]].kind, {bounds.lower, 0},
+                                 JudgementDepth::CostLowerBound};
+  }
+  JudgeFully(state, seat, hands, fullOnes, weights);
+}
+
+DiscardEvaluator::ShortReachCurve DiscardEvaluator::ShortReaches(const GameState& state, const EngineLevel& level,
+                                                                 const RowOutcome* outcomes, int rowEnd,
+                                                                 const StepWeights& weights) const {
+  // Each block's wins are summed by their steps once, so that every budget
+  // costs a pass over the steps only, not over the rows.
+  static_assert(std::size(kShortReaches) == std::tuple_size_v<ShortReachCurve>);
+  ShortReachCurve curve{};
+  const int samples = rowEnd;
   const int budget = FullBudget(state, level);
-  const RowOutcome* leadRows = OutcomesOf(which[lead]);
-  int reach = 0;
-  for (int b : kShortReaches) {
-    if (!std::isfinite(leadCost) || b >= budget) break;
-    double lower = 0;
-    for (int block = 0; block < kWorkerBlocks; ++block) {
-      const RowOutcome* rows = leadRows + static_cast<size_t>(block) * blocks_.capacity();
-      double most = 0;
-      for (int row = 0; row < samples; ++row) {
-        const RowOutcome& o = rows[row];
-        most += o.multiplier != 0 && o.steps <= b ? o.multiplier / weights(o.steps) : largest / weights(b + 1);
-      }
-      lower += samples / most;
+  const double largest = LargestMultiplier(RulesOf(state));
+  ShortReachCurve lower{};
+  double exact = 0;
+  for (int block = 0; block < kWorkerBlocks; ++block) {
+    const RowOutcome* rows = outcomes + static_cast<size_t>(block) * blocks_.capacity();
+    std::array<double, kSampleRowStride + 32> gained{};
+    std::array<int, kSampleRowStride + 32> won{};
+    for (int row = 0; row < samples; ++row) {
+      const RowOutcome& o = rows[row];
+      if (o.multiplier == 0) continue;
+      const size_t at = std::min<size_t>(static_cast<size_t>(o.steps), gained.size() - 1);
+      gained[at] += o.multiplier / weights(o.steps);
+      ++won[at];
     }
-    if (lower * 0.125 >= wanted * leadCost) {
-      reach = b;
-      break;
+    double sum = 0, total = 0;
+    int wins = 0;
+    for (size_t s = 0; s < gained.size(); ++s) total += gained[s];
+    exact += total > 0 ? samples / total : std::numeric_limits<double>::infinity();
+    size_t s = 0;
+    for (size_t b = 0; b < std::size(kShortReaches); ++b) {
+      for (; s <= static_cast<size_t>(kShortReaches[b]) && s < gained.size(); ++s) {
+        sum += gained[s];
+        wins += won[s];
+      }
+      lower[b] += samples / (sum + (samples - wins) * largest / weights(kShortReaches[b] + 1));
     }
   }
-  if (reach > 0) {
-    PlayCandidates(state, seat, hands, far.data(), static_cast<int>(far.size()), {samples, reach});
-    double ceiling = 100000.0;
-    for (int i : close) ceiling = std::min(ceiling, candidates_[i].judgement.cost);
-    std::vector<CostBounds> bounds;
-    for (int i : far) {
-      bounds.push_back(Bounds(OutcomesOf(i), largest / weights(reach + 1), weights));
-      ceiling = std::min(ceiling, bounds.back().upper);
-    }
-    const double tolerance = level.discardTolerancePermyriad / 10000.0;
-    std::vector<int> near;
-    for (size_t j = 0; j < far.size(); ++j) {
-      if (bounds[j].lower >= (1 + tolerance) * ceiling * (1 + kBoundMargin)) {
-        candidates_[far[j]].judgement = {bounds[j].lower, 0};
-        candidates_[far[j]].depth = JudgementDepth::CostLowerBound;
-      } else {
-        near.push_back(far[j]);
-      }
-    }
-    far = std::move(near);
-  }
-  JudgeFully(state, seat, hands, far, weights);
+  for (size_t b = 0; b < std::size(kShortReaches); ++b)
+    curve[b] = kShortReaches[b] < budget && std::isfinite(exact) ? lower[b] / exact : 0;
+  return curve;
 }
 
 HandJudgement DiscardEvaluator::EvaluateHand(GameState& state, int seat, const TileCounts& counts) {
   const StepWeights weights(state.seats[seat].level);
   ResetOutcomes(1);
   const int only = 0;
-  PlayCandidates(state, seat, &counts, &only, 1, {blocks_.samplesPerWorker(), kFullReach});
+  PlayCandidates(state, seat, &counts, &only, 1, {blocks_.samplesPerWorker()});
   const HandJudgement judgement = JudgementOf(state, counts, OutcomesOf(0), weights);
   state.lastCost = judgement.cost;
   state.lastReadyValue = judgement.readyValue;

@@ -15,14 +15,17 @@
 //
 // EvaluateDiscards plays only what can change its answer. When some
 // candidate leaves a ready hand, the others' ready value is 0 whatever
-// their playouts say, so only the ready ones are played. Otherwise the
-// likeliest best candidate is judged in full first; the others are played
-// with a short step budget, which settles the rows that win early and
+// their playouts say, so only the ready ones are played. Otherwise a probe
+// of a few rows finds the likeliest best candidate (the lead), which is
+// judged in full with the candidates close to it; the others are played
+// with a short step budget each, which settles the rows that win early and
 // bounds the rest (a row not won by step B adds at most the largest
-// multiplier / (B + 1)^1.5), and a candidate whose cost is certainly
-// outside the near-best band is left with that lower bound. The chosen
-// discard and its figures are exactly those of judging every candidate in
-// full (tested against SetJudgeEveryCandidate).
+// multiplier / (B + 1)^1.5). A candidate is left with that lower bound when
+// it cannot change the choice (see discard_band.h): outside the near-best
+// band, or ranked after the chosen discard by the seat's weights and too
+// costly to push it out of the band. The chosen discard and its figures are
+// exactly those of judging every candidate in full (tested against
+// SetJudgeEveryCandidate).
 #pragma once
 
 #include <array>
@@ -46,7 +49,7 @@ struct HandJudgement {
 // How far EvaluateDiscards judged a candidate.
 enum class JudgementDepth : uint8_t {
   Full,             // cost and ready value exact
-  CostLowerBound,   // not ready; `cost` is a lower bound, outside the band
+  CostLowerBound,   // not ready; `cost` is a lower bound that cannot change the choice
   NotPlayed,        // not ready while another candidate is; `cost` unknown (NaN)
 };
 
@@ -99,11 +102,12 @@ class DiscardEvaluator {
     uint8_t multiplier = 0;
     bool known = false;
   };
-  // One pass over the rows of a block not yet known: rows [0, rowEnd),
-  // playouts started with the budget min(reach, full budget).
+  // One pass over the rows of a block not yet known: rows [0, rowEnd), the
+  // playouts of the j-th listed candidate started with the budget
+  // min(reaches[j], full budget), or the full budget when `reaches` is null.
   struct Pass {
     int rowEnd;
-    int reach;
+    const int* reaches = nullptr;
   };
   // Each block's rows are played as this many tasks, so that the last task
   // of a pass keeps the other cores idle only briefly. A row's results do
@@ -112,7 +116,7 @@ class DiscardEvaluator {
   // Plays rows [first, end) of a block for the listed candidates, row by
   // row, so that the candidates of a row share one memo.
   int PlayRows(const GameState& state, int seat, const TileCounts* hands, const int* which, int count,
-               int block, int first, int end, int reach, PlayoutMemo& memo);
+               int block, int first, int end, const int* reaches, PlayoutMemo& memo);
   int ReadyCount(const GameState& state, const TileCounts& counts) const;
   HandJudgement Combine(const GameState& state, const TileCounts& counts,
                         const BlockResult* results) const;
@@ -144,11 +148,23 @@ class DiscardEvaluator {
   CostBounds Bounds(const RowOutcome* outcomes, double unknownTerm, const StepWeights& weights) const;
   HandJudgement JudgementOf(const GameState& state, const TileCounts& counts, const RowOutcome* outcomes,
                             const StepWeights& weights) const;
+  // For each budget of the short pass, shortest first: the lower bound a
+  // pass with that budget would give a candidate's rows [0, rowEnd) of
+  // every block, over the cost those rows give when played in full (0 for
+  // budgets not below the full one).
+  using ShortReachCurve = std::array<double, 14>;
+  ShortReachCurve ShortReaches(const GameState& state, const EngineLevel& level, const RowOutcome* outcomes,
+                               int rowEnd, const StepWeights& weights) const;
   void ResetOutcomes(int candidates);
   void JudgeFully(const GameState& state, int seat, const TileCounts* hands, const std::vector<int>& which,
                   const StepWeights& weights);
   void JudgeCosts(const GameState& state, int seat, const TileCounts* hands, const std::vector<int>& which,
                   const StepWeights& weights);
+  // The short pass of the candidates far behind the lead (`behind`: each
+  // one's probe ratio), after the lead and the close ones were judged.
+  void BoundFarCandidates(const GameState& state, int seat, const TileCounts* hands, const std::vector<int>& far,
+                          const std::vector<double>& behind, double leadCost, int probeRows,
+                          const StepWeights& weights);
 
   const HandShapeTables& tables_;
   WorkerBlocks& blocks_;

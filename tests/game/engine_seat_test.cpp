@@ -7,6 +7,7 @@
 
 #include "cli/hand_notation.h"
 #include "game/claim_decisions.h"
+#include "game/discard_band.h"
 #include "game/discard_evaluation.h"
 #include "game/sampling.h"
 #include "game/wall_dealing.h"
@@ -97,12 +98,15 @@ TEST(EvaluateDiscards, SameDecisionOnAnyNumberOfThreads) {
 
 // Playing only what can change the answer gives the answer of judging every
 // candidate in full: the same discard and figures, exact figures where they
-// are exact, and bounds that are true bounds outside the band.
+// are exact, and bounds that are true bounds and cannot change the choice
+// (outside the band, or ranked after the chosen discard by the seat's
+// weights and too high to push it out of the band).
 TEST(EvaluateDiscards, PlaysOnlyWhatCanChangeTheChoice) {
   const HandShapeTables& tables = testing::SharedTables();
   struct Case {
     const char* hand;
     RuleSettings rules;
+    TileCode favourite = kNoTile;  // given the highest own weight, if any
   };
   RuleSettings flushAndPungs;
   flushAndPungs.FlushRule = flushAndPungs.AllPungsRule = 1;
@@ -118,10 +122,14 @@ TEST(EvaluateDiscards, PlaysOnlyWhatCanChangeTheChoice) {
       {"11p22p33s44s55m77mE", flushAndPungs},
       {"123p456p78s1355mEW", noDiscardWin},
       {"123p456p78s1355mPW", wild},
+      {"123p456p78s1355mEW", {}, 3},    // the seat would rather throw a 3 of dots, far outside the band
+      {"147p258s369mESWNCP", {}, 25},   // ... or a 5 of bamboo, close to it
+      {"13p3789s468mCPESN", {}, 28},
   };
   int bounded = 0, unplayed = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hand);
+    SCOPED_TRACE(int(c.favourite));
     auto decide = [&](bool every, GameState& state, DiscardEvaluator& evaluator) {
       evaluator.SetJudgeEveryCandidate(every);
       SampleUnseen(state, 1, 7, evaluator.blocks());
@@ -129,6 +137,9 @@ TEST(EvaluateDiscards, PlaysOnlyWhatCanChangeTheChoice) {
     };
     GameState fullState = SeatHolding(c.hand, 1, 400), prunedState = fullState;
     fullState.rules = prunedState.rules = c.rules;
+    if (c.favourite != kNoTile)
+      fullState.seats[1].DiscardWeights[c.favourite] = prunedState.seats[1].DiscardWeights[c.favourite] = 10;
+    const DiscardWeightTable& weights = fullState.seats[1].DiscardWeights;
     WorkerBlocks fullBlocks(400), prunedBlocks(400);
     DiscardEvaluator full(tables, fullBlocks, nullptr), pruned(tables, prunedBlocks, nullptr);
     const TileCode expected = decide(true, fullState, full);
@@ -147,12 +158,16 @@ TEST(EvaluateDiscards, PlaysOnlyWhatCanChangeTheChoice) {
           EXPECT_EQ(got.judgement.cost, exact.cost);
           EXPECT_EQ(got.judgement.readyValue, exact.readyValue);
           break;
-        case JudgementDepth::CostLowerBound:
+        case JudgementDepth::CostLowerBound: {
           ++bounded;
           EXPECT_LE(got.judgement.cost, exact.cost);
-          EXPECT_GE(got.judgement.cost, 1.018 * bestCost);
           EXPECT_EQ(exact.readyValue, 0);
+          const bool outside = got.judgement.cost >= 1.018 * bestCost;
+          const bool rankedAfter = weights[got.kind] < weights[expected] ||
+                                   (weights[got.kind] == weights[expected] && got.kind > expected);
+          EXPECT_TRUE(outside || (rankedAfter && 1.018 * got.judgement.cost > fullState.lastCost));
           break;
+        }
         case JudgementDepth::NotPlayed:
           ++unplayed;
           EXPECT_EQ(exact.readyValue, 0);
@@ -204,6 +219,37 @@ TEST(ChooseCandidate, BandsAndTieBreaks) {
     int i = ChooseCandidate(c.candidates.data(), static_cast<int>(c.candidates.size()), 0.018, own);
     ASSERT_GE(i, 0) << c.name;
     EXPECT_EQ(c.candidates[i].kind, c.chosen) << c.name;
+  }
+}
+
+// When lower bounds settle the choice, and which candidates must be judged
+// in full when they do not. Own weights: the base table (honours 7, fives 3).
+TEST(DiscardBand, BoundsSettleTheChoiceOnlyWhenNoTrueCostCouldChangeIt) {
+  const DiscardWeightTable own = BaseDiscardWeights;
+  constexpr auto kBound = JudgementDepth::CostLowerBound;
+  struct Case {
+    const char* name;
+    std::vector<DiscardCandidate> candidates;
+    std::vector<int> unsettling;  // indices
+  };
+  const Case cases[] = {
+      {"a five inside the band, bounded high enough to keep the honour in it",
+       {{31, {100.0, 0}}, {5, {98.3, 0}, kBound}}, {}},
+      {"... or low enough to push the honour out",
+       {{31, {100.0, 0}}, {5, {98.2, 0}, kBound}}, {1}},
+      {"an honour ranked first, bounded but maybe inside the band",
+       {{5, {100.0, 0}}, {31, {101.7, 0}, kBound}}, {1}},
+      {"... or certainly outside it",
+       {{5, {100.0, 0}}, {31, {101.9, 0}, kBound}}, {}},
+      {"the first-ranked exact one is outside only if a bounded one is low enough",
+       {{5, {100.0, 0}}, {31, {101.0, 0}}, {2, {99.1, 0}, kBound}, {8, {99.4, 0}, kBound}}, {2}},
+      {"every cost above the band of 100,000: the weights alone choose",
+       {{5, {kInf, 0}}, {31, {150000, 0}, kBound}}, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CandidatesUnsettlingTheBand(c.candidates.data(), static_cast<int>(c.candidates.size()), 0.018, own),
+              c.unsettling)
+        << c.name;
   }
 }
 
