@@ -5,14 +5,25 @@
 
 namespace velmora {
 
+bool RankedBefore(const DiscardCandidate* candidates, int a, int b, const DiscardWeightTable& ownWeights) {
+  const double wa = ownWeights[candidates[a].kind], wb = ownWeights[candidates[b].kind];
+  return wa > wb || (wa == wb && a < b);
+}
+
 std::vector<int> RankByWeights(const DiscardCandidate* candidates, int count,
                                const DiscardWeightTable& ownWeights) {
   std::vector<int> order(static_cast<size_t>(count));
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    return ownWeights[candidates[a].kind] > ownWeights[candidates[b].kind];
-  });
+  std::sort(order.begin(), order.end(), [&](int a, int b) { return RankedBefore(candidates, a, b, ownWeights); });
   return order;
+}
+
+int ChoiceAmongJudged(const DiscardCandidate* candidates, int count, double tolerance, double best,
+                      const DiscardWeightTable& ownWeights) {
+  for (int i : RankByWeights(candidates, count, ownWeights))
+    if (candidates[i].depth == JudgementDepth::Full && candidates[i].judgement.cost < (1 + tolerance) * best)
+      return i;
+  return -1;
 }
 
 std::vector<int> CandidatesUnsettlingTheBand(const DiscardCandidate* candidates, int count, double tolerance,

@@ -23,10 +23,20 @@ namespace velmora {
 // a candidate is left out only when it is out in exact arithmetic too.
 inline constexpr double kBoundMargin = 1e-9;
 
-// Candidate indices in the order the tie-break reads them: highest own
+// Whether the tie-break reads candidate a before candidate b: the higher own
 // weight first, ties to the lower index (kind).
+bool RankedBefore(const DiscardCandidate* candidates, int a, int b, const DiscardWeightTable& ownWeights);
+
+// Candidate indices in the order the tie-break reads them.
 std::vector<int> RankByWeights(const DiscardCandidate* candidates, int count,
                                const DiscardWeightTable& ownWeights);
+
+// The candidate the choice falls on if every bounded one lies outside the
+// band: the first, in the tie-break's order, of the candidates judged in
+// full whose cost lies below (1 + tolerance) x `best`, the least of their
+// costs and 100,000; -1 when none does.
+int ChoiceAmongJudged(const DiscardCandidate* candidates, int count, double tolerance, double best,
+                      const DiscardWeightTable& ownWeights);
 
 // No candidate is ready; every candidate is judged in full or bounded from
 // below (JudgementDepth::CostLowerBound). Returns the bounded candidates

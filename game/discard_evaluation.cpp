@@ -268,19 +268,10 @@ void DiscardEvaluator::BoundFarCandidates(const GameState& state, int seat, cons
   // each far one must then be shown to cost at least (discard_band.h):
   // more than the band above the best when it ranks before that choice,
   // enough to keep the choice inside the band when it ranks after.
-  const std::vector<int> rank = RankByWeights(candidates_.data(), candidateCount_, ownWeights);
   double best = 100000;
   for (int i = 0; i < candidateCount_; ++i)
     if (candidates_[i].depth == JudgementDepth::Full) best = std::min(best, candidates_[i].judgement.cost);
-  std::vector<int> rankOf(static_cast<size_t>(candidateCount_));
-  int likely = -1;
-  for (int r = 0; r < candidateCount_; ++r) {
-    const int i = rank[r];
-    rankOf[i] = r;
-    if (likely < 0 && candidates_[i].depth == JudgementDepth::Full &&
-        candidates_[i].judgement.cost < (1 + tolerance) * best)
-      likely = i;
-  }
+  const int likely = ChoiceAmongJudged(candidates_.data(), candidateCount_, tolerance, best, ownWeights);
   // Each far candidate's budget is the shortest whose bound on its own
   // probe rows reaches what it must be shown to cost, as a share of what
   // they say it costs. The budgets' steps leave room for the probe's
@@ -289,7 +280,7 @@ void DiscardEvaluator::BoundFarCandidates(const GameState& state, int seat, cons
   std::vector<int> shortOnes, reaches, fullOnes;
   for (size_t j = 0; j < far.size(); ++j) {
     const ShortReachCurve curve = ShortReaches(state, level, OutcomesOf(far[j]), probeRows, weights);
-    const bool before = likely < 0 || rankOf[far[j]] < rankOf[likely];
+    const bool before = likely < 0 || RankedBefore(candidates_.data(), far[j], likely, ownWeights);
     const double needed = before ? (1 + tolerance) * best : candidates_[likely].judgement.cost / (1 + tolerance);
     const double wanted = std::clamp(needed / (leadCost * behind[j]), kShortReachLeast, kShortReachMost);
     int reach = 0;
