@@ -98,11 +98,6 @@ struct PlayoutContext {
 // Plays the hand from position d (0 at the top). The hand is not changed.
 template <PlayoutVariant V>
 void Playout(PlayoutContext& context, const PlayoutHand& hand, int d, int needs = 0);
-// The same without asking the memo: the no-claim line and its claims. It
-// plays on its own copy of the hand, taken as the argument.
-template <PlayoutVariant V>
-void PlayLine(PlayoutContext& context, PlayoutHand hand, int d, int needs);
-
 // Removes one tile with no partner nearby. Among equally isolated kinds the
 // choice is DiscardChoice(salt, d, hand): a hash, so that it depends only on
 // the row, the position and the hand, never on how many calls came before.

@@ -14,9 +14,10 @@ inline constexpr int kWindowTestMost = 20;
 
 // Whether the hand with every tile from position d up to the best win so far
 // could still be complete (see row_window.h); false cuts the line.
+template <bool kCut>
 inline bool WindowMayComplete(PlayoutContext& c, const PlayoutHand& a, int d) {
   const int end = std::min(c.bestSteps, c.depthLimit + 4);  // the row holds depthLimit + 4 tiles
-  if (!c.cutting || end - d > kWindowTestMost) return true;
+  if (!kCut || end - d > kWindowTestMost) return true;
   if (end > c.window.summed()) {
     c.DealThrough(end - 1);
     c.window.SumThrough(c.row, *c.slots, end);
@@ -59,12 +60,17 @@ inline unsigned ChowShapes(const PlayoutHand& a, TileCode t) {
 // counting the claimed one: hand and meld together are that hand plus the
 // claimed tile, so `needs` carries over and a claim too late to win is cut
 // before its tile is even judged.
-template <PlayoutVariant V>
+template <PlayoutVariant V, bool kCut>
+void PlayCall(PlayoutContext& c, const PlayoutHand& hand, int d, int needs);
+template <PlayoutVariant V, bool kCut>
+void PlayLine(PlayoutContext& c, PlayoutHand a, int d, int needs);
+
+template <PlayoutVariant V, bool kCut>
 inline void Claim(PlayoutContext& c, const PlayoutHand& hand, int p, int needs) {
   if constexpr (V == PlayoutVariant::Game) {
-    Playout<V>(c, hand, p, needs);
+    PlayCall<V, kCut>(c, hand, p, needs);
   } else {
-    PlayLine<V>(c, hand, p, needs);
+    PlayLine<V, kCut>(c, hand, p, needs);
   }
 }
 
@@ -74,8 +80,11 @@ inline void Claim(PlayoutContext& c, const PlayoutHand& hand, int p, int needs) 
 //
 // Claims recurse; the line without a claim (the player keeps its hand and
 // draws again four positions on) is the loop, so the hand is copied only
-// where play branches.
-template <PlayoutVariant V>
+// where play branches. The line plays on its own copy of the hand.
+//
+// kCut is the context's `cutting`, fixed for the whole search so that the
+// cuts cost no test of it.
+template <PlayoutVariant V, bool kCut>
 void PlayLine(PlayoutContext& c, PlayoutHand a, int d, int needs) {
   constexpr bool kGame = V == PlayoutVariant::Game;
   const HandShapeTables& tables = *c.tables;
@@ -85,11 +94,11 @@ void PlayLine(PlayoutContext& c, PlayoutHand a, int d, int needs) {
 
   for (;; d += 4) {
     if (d >= c.depthLimit) return;
-    if (c.cutting && d + (needs > 0 ? needs - 1 : 0) >= c.bestSteps) return;
+    if (kCut && d + (needs > 0 ? needs - 1 : 0) >= c.bestSteps) return;
     c.DealThrough(d + 3);
     // The training variants go without: their lines are cut early by the
     // tile bound already, and the test cost the quiz more than it saved.
-    if (kGame && !WindowMayComplete(c, a, d)) return;
+    if (kGame && !WindowMayComplete<kCut>(c, a, d)) return;
 
     a.AddFresh(s[d], tables, wild, slots);
     const ShapeVerdict verdict = a.Judge(tables, wild);
@@ -105,7 +114,7 @@ void PlayLine(PlayoutContext& c, PlayoutHand a, int d, int needs) {
     // position at best: nothing can complete it before position d + missing.
     // Discarding in the game only makes it need more.
     const int missing = verdict.TilesNeeded(a.meldWord);
-    if (c.cutting && (d + missing >= c.bestSteps || d + missing > c.depthLimit + 2)) return;
+    if (kCut && (d + missing >= c.bestSteps || d + missing > c.depthLimit + 2)) return;
     ++c.calls;  // calls that get past every cut: the work a playout does
     if constexpr (kGame) {
       if (DiscardIsolated(a, slots, c.salt, d) != kNoTile) a.Refresh(tables, wild);
@@ -113,10 +122,10 @@ void PlayLine(PlayoutContext& c, PlayoutHand a, int d, int needs) {
 
     for (int k = 1; k <= 3; ++k) {
       const int p = d + k;
-      if (c.cutting && p >= c.bestSteps) return;
+      if (kCut && p >= c.bestSteps) return;
       const TileCode t = s[p];
       // One discard cannot complete a hand that is short by more than one.
-      const bool won = (missing <= 1 || !c.cutting) && a.CompleteWith(t, tables, wild, slots);
+      const bool won = (missing <= 1 || !kCut) && a.CompleteWith(t, tables, wild, slots);
       if (won) {
         if (c.rules.discardWinAllowed) {
           if (p < c.bestSteps) {
@@ -140,7 +149,7 @@ void PlayLine(PlayoutContext& c, PlayoutHand a, int d, int needs) {
         b.Remove(t, slots, 3);
         if constexpr (kGame) b.meldWord |= MeldFlagOf(t);
         b.meldWord += 1;
-        Claim<V>(c, b, p, missing);
+        Claim<V, kCut>(c, b, p, missing);
       }
       if (k == 3 && c.rules.chowAllowed) {
         auto chow = [&](TileCode x, TileCode y) {
@@ -150,7 +159,7 @@ void PlayLine(PlayoutContext& c, PlayoutHand a, int d, int needs) {
           b.Remove(t, slots);
           if constexpr (kGame) b.meldWord = (b.meldWord | MeldFlagOf(t)) & ~kAllPungsFlag;
           b.meldWord += 1;
-          Claim<V>(c, b, p, missing);
+          Claim<V, kCut>(c, b, p, missing);
         };
         const unsigned chows = ChowShapes(a, t);
         if (chows & ChowShape::kBelow) chow(t - 2, t - 1);
@@ -162,7 +171,7 @@ void PlayLine(PlayoutContext& c, PlayoutHand a, int d, int needs) {
     // memo and room enough, that is a call of its own, so that another line
     // meeting this hand there takes its answer.
     if (kGame && c.memo != nullptr && c.bestSteps - d - 4 >= kMemoLeastRoom)
-      return Playout<V>(c, a, d + 4, missing);
+      return PlayCall<V, kCut>(c, a, d + 4, missing);
     needs = missing;
   }
 }
@@ -170,12 +179,12 @@ void PlayLine(PlayoutContext& c, PlayoutHand a, int d, int needs) {
 // A call with a memo first asks it whether this line of play was searched
 // before on this row (see playout_memo.h). Memos serve the game, whose rows
 // are stored and shared by the candidates, so the row is read directly.
-template <PlayoutVariant V>
-void Playout(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
+template <PlayoutVariant V, bool kCut>
+void PlayCall(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
   // At position 0 every candidate still holds its own hand: nothing to meet.
-  if (c.memo == nullptr || d == 0 || d >= c.depthLimit) return PlayLine<V>(c, hand, d, needs);
-  if (c.cutting && d + (needs > 0 ? needs - 1 : 0) >= c.bestSteps) return;
-  if (c.bestSteps - d < kMemoLeastRoom) return PlayLine<V>(c, hand, d, needs);
+  if (c.memo == nullptr || d == 0 || d >= c.depthLimit) return PlayLine<V, kCut>(c, hand, d, needs);
+  if (kCut && d + (needs > 0 ? needs - 1 : 0) >= c.bestSteps) return;
+  if (c.bestSteps - d < kMemoLeastRoom) return PlayLine<V, kCut>(c, hand, d, needs);
   const KindSlot& slot = (*c.slots)[c.row[d]];
   const PlayoutMemoKey key(hand.high + slot.high, hand.rest + slot.rest, hand.meldWord, d);
   PlayoutMemo::Entry* entry = c.memo->Look(key);
@@ -193,12 +202,21 @@ void Playout(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
   }
   const int budget = c.bestSteps;
   const uint64_t wins = c.wins;
-  PlayLine<V>(c, hand, d, needs);
+  PlayLine<V, kCut>(c, hand, d, needs);
   if (entry == nullptr) return;
   c.memo->Keep(*entry, key,
                c.wins != wins ? PlayoutMemo::Result{static_cast<int16_t>(c.bestSteps),
                                                     static_cast<uint8_t>(c.winMultiplier), true}
                               : PlayoutMemo::Result{static_cast<int16_t>(budget), 0, false});
+}
+
+template <PlayoutVariant V>
+void Playout(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
+  if (c.cutting) {
+    PlayCall<V, true>(c, hand, d, needs);
+  } else {
+    PlayCall<V, false>(c, hand, d, needs);
+  }
 }
 
 }  // namespace velmora
