@@ -2,6 +2,10 @@
 // loops that run it hundreds of thousands of times.
 #pragma once
 
+#include <emmintrin.h>
+
+#include <cstring>
+
 namespace velmora {
 
 // A line with fewer positions than this left before the best win is
@@ -44,13 +48,28 @@ inline constexpr auto kChowRanks = [] {
   }
   return fits;
 }();
+// The chows the kinds t-2 .. t+2 allow when bits 0..4 say which of them
+// the hand holds.
+inline constexpr auto kChowsOfNeighbours = [] {
+  std::array<uint8_t, 32> chows{};
+  for (unsigned held = 0; held < 32; ++held) {
+    auto has = [&](int i) { return (held >> i) & 1; };
+    chows[held] = static_cast<uint8_t>((has(0) & has(1)) * ChowShape::kBelow | (has(3) & has(4)) * ChowShape::kAbove |
+                                       (has(1) & has(3)) * ChowShape::kAround);
+  }
+  return chows;
+}();
 inline unsigned ChowShapes(const PlayoutHand& a, TileCode t) {
-  const int8_t* n = a.count.data();
-  // Slot 0 holds no tile: the lowest ranks look there, and their rank
-  // rules the chow out anyway.
-  const unsigned below2 = n[t > 2 ? t - 2 : 0] > 0, below1 = n[t - 1] > 0;
-  const unsigned above1 = n[t + 1] > 0, above2 = n[t + 2] > 0;
-  return kChowRanks[t] & ((below2 & below1) | (above1 & above2) << 1 | (below1 & above1) << 2);
+  // The counts of t-2 .. t+2 in the low five bytes of one load. Kind 1 has
+  // no t-2 in the array: it loads from slot 0 (which holds no tile) and
+  // moves up a byte, so that its t-2 reads as empty.
+  const int from = t >= 2 ? t - 2 : 0;
+  uint64_t near;
+  std::memcpy(&near, a.count.data() + from, sizeof near);
+  near <<= 8 * (2 - (t - from));
+  const unsigned held = static_cast<unsigned>(
+      _mm_movemask_epi8(_mm_cmpgt_epi8(_mm_cvtsi64_si128(static_cast<long long>(near)), _mm_setzero_si128())));
+  return kChowRanks[t] & kChowsOfNeighbours[held & 0x1f];
 }
 
 // A claim's line: in the game through the memo, in training straight on
