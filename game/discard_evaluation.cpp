@@ -246,7 +246,7 @@ void DiscardEvaluator::JudgeCosts(const GameState& state, int seat, const TileCo
   } else {
     JudgeFully(state, seat, hands, far, weights);
   }
-  const double tolerance = state.seats[seat].level.discardTolerancePermyriad / 10000.0;
+  const double tolerance = state.seats[seat].level.DiscardTolerance();
   const DiscardWeightTable& ownWeights = state.seats[seat].DiscardWeights;
   // Whatever the probe foretold, bounds that leave the choice open are
   // replaced by full judgements until it is settled.
@@ -262,7 +262,7 @@ void DiscardEvaluator::BoundFarCandidates(const GameState& state, int seat, cons
                                           const std::vector<int>& far, const std::vector<double>& behind,
                                           double leadCost, int probeRows, const StepWeights& weights) {
   const EngineLevel& level = state.seats[seat].level;
-  const double tolerance = level.discardTolerancePermyriad / 10000.0;
+  const double tolerance = level.DiscardTolerance();
   const DiscardWeightTable& ownWeights = state.seats[seat].DiscardWeights;
   // The choice if every far candidate were outside the band, and what
   // each far one must then be shown to cost at least (discard_band.h):
@@ -393,7 +393,7 @@ TileCode DiscardEvaluator::EvaluateDiscards(GameState& state, int seat, const Ti
   }
 
   const int chosen = ChooseCandidate(candidates_.data(), candidateCount_,
-                                     level.discardTolerancePermyriad / 10000.0,
+                                     level.DiscardTolerance(),
                                      state.seats[seat].DiscardWeights);
   // Only when no cost is in the band can the choice fall on a bounded one.
   if (candidates_[chosen].depth != JudgementDepth::Full) JudgeFully(state, seat, hands.data(), {chosen}, weights);

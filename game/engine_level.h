@@ -25,6 +25,9 @@ struct EngineLevel {
   // Exponent applied to the steps a playout needed (1.5).
   int32_t stepExponentPermille = 1500;
 
+  // The band's width as a fraction (0.018).
+  double DiscardTolerance() const { return discardTolerancePermyriad / 10000.0; }
+
   friend bool operator==(const EngineLevel&, const EngineLevel&) = default;
 };
 
