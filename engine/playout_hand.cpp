@@ -18,7 +18,9 @@ KindSlot Slot(int part, int place, int group) {
 
 // Place values follow the table keys: the lowest code of a group is the most
 // significant base-5 digit; ranks 1..6 go to a suit's high part, 7..9 to its
-// low part. Kind 0 (no tile) gets a slot that adds nothing.
+// low part. Kind 0 (no tile) gets a slot that adds nothing: a zero digit
+// of the honours, so that it belongs to a group like any kind the
+// completion tests see without a wild tile.
 KindSlots MakeSlots(WildTile wild) {
   KindSlots slots{};
   for (int base = 0; base < 30; base += 10)
@@ -42,7 +44,7 @@ KindSlots MakeSlots(WildTile wild) {
     slots[honors[i]] = Slot(ShapeKeys::kHonor, place, 3);
   }
   if (wild != kNoTile) slots[wild] = Slot(ShapeKeys::kWilds, 1, kNoGroup);
-  slots[kNoTile] = Slot(ShapeKeys::kWilds, 0, kNoGroup);
+  slots[kNoTile] = Slot(ShapeKeys::kHonor, 0, 3);
   return slots;
 }
 

@@ -16,7 +16,7 @@ namespace velmora {
 // ShapeKeys::k and the place value of its digit there, the same digit in
 // the packed keys of a PlayoutHand (what one tile adds to each word), and
 // its group (0..2 the suits, 3 the honours; kNoGroup for the wild kind,
-// which is counted apart).
+// which is counted apart, so only a setting with a wild tile has one).
 struct KindSlot {
   uint64_t high;  // added to PlayoutHand::high
   uint64_t rest;  // added to PlayoutHand::rest
@@ -30,15 +30,20 @@ using KindSlots = std::array<KindSlot, 35>;
 // The slot table for a wild setting (0, 10 or 30).
 const KindSlots& KindSlotsFor(WildTile wild);
 
-// A group's shape as the sums of the completion test want it, in 16 bits:
-// its meld count in the low byte, its pair gain (see GroupShape) in the
-// high byte.
+// A group's shape as the sums of the completion test want it: its meld
+// count, and which shortfalls holding the pair there can make good, as a
+// run of bits: bit j is set when the group can hold the pair and still keep
+// all but j of its melds (none when it can hold no pair). Summed over the
+// groups the meld counts give the hand's melds; or-ed, the runs give what
+// the best place for the pair costs, with no comparisons.
 inline constexpr auto kGroupShapeWords = [] {
-  std::array<uint16_t, 256> words{};
+  std::array<uint64_t, 256> words{};
   for (int b = 0; b < 256; ++b) {
     const GroupShape shape = DecodeShapeByte(static_cast<uint8_t>(b));
-    words[b] = static_cast<uint16_t>(static_cast<uint8_t>(shape.melds) |
-                                     static_cast<uint8_t>(shape.pairGain) << 8);
+    uint32_t spared = 0;
+    for (int j = 0; j < 8; ++j)
+      if (shape.pairGain >= -j) spared |= 1u << j;
+    words[b] = uint64_t{static_cast<uint8_t>(shape.melds)} | uint64_t{spared} << 32;
   }
   return words;
 }();
@@ -57,7 +62,9 @@ inline constexpr auto kGroupShapeWords = [] {
 struct PlayoutHand {
   uint64_t high = 0;
   uint64_t rest = 0;
-  uint64_t shapes = 0;  // group g's shape word (kGroupShapeWords) in bits 16g..16g+15
+  // Group g's meld count in byte g, its run of spared shortfalls (see
+  // kGroupShapeWords) in byte 4 + g.
+  uint64_t shapes = 0;
   int32_t meldWord = 0;
   uint8_t stale = 0xf;  // groups whose shape no longer matches the keys
   // Counts may dip to -1 inside a claim, until the claimed tile is added.
@@ -81,7 +88,9 @@ struct PlayoutHand {
     ++count[k];
     high += slot.high;
     rest += slot.rest;
-    if (slot.group != kNoGroup && !(stale & (1u << slot.group)))
+    // Without a wild tile every kind has a group; the setting is tested
+    // first so that callers that know it is off pay nothing for the test.
+    if ((wild == kNoTile || slot.group != kNoGroup) && !(stale & (1u << slot.group)))
       shapes = WithShape(shapes, slot.group, GroupByte(tables, wild, slot.group, high, rest));
   }
 
@@ -99,9 +108,10 @@ struct PlayoutHand {
   ShapeVerdict Judge(const HandShapeTables& tables, WildTile wild) {
     if (stale) Refresh(tables, wild);
     const int melds = Melds(shapes);
-    const int pairMelds = melds + Gain(shapes);
-    const int wanted = 4 - (meldWord & kMeldCountMask);
-    ShapeVerdict verdict{pairMelds >= wanted, melds, pairMelds};
+    const uint32_t spared = Spared(shapes);
+    // Only TilesNeeded reads pairMelds: one short of the melds whenever the
+    // pair costs a meld or more gives it the same answer as the exact count.
+    ShapeVerdict verdict{Completes(melds, spared), melds, melds - static_cast<int>(~spared & 1)};
     if (wild != kNoTile && Wilds() != 0) {
       // Each wild tile adds at most one meld, like any other tile.
       verdict.complete = detail::IsCompleteWithWilds(tables, Keys(), 103 - (meldWord & kMeldCountMask));
@@ -119,7 +129,7 @@ struct PlayoutHand {
   bool CompleteWith(TileCode k, const HandShapeTables& tables, WildTile wild,
                     const KindSlots& slots) const {
     const KindSlot& slot = slots[k];
-    if (slot.group == kNoGroup || (wild != kNoTile && Wilds() != 0)) {
+    if (wild != kNoTile && (slot.group == kNoGroup || Wilds() != 0)) {  // setting first, as in AddFresh
       ShapeKeys plus = Keys();
       plus.k[slot.part] += slot.place;
       return IsCompleteByKeys(tables, plus, meldWord, wild);
@@ -174,22 +184,30 @@ struct PlayoutHand {
   }
 
  private:
-  // Whether groups of these shapes hold the melds and pair this hand lacks.
+  // Whether groups of these shapes hold the melds and pair this hand lacks:
+  // the melds beyond those wanted must cover what the best place for the
+  // pair costs.
   bool Completes(uint64_t groupShapes) const {
-    return Melds(groupShapes) + Gain(groupShapes) >= 4 - (meldWord & kMeldCountMask);
+    return Completes(Melds(groupShapes), Spared(groupShapes));
+  }
+  bool Completes(int melds, uint32_t spared) const {
+    // At least -4 (at most four melds are wanted); past 7 every pair will do.
+    const int extra = std::min(melds - (4 - (meldWord & kMeldCountMask)), 7);
+    return (spared << 8 >> (extra + 8)) & 1;
   }
   static uint64_t WithShape(uint64_t shapes, int g, uint8_t byte) {
-    return (shapes & ~(uint64_t{0xffff} << (16 * g))) | uint64_t{kGroupShapeWords[byte]} << (16 * g);
+    return (shapes & ~(uint64_t{0x000000ff000000ff} << (8 * g))) | kGroupShapeWords[byte] << (8 * g);
   }
-  // The sum of the four meld counts (each 0..7, so no lane overflows).
+  // The sum of the four meld counts (each 0..7, so no byte overflows).
   static int Melds(uint64_t shapes) {
-    return static_cast<int>(((shapes & 0x00ff00ff00ff00ffull) * 0x0001000100010001ull) >> 48);
+    return static_cast<int>((static_cast<uint32_t>(shapes) * 0x01010101u) >> 24);
   }
-  // The largest of the four pair gains.
-  static int Gain(uint64_t shapes) {
-    const int g0 = static_cast<int8_t>(shapes >> 8), g1 = static_cast<int8_t>(shapes >> 24);
-    const int g2 = static_cast<int8_t>(shapes >> 40), g3 = static_cast<int8_t>(shapes >> 56);
-    return std::max(std::max(g0, g1), std::max(g2, g3));
+  // The shortfalls the best place for the pair makes good.
+  static uint32_t Spared(uint64_t shapes) {
+    uint32_t runs = static_cast<uint32_t>(shapes >> 32);
+    runs |= runs >> 16;
+    runs |= runs >> 8;
+    return runs & 0xff;
   }
   // Byte 0 of group g's entry for the packed keys given.
   static uint8_t GroupByte(const HandShapeTables& tables, WildTile wild, int g, uint64_t high, uint64_t rest) {

@@ -19,14 +19,14 @@ inline constexpr int kWindowTestMost = 20;
 // Whether the hand with every tile from position d up to the best win so far
 // could still be complete (see row_window.h); false cuts the line.
 template <bool kCut>
-inline bool WindowMayComplete(PlayoutContext& c, const PlayoutHand& a, int d) {
+inline bool WindowMayComplete(PlayoutContext& c, const PlayoutHand& a, int d, WildTile wild) {
   const int end = std::min(c.bestSteps, c.depthLimit + 4);  // the row holds depthLimit + 4 tiles
   if (!kCut || end - d > kWindowTestMost) return true;
   if (end > c.window.summed()) {
     c.DealThrough(end - 1);
     c.window.SumThrough(c.row, *c.slots, end);
   }
-  return a.CompleteTogetherWith(c.window.High(d, end), c.window.Rest(d, end), *c.tables, c.rules.wild);
+  return a.CompleteTogetherWith(c.window.High(d, end), c.window.Rest(d, end), *c.tables, wild);
 }
 
 // The chows a hand can make with a discard t, one bit each: with the two
@@ -79,17 +79,17 @@ inline unsigned ChowShapes(const PlayoutHand& a, TileCode t) {
 // counting the claimed one: hand and meld together are that hand plus the
 // claimed tile, so `needs` carries over and a claim too late to win is cut
 // before its tile is even judged.
-template <PlayoutVariant V, bool kCut>
+template <PlayoutVariant V, bool kCut, bool kWild>
 void PlayCall(PlayoutContext& c, const PlayoutHand& hand, int d, int needs);
-template <PlayoutVariant V, bool kCut>
+template <PlayoutVariant V, bool kCut, bool kWild>
 void PlayLine(PlayoutContext& c, PlayoutHand a, int d, int needs);
 
-template <PlayoutVariant V, bool kCut>
+template <PlayoutVariant V, bool kCut, bool kWild>
 inline void Claim(PlayoutContext& c, const PlayoutHand& hand, int p, int needs) {
   if constexpr (V == PlayoutVariant::Game) {
-    PlayCall<V, kCut>(c, hand, p, needs);
+    PlayCall<V, kCut, kWild>(c, hand, p, needs);
   } else {
-    PlayLine<V, kCut>(c, hand, p, needs);
+    PlayLine<V, kCut, kWild>(c, hand, p, needs);
   }
 }
 
@@ -101,14 +101,15 @@ inline void Claim(PlayoutContext& c, const PlayoutHand& hand, int p, int needs) 
 // draws again four positions on) is the loop, so the hand is copied only
 // where play branches. The line plays on its own copy of the hand.
 //
-// kCut is the context's `cutting`, fixed for the whole search so that the
-// cuts cost no test of it.
-template <PlayoutVariant V, bool kCut>
+// kCut is the context's `cutting` and kWild whether the rules name a wild
+// tile, both fixed for the whole search: the cuts cost no test of the
+// switch, and without a wild tile every test for one folds away.
+template <PlayoutVariant V, bool kCut, bool kWild>
 void PlayLine(PlayoutContext& c, PlayoutHand a, int d, int needs) {
   constexpr bool kGame = V == PlayoutVariant::Game;
   const HandShapeTables& tables = *c.tables;
   const KindSlots& slots = *c.slots;
-  const WildTile wild = c.rules.wild;
+  const WildTile wild = kWild ? c.rules.wild : kNoTile;
   const uint8_t* s = c.row;
 
   for (;; d += 4) {
@@ -117,7 +118,7 @@ void PlayLine(PlayoutContext& c, PlayoutHand a, int d, int needs) {
     c.DealThrough(d + 3);
     // The training variants go without: their lines are cut early by the
     // tile bound already, and the test cost the quiz more than it saved.
-    if (kGame && !WindowMayComplete<kCut>(c, a, d)) return;
+    if (kGame && !WindowMayComplete<kCut>(c, a, d, wild)) return;
 
     a.AddFresh(s[d], tables, wild, slots);
     const ShapeVerdict verdict = a.Judge(tables, wild);
@@ -168,7 +169,7 @@ void PlayLine(PlayoutContext& c, PlayoutHand a, int d, int needs) {
         b.Remove(t, slots, 3);
         if constexpr (kGame) b.meldWord |= MeldFlagOf(t);
         b.meldWord += 1;
-        Claim<V, kCut>(c, b, p, missing);
+        Claim<V, kCut, kWild>(c, b, p, missing);
       }
       if (k == 3 && c.rules.chowAllowed) {
         auto chow = [&](TileCode x, TileCode y) {
@@ -178,7 +179,7 @@ void PlayLine(PlayoutContext& c, PlayoutHand a, int d, int needs) {
           b.Remove(t, slots);
           if constexpr (kGame) b.meldWord = (b.meldWord | MeldFlagOf(t)) & ~kAllPungsFlag;
           b.meldWord += 1;
-          Claim<V, kCut>(c, b, p, missing);
+          Claim<V, kCut, kWild>(c, b, p, missing);
         };
         const unsigned chows = ChowShapes(a, t);
         if (chows & ChowShape::kBelow) chow(t - 2, t - 1);
@@ -190,7 +191,7 @@ void PlayLine(PlayoutContext& c, PlayoutHand a, int d, int needs) {
     // memo and room enough, that is a call of its own, so that another line
     // meeting this hand there takes its answer.
     if (kGame && c.memo != nullptr && c.bestSteps - d - 4 >= kMemoLeastRoom)
-      return PlayCall<V, kCut>(c, a, d + 4, missing);
+      return PlayCall<V, kCut, kWild>(c, a, d + 4, missing);
     needs = missing;
   }
 }
@@ -198,12 +199,12 @@ void PlayLine(PlayoutContext& c, PlayoutHand a, int d, int needs) {
 // A call with a memo first asks it whether this line of play was searched
 // before on this row (see playout_memo.h). Memos serve the game, whose rows
 // are stored and shared by the candidates, so the row is read directly.
-template <PlayoutVariant V, bool kCut>
+template <PlayoutVariant V, bool kCut, bool kWild>
 void PlayCall(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
   // At position 0 every candidate still holds its own hand: nothing to meet.
-  if (c.memo == nullptr || d == 0 || d >= c.depthLimit) return PlayLine<V, kCut>(c, hand, d, needs);
+  if (c.memo == nullptr || d == 0 || d >= c.depthLimit) return PlayLine<V, kCut, kWild>(c, hand, d, needs);
   if (kCut && d + (needs > 0 ? needs - 1 : 0) >= c.bestSteps) return;
-  if (c.bestSteps - d < kMemoLeastRoom) return PlayLine<V, kCut>(c, hand, d, needs);
+  if (c.bestSteps - d < kMemoLeastRoom) return PlayLine<V, kCut, kWild>(c, hand, d, needs);
   const KindSlot& slot = (*c.slots)[c.row[d]];
   const PlayoutMemoKey key(hand.high + slot.high, hand.rest + slot.rest, hand.meldWord, d);
   PlayoutMemo::Entry* entry = c.memo->Look(key);
@@ -221,7 +222,7 @@ void PlayCall(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
   }
   const int budget = c.bestSteps;
   const uint64_t wins = c.wins;
-  PlayLine<V, kCut>(c, hand, d, needs);
+  PlayLine<V, kCut, kWild>(c, hand, d, needs);
   if (entry == nullptr) return;
   c.memo->Keep(*entry, key,
                c.wins != wins ? PlayoutMemo::Result{static_cast<int16_t>(c.bestSteps),
@@ -231,10 +232,11 @@ void PlayCall(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
 
 template <PlayoutVariant V>
 void Playout(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
+  const bool wild = c.rules.wild != kNoTile;
   if (c.cutting) {
-    PlayCall<V, true>(c, hand, d, needs);
+    wild ? PlayCall<V, true, true>(c, hand, d, needs) : PlayCall<V, true, false>(c, hand, d, needs);
   } else {
-    PlayCall<V, false>(c, hand, d, needs);
+    wild ? PlayCall<V, false, true>(c, hand, d, needs) : PlayCall<V, false, false>(c, hand, d, needs);
   }
 }
 
