@@ -93,8 +93,10 @@ struct ShapeVerdict {
   // Tiles the hand must still receive before it can be complete (at least
   // one: it is not complete now).
   int TilesNeeded(int32_t meldWord) const {
+    // pairMelds is at most melds: the pair's own bound is the smaller one
+    // only when the pair costs no meld.
     const int wanted = 4 - (meldWord & kMeldCountMask);
-    return std::max(1, std::min(wanted - pairMelds, wanted - melds + 1));
+    return std::max(1, wanted - melds + (pairMelds < melds ? 1 : 0));
   }
 };
 

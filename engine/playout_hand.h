@@ -48,6 +48,17 @@ inline constexpr auto kGroupShapeWords = [] {
   return words;
 }();
 
+// The same words already in group g's place in a PlayoutHand's `shapes`,
+// and masks of the other groups' places.
+inline constexpr auto kGroupShapeWordsAt = [] {
+  std::array<std::array<uint64_t, 256>, 4> words{};
+  for (int g = 0; g < 4; ++g)
+    for (int b = 0; b < 256; ++b) words[g][b] = kGroupShapeWords[b] << (8 * g);
+  return words;
+}();
+inline constexpr std::array<uint64_t, 4> kOtherGroups = {~0x000000ff000000ffull, ~0x0000ff000000ff00ull,
+                                                         ~0x00ff000000ff0000ull, ~0xff000000ff000000ull};
+
 // A playout's hand: counts as bytes, the table keys packed into two words
 // and the four groups' shapes packed into a third, all kept up to date as
 // tiles come and go, so the completion test never rebuilds a key and a
@@ -196,7 +207,7 @@ struct PlayoutHand {
     return (spared << 8 >> (extra + 8)) & 1;
   }
   static uint64_t WithShape(uint64_t shapes, int g, uint8_t byte) {
-    return (shapes & ~(uint64_t{0x000000ff000000ff} << (8 * g))) | kGroupShapeWords[byte] << (8 * g);
+    return (shapes & kOtherGroups[g]) | kGroupShapeWordsAt[g][byte];
   }
   // The sum of the four meld counts (each 0..7, so no byte overflows).
   static int Melds(uint64_t shapes) {
