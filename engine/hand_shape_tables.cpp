@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <new>
 #include <string>
-#include <unordered_map>
 #include <vector>
 #include <cstdio>
 #include <cstring>
@@ -54,23 +53,55 @@ std::unique_ptr<uint8_t[], HandShapeTables::Free> HandShapeTables::Allocate() {
 void HandShapeTables::BuildDerived() {
   // Group the high parts by their row of byte-0 values; equal rows share one
   // copy. Classes are numbered in order of first appearance, so the result
-  // is the same on every run.
+  // is the same on every run. Rows are found again by a hash of their bytes
+  // in an open table of class numbers, every hit checked byte by byte; this
+  // runs at every start of every program, so it avoids a string per row.
   const uint8_t* suit = SuitShapeTable();
-  std::unordered_map<std::string, uint32_t> classes;
-  std::string row(kSuitLowEntries, '\0');
-  suitClassOffset = std::make_unique<uint32_t[]>(kSuitHighEntries);
+  constexpr uint32_t kEmpty = ~0u;
+  // Kept at most half full: the file's tables have a few hundred classes,
+  // a damaged file may have up to one per high part.
+  std::vector<uint32_t> table(4096, kEmpty);
+  std::vector<uint64_t> hashes;  // of each class's row
   std::vector<uint8_t> rows;
+  auto home = [&](uint64_t hash) { return (hash ^ hash >> 29) & (table.size() - 1); };
+  suitClassOffset = std::make_unique<uint32_t[]>(kSuitHighEntries);
+  uint8_t row[kSuitRowStride] = {};
   for (int high = 0; high < kSuitHighEntries; ++high) {
-    for (int low = 0; low < kSuitLowEntries; ++low)
-      row[low] = static_cast<char>(suit[4 * (high * kSuitLowEntries + low)]);
-    auto [it, added] = classes.emplace(row, static_cast<uint32_t>(classes.size()));
-    if (added) {
-      rows.insert(rows.end(), row.begin(), row.end());
-      rows.resize(rows.size() + kSuitRowStride - kSuitLowEntries, 0);
+    const uint8_t* entries = suit + 4 * static_cast<size_t>(high) * kSuitLowEntries;
+    for (int low = 0; low < kSuitLowEntries; ++low) row[low] = entries[4 * low];
+    uint64_t hash = 0;
+    for (int at = 0; at < kSuitRowStride; at += 8) {
+      uint64_t word;
+      std::memcpy(&word, row + at, sizeof word);
+      hash = (hash ^ word) * 0x9e3779b97f4a7c15ull;
     }
-    suitClassOffset[high] = it->second * kSuitRowStride;
+    size_t slot = home(hash);
+    uint32_t found = kEmpty;
+    for (;; slot = (slot + 1) & (table.size() - 1)) {
+      const uint32_t c = table[slot];
+      if (c == kEmpty) break;
+      if (hashes[c] == hash && std::memcmp(rows.data() + size_t{c} * kSuitRowStride, row, kSuitRowStride) == 0) {
+        found = c;
+        break;
+      }
+    }
+    if (found == kEmpty) {
+      found = static_cast<uint32_t>(hashes.size());
+      table[slot] = found;
+      hashes.push_back(hash);
+      rows.insert(rows.end(), row, row + kSuitRowStride);
+      if (2 * hashes.size() > table.size()) {
+        table.assign(2 * table.size(), kEmpty);
+        for (uint32_t c = 0; c < hashes.size(); ++c) {
+          size_t at = home(hashes[c]);
+          while (table[at] != kEmpty) at = (at + 1) & (table.size() - 1);
+          table[at] = c;
+        }
+      }
+    }
+    suitClassOffset[high] = found * kSuitRowStride;
   }
-  suitClasses = static_cast<int>(classes.size());
+  suitClasses = static_cast<int>(rows.size() / kSuitRowStride);
   suitRows = std::make_unique<uint8_t[]>(rows.size());
   std::memcpy(suitRows.get(), rows.data(), rows.size());
 }
