@@ -115,12 +115,6 @@ constexpr GroupShape DecodeShapeByte(uint8_t b) {
   return {static_cast<int8_t>(hi), static_cast<int8_t>(low ? low - 1 - hi : -100 - hi)};
 }
 
-inline constexpr auto kGroupShapes = [] {
-  std::array<GroupShape, 256> shapes{};
-  for (int b = 0; b < 256; ++b) shapes[b] = DecodeShapeByte(static_cast<uint8_t>(b));
-  return shapes;
-}();
-
 namespace detail {
 
 inline ShapeVerdict JudgeBytes(const uint8_t* bytes, int threshold) {
