@@ -17,6 +17,7 @@
 #include <cstring>
 #include <memory>
 
+#include "huge_pages.h"
 #include "random.h"
 #include "tiles.h"
 
@@ -65,10 +66,7 @@ class SampleRows {
   void FillBlock(int first, int count, const uint8_t* unseen, int n, uint64_t seed);
 
  private:
-  struct Free {
-    void operator()(uint8_t* p) const;
-  };
-  std::unique_ptr<uint8_t[], Free> data_;
+  std::unique_ptr<uint8_t[], FreeHugePages> data_;
   int rows_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "engine/completion.h"
@@ -70,8 +71,10 @@ int DiscardEvaluator::PlayRows(const GameState& state, int seat, const TileCount
   const PlayoutRules rules = RulesOf(state);
   PlayoutContext context(tables_, rules);
   context.depthLimit = state.PoolSize - 4;
-  // One hand has no other candidate to meet on its row.
-  if (count > 1) context.memo = &memo;
+  // One hand has no other candidate to meet on its row. Nor do the far
+  // candidates of a short pass, as a rule: their lines seldom meet, and
+  // their budgets leave few calls with room enough to pay for the memo.
+  if (count > 1 && reaches == nullptr) context.memo = &memo;
   const int budget = FullBudget(state, state.seats[seat].level);
   std::array<PlayoutHand, kKindCount> playing;
   std::array<RowOutcome*, kKindCount> outcomes;
@@ -184,8 +187,11 @@ void DiscardEvaluator::RunTasks(int tasks, const std::function<void(int)>& task)
 
 void DiscardEvaluator::ResetOutcomes(int candidates) {
   const size_t size = static_cast<size_t>(candidates) * kWorkerBlocks * blocks_.capacity();
-  if (outcomes_.size() < size) outcomes_.resize(size);
-  std::fill(outcomes_.begin(), outcomes_.begin() + static_cast<std::ptrdiff_t>(size), RowOutcome{});
+  if (outcomeCapacity_ < size) {
+    outcomes_ = AllocateHugePageArray<RowOutcome>(size);
+    outcomeCapacity_ = size;
+  }
+  std::uninitialized_fill_n(outcomes_.get(), size, RowOutcome{});
 }
 
 void DiscardEvaluator::JudgeFully(const GameState& state, int seat, const TileCounts* hands,

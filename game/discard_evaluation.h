@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "engine/hand_shape_tables.h"
+#include "engine/huge_pages.h"
 #include "engine/playout_memo.h"
 #include "engine/worker_pool.h"
 #include "game/game_state.h"
@@ -122,7 +123,7 @@ class DiscardEvaluator {
                         const BlockResult* results) const;
   void RunTasks(int tasks, const std::function<void(int)>& task);
   RowOutcome* OutcomesOf(int candidate) {
-    return outcomes_.data() + static_cast<size_t>(candidate) * kWorkerBlocks * blocks_.capacity();
+    return outcomes_.get() + static_cast<size_t>(candidate) * kWorkerBlocks * blocks_.capacity();
   }
   // Plays pass `pass` for the candidates listed in `which` (indices into
   // `hands` and the outcomes), every block a task.
@@ -176,7 +177,8 @@ class DiscardEvaluator {
   bool judgeEvery_ = false;
   // Row outcomes of every candidate of a decision: candidate-major, then
   // block, then row. Grown on the main thread, never by a worker.
-  std::vector<RowOutcome> outcomes_;
+  std::unique_ptr<RowOutcome[], FreeHugePages> outcomes_;
+  size_t outcomeCapacity_ = 0;
   std::vector<PlayoutMemo> memos_;  // one per task of a pass: a task runs on one thread
 };
 
