@@ -10,7 +10,7 @@ namespace velmora {
 
 // A line with fewer positions than this left before the best win is
 // cheaper searched than looked up in the memo.
-inline constexpr int kMemoLeastRoom = 24;
+inline constexpr int kMemoLeastRoom = 16;
 
 // Stretches of the row longer than this nearly always hold a completion
 // for any hand: the window test would cost more there than it cuts.
