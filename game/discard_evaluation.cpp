@@ -36,8 +36,15 @@ int LargestMultiplier(const PlayoutRules& rules) {
   return rules.allPungsRule ? 4 : 1;
 }
 
-// Step budgets tried for the short pass, shortest first.
-constexpr int kShortReaches[] = {12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 56, 64, 80, 96};
+// Step budgets tried for the short pass, shortest first: every step where
+// most wins fall, as one step more costs about a tenth more there.
+constexpr auto kShortReaches = [] {
+  std::array<int, 41> reaches{};
+  for (int i = 0; i < 37; ++i) reaches[i] = 12 + i;
+  const int longer[] = {56, 64, 80, 96};
+  for (int i = 0; i < 4; ++i) reaches[37 + i] = longer[i];
+  return reaches;
+}();
 // A candidate whose probe sum is this many times below the lead's is far
 // behind: worth a short pass that may settle it without playing it out.
 // Closer ones are judged in full with the lead, where they share its memo.
@@ -48,6 +55,9 @@ constexpr double kFarBehind = 1.045;
 // short pass would cost nearly what a full one does.
 constexpr double kShortReachLeast = 0.5;
 constexpr double kShortReachMost = 0.93;
+// The probe's rows only estimate what a budget's bound will reach on all
+// rows: the budget chosen must reach this much more on the probe's.
+constexpr double kShortReachRoom = 1.02;
 
 }  // namespace
 
@@ -280,9 +290,8 @@ void DiscardEvaluator::BoundFarCandidates(const GameState& state, int seat, cons
   const int likely = ChoiceAmongJudged(candidates_.data(), candidateCount_, tolerance, best, ownWeights);
   // Each far candidate's budget is the shortest whose bound on its own
   // probe rows reaches what it must be shown to cost, as a share of what
-  // they say it costs. The budgets' steps leave room for the probe's
-  // error; a bound that falls short costs a full judgement, never a
-  // different choice.
+  // they say it costs, with room for the probe's error; a bound that falls
+  // short costs a full judgement, never a different choice.
   std::vector<int> shortOnes, reaches, fullOnes;
   for (size_t j = 0; j < far.size(); ++j) {
     const ShortReachCurve curve = ShortReaches(state, level, OutcomesOf(far[j]), probeRows, weights);
@@ -291,7 +300,7 @@ void DiscardEvaluator::BoundFarCandidates(const GameState& state, int seat, cons
     const double wanted = std::clamp(needed / (leadCost * behind[j]), kShortReachLeast, kShortReachMost);
     int reach = 0;
     for (size_t b = 0; b < curve.size() && reach == 0; ++b)
-      if (curve[b] >= wanted) reach = kShortReaches[b];
+      if (curve[b] >= wanted * kShortReachRoom) reach = kShortReaches[b];
     if (reach > 0) {
       shortOnes.push_back(far[j]);
       reaches.push_back(reach);

@@ -153,7 +153,7 @@ class DiscardEvaluator {
   // pass with that budget would give a candidate's rows [0, rowEnd) of
   // every block, over the cost those rows give when played in full (0 for
   // budgets not below the full one).
-  using ShortReachCurve = std::array<double, 14>;
+  using ShortReachCurve = std::array<double, 41>;
   ShortReachCurve ShortReaches(const GameState& state, const EngineLevel& level, const RowOutcome* outcomes,
                                int rowEnd, const StepWeights& weights) const;
   void ResetOutcomes(int candidates);
