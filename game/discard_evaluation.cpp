@@ -57,7 +57,7 @@ constexpr double kShortReachLeast = 0.5;
 constexpr double kShortReachMost = 0.93;
 // The probe's rows only estimate what a budget's bound will reach on all
 // rows: the budget chosen must reach this much more on the probe's.
-constexpr double kShortReachRoom = 1.02;
+constexpr double kShortReachRoom = 1.015;
 
 }  // namespace
 
