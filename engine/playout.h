@@ -98,12 +98,6 @@ struct PlayoutContext {
 // Plays the hand from position d (0 at the top). The hand is not changed.
 template <PlayoutVariant V>
 void Playout(PlayoutContext& context, const PlayoutHand& hand, int d, int needs = 0);
-// Removes one tile with no partner nearby. Among equally isolated kinds the
-// choice is DiscardChoice(salt, d, hand): a hash, so that it depends only on
-// the row, the position and the hand, never on how many calls came before.
-// Returns the kind removed, or 0 when no kind qualifies.
-TileCode DiscardIsolated(PlayoutHand& hand, const KindSlots& slots, uint64_t salt, int d);
-
 // The multiplier of a completed hand: flushes and all pungs, as the rules say.
 int ScoreWin(const PlayoutHand& hand, const HandShapeTables& tables, const PlayoutRules& rules);
 
@@ -121,4 +115,5 @@ inline uint64_t DiscardChoice(uint64_t salt, int d, const PlayoutHand& hand) {
 
 }  // namespace velmora
 
+#include "discard_isolated.h"
 #include "playout_impl.h"
