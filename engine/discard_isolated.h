@@ -56,11 +56,11 @@ inline int NthSetBit(uint32_t m, uint64_t i) {
 
 }  // namespace discard_detail
 
-// Removes one tile with no partner nearby. Among equally isolated kinds the
-// choice is DiscardChoice(salt, d, hand): a hash, so that it depends only on
-// the row, the position and the hand, never on how many calls came before.
-// Returns the kind removed, or 0 when no kind qualifies.
-inline TileCode DiscardIsolated(PlayoutHand& hand, const KindSlots& slots, uint64_t salt, int d) {
+// The kind of a single tile with no partner nearby, which the game's player
+// throws; 0 when no kind qualifies. Among equally isolated kinds the choice
+// is DiscardChoice(salt, d, hand): a hash, so that it depends only on the
+// row, the position and the hand, never on how many calls came before.
+inline TileCode ChooseIsolated(const PlayoutHand& hand, uint64_t salt, int d) {
   // Single honours first, in the order 10, 20, 30, 31..34 (a single wild
   // tile is not spared): when there is one, the suits need not be looked at.
   const uint32_t lateHonors = static_cast<uint32_t>(_mm_movemask_epi8(
@@ -93,8 +93,13 @@ inline TileCode DiscardIsolated(PlayoutHand& hand, const KindSlots& slots, uint6
   const int bit = one ? __builtin_ctz(candidates)
                       : discard_detail::NthSetBit(candidates, DiscardChoice(salt, d, hand) %
                                                                   static_cast<uint64_t>(discard_detail::BitCount(candidates)));
-  const TileCode k = kinds[bit];
-  hand.Clear(k, slots);
+  return kinds[bit];
+}
+
+// Removes the tile ChooseIsolated names; returns its kind, or 0.
+inline TileCode DiscardIsolated(PlayoutHand& hand, const KindSlots& slots, uint64_t salt, int d) {
+  const TileCode k = ChooseIsolated(hand, salt, d);
+  if (k != kNoTile) hand.Remove(k, slots);
   return k;
 }
 

@@ -105,6 +105,17 @@ struct PlayoutHand {
       shapes = WithShape(shapes, slot.group, GroupByte(tables, wild, slot.group, high, rest));
   }
 
+  // Takes a single tile away (its count must be 1) and brings its group's
+  // cached shape up to date at once: the game's discard after a verdict.
+  void RemoveSingleFresh(TileCode k, const HandShapeTables& tables, WildTile wild, const KindSlots& slots) {
+    const KindSlot& slot = slots[k];
+    count[k] = 0;
+    high -= slot.high;
+    rest -= slot.rest;
+    if ((wild == kNoTile || slot.group != kNoGroup) && !(stale & (1u << slot.group)))
+      shapes = WithShape(shapes, slot.group, GroupByte(tables, wild, slot.group, high, rest));
+  }
+
   // Brings the cached group shapes up to date.
   void Refresh(const HandShapeTables& tables, WildTile wild) {
     for (unsigned groups = stale; groups; groups &= groups - 1) {
