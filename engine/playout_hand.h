@@ -101,8 +101,12 @@ struct PlayoutHand {
     rest += slot.rest;
     // Without a wild tile every kind has a group; the setting is tested
     // first so that callers that know it is off pay nothing for the test.
-    if ((wild == kNoTile || slot.group != kNoGroup) && !(stale & (1u << slot.group)))
+    // The group's shape comes from the keys alone, so it is fresh after
+    // this even if a claim had left it stale: no branch on that.
+    if (wild == kNoTile || slot.group != kNoGroup) {
       shapes = WithShape(shapes, slot.group, GroupByte(tables, wild, slot.group, high, rest));
+      stale &= static_cast<uint8_t>(~(1u << slot.group));
+    }
   }
 
   // Takes a single tile away (its count must be 1) and brings its group's
@@ -112,8 +116,10 @@ struct PlayoutHand {
     count[k] = 0;
     high -= slot.high;
     rest -= slot.rest;
-    if ((wild == kNoTile || slot.group != kNoGroup) && !(stale & (1u << slot.group)))
+    if (wild == kNoTile || slot.group != kNoGroup) {
       shapes = WithShape(shapes, slot.group, GroupByte(tables, wild, slot.group, high, rest));
+      stale &= static_cast<uint8_t>(~(1u << slot.group));
+    }
   }
 
   // Brings the cached group shapes up to date.
