@@ -63,9 +63,10 @@ inline int NthSetBit(uint32_t m, uint64_t i) {
 inline TileCode ChooseIsolated(const PlayoutHand& hand, uint64_t salt, int d) {
   // Single honours first, in the order 10, 20, 30, 31..34 (a single wild
   // tile is not spared): when there is one, the suits need not be looked at.
-  const uint32_t lateHonors = static_cast<uint32_t>(_mm_movemask_epi8(
-      _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&hand.count[30])), _mm_set1_epi8(1))));
-  uint32_t candidates = (hand.count[10] == 1) | (hand.count[20] == 1) << 1 | (lateHonors & 0x1fu) << 2;
+  const uint32_t lateHonors = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(&hand.count[30])), _mm_set1_epi8(1))));
+  uint32_t candidates =
+      (hand.count[10] == 1) | (hand.count[20] == 1) << 1 | (lateHonors & 0x1fu) << 2;
   const TileCode* kinds = discard_detail::kHonorOrder;
   if (candidates == 0) {
     // Bit i of a suit's masks is the kind 10 * suit + 1 + i (ranks 1..9 in
@@ -75,9 +76,12 @@ inline TileCode ChooseIsolated(const PlayoutHand& hand, uint64_t salt, int d) {
     // forwarding.
     uint32_t suited = 0;
     for (int suit = 0; suit < 3; ++suit) {
-      const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&hand.count[10 * suit + 1]));
-      const uint32_t occupied = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(c, _mm_setzero_si128())));
-      const uint32_t single = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, _mm_set1_epi8(1))));
+      const __m128i c =
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(&hand.count[10 * suit + 1]));
+      const uint32_t occupied =
+          static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(c, _mm_setzero_si128())));
+      const uint32_t single =
+          static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, _mm_set1_epi8(1))));
       // Suited singles with nothing of their suit within two ranks.
       const uint32_t ranks = occupied & 0x1ff;
       const uint32_t near = (ranks << 1) | (ranks >> 1) | (ranks << 2) | (ranks >> 2);
@@ -90,9 +94,11 @@ inline TileCode ChooseIsolated(const PlayoutHand& hand, uint64_t salt, int d) {
     kinds = discard_detail::kClassKinds.data();
   }
   const bool one = (candidates & (candidates - 1)) == 0;
-  const int bit = one ? __builtin_ctz(candidates)
-                      : discard_detail::NthSetBit(candidates, DiscardChoice(salt, d, hand) %
-                                                                  static_cast<uint64_t>(discard_detail::BitCount(candidates)));
+  const int bit =
+      one ? __builtin_ctz(candidates)
+          : discard_detail::NthSetBit(
+                candidates, DiscardChoice(salt, d, hand) %
+                                static_cast<uint64_t>(discard_detail::BitCount(candidates)));
   return kinds[bit];
 }
 

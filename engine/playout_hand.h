@@ -99,14 +99,7 @@ struct PlayoutHand {
     ++count[k];
     high += slot.high;
     rest += slot.rest;
-    // Without a wild tile every kind has a group; the setting is tested
-    // first so that callers that know it is off pay nothing for the test.
-    // The group's shape comes from the keys alone, so it is fresh after
-    // this even if a claim had left it stale: no branch on that.
-    if (wild == kNoTile || slot.group != kNoGroup) {
-      shapes = WithShape(shapes, slot.group, GroupByte(tables, wild, slot.group, high, rest));
-      stale &= static_cast<uint8_t>(~(1u << slot.group));
-    }
+    RefreshGroupOf(slot, tables, wild);
   }
 
   // Takes a single tile away (its count must be 1) and brings its group's
@@ -116,10 +109,7 @@ struct PlayoutHand {
     count[k] = 0;
     high -= slot.high;
     rest -= slot.rest;
-    if (wild == kNoTile || slot.group != kNoGroup) {
-      shapes = WithShape(shapes, slot.group, GroupByte(tables, wild, slot.group, high, rest));
-      stale &= static_cast<uint8_t>(~(1u << slot.group));
-    }
+    RefreshGroupOf(slot, tables, wild);
   }
 
   // Brings the cached group shapes up to date.
@@ -212,6 +202,18 @@ struct PlayoutHand {
   }
 
  private:
+  // Works out the shape of the slot's group afresh. It comes from the keys
+  // alone, so the group is fresh after this even if a claim had left it
+  // stale: no branch on that. Without a wild tile every kind has a group;
+  // the setting is tested first so that callers that know it is off pay
+  // nothing for the test.
+  void RefreshGroupOf(const KindSlot& slot, const HandShapeTables& tables, WildTile wild) {
+    if (wild == kNoTile || slot.group != kNoGroup) {
+      shapes = WithShape(shapes, slot.group, GroupByte(tables, wild, slot.group, high, rest));
+      stale &= static_cast<uint8_t>(~(1u << slot.group));
+    }
+  }
+
   // Whether groups of these shapes hold the melds and pair this hand lacks:
   // the melds beyond those wanted must cover what the best place for the
   // pair costs.

@@ -137,7 +137,8 @@ void PlayLine(PlayoutContext& c, PlayoutHand a, int d, int needs) {
     if (kCut && (d + missing >= c.bestSteps || d + missing > c.depthLimit + 2)) return;
     ++c.calls;  // calls that get past every cut: the work a playout does
     if constexpr (kGame) {
-      if (const TileCode k = ChooseIsolated(a, c.salt, d); k != kNoTile) a.RemoveSingleFresh(k, tables, wild, slots);
+      const TileCode thrown = ChooseIsolated(a, c.salt, d);
+      if (thrown != kNoTile) a.RemoveSingleFresh(thrown, tables, wild, slots);
     }
 
     for (int k = 1; k <= 3; ++k) {
