@@ -102,10 +102,12 @@ inline TileCode ChooseIsolated(const PlayoutHand& hand, uint64_t salt, int d) {
   return kinds[bit];
 }
 
-// Removes the tile ChooseIsolated names; returns its kind, or 0.
-inline TileCode DiscardIsolated(PlayoutHand& hand, const KindSlots& slots, uint64_t salt, int d) {
+// Removes the tile ChooseIsolated names, its group's cached shape brought
+// up to date at once (as after a draw); returns its kind, or 0.
+inline TileCode DiscardIsolated(PlayoutHand& hand, const HandShapeTables& tables, WildTile wild,
+                                const KindSlots& slots, uint64_t salt, int d) {
   const TileCode k = ChooseIsolated(hand, salt, d);
-  if (k != kNoTile) hand.Remove(k, slots);
+  if (k != kNoTile) hand.RemoveSingleFresh(k, tables, wild, slots);
   return k;
 }
 

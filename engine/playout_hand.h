@@ -90,7 +90,6 @@ struct PlayoutHand {
     count[k] = static_cast<int8_t>(count[k] - n);
     Shift(slots[k], -n);
   }
-  void Clear(TileCode k, const KindSlots& slots) { Remove(k, slots, count[k]); }
 
   // Adds a tile and brings its group's cached shape up to date at once: the
   // playout's own draw, followed by a verdict.

@@ -137,8 +137,7 @@ void PlayLine(PlayoutContext& c, PlayoutHand a, int d, int needs) {
     if (kCut && (d + missing >= c.bestSteps || d + missing > c.depthLimit + 2)) return;
     ++c.calls;  // calls that get past every cut: the work a playout does
     if constexpr (kGame) {
-      const TileCode thrown = ChooseIsolated(a, c.salt, d);
-      if (thrown != kNoTile) a.RemoveSingleFresh(thrown, tables, wild, slots);
+      DiscardIsolated(a, tables, wild, slots, c.salt, d);
     }
 
     for (int k = 1; k <= 3; ++k) {

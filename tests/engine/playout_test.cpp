@@ -135,7 +135,7 @@ TEST_F(PlayoutTest, DiscardIsolatedTakesHonoursFirstThenTheLoneliestSuited) {
     TileCounts counts{};
     for (TileCode k : c.hand) ++counts[k];
     PlayoutHand hand = PlayoutHand::FromCounts(counts, kNoTile);
-    EXPECT_EQ(DiscardIsolated(hand, slots, 12345, 7), c.removed);
+    EXPECT_EQ(DiscardIsolated(hand, reference::GeneratedTables(), kNoTile, slots, 12345, 7), c.removed);
     if (c.removed) {
       EXPECT_EQ(hand.count[c.removed], 0);
     }
@@ -152,8 +152,8 @@ TEST_F(PlayoutTest, DiscardIsolatedTakesHonoursFirstThenTheLoneliestSuited) {
   int chosen[35] = {};
   for (uint64_t salt = 0; salt < 64; ++salt) {
     PlayoutHand once = start, again = start;
-    TileCode k = DiscardIsolated(once, slots, salt, 3);
-    EXPECT_EQ(DiscardIsolated(again, slots, salt, 3), k);
+    TileCode k = DiscardIsolated(once, reference::GeneratedTables(), kNoTile, slots, salt, 3);
+    EXPECT_EQ(DiscardIsolated(again, reference::GeneratedTables(), kNoTile, slots, salt, 3), k);
     ++chosen[k];
   }
   EXPECT_GT(chosen[1], 10);
