@@ -167,7 +167,7 @@ void PlayLine(PlayoutContext& c, PlayoutHand a, int d, int needs) {
       if (a.count[t] >= 2) {
         PlayoutHand b = a;
         b.Remove(t, slots, 3);
-        if constexpr (kGame) b.meldWord |= MeldFlagOf(t);
+        if constexpr (kGame) b.meldWord |= kMeldFlags[t];
         b.meldWord += 1;
         Claim<V, kCut, kWild>(c, b, p, missing);
       }
@@ -177,7 +177,7 @@ void PlayLine(PlayoutContext& c, PlayoutHand a, int d, int needs) {
           b.Remove(x, slots);
           b.Remove(y, slots);
           b.Remove(t, slots);
-          if constexpr (kGame) b.meldWord = (b.meldWord | MeldFlagOf(t)) & ~kAllPungsFlag;
+          if constexpr (kGame) b.meldWord = (b.meldWord | kMeldFlags[t]) & ~kAllPungsFlag;
           b.meldWord += 1;
           Claim<V, kCut, kWild>(c, b, p, missing);
         };

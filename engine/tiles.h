@@ -62,6 +62,14 @@ constexpr int32_t MeldFlagOf(TileCode k) {
   if (k == 10 || k == 20 || (k >= 30 && k <= 34)) return kHonorsMeldFlag;
   return 0;
 }
+// MeldFlagOf as one load, for the playout's claims: the chain of range
+// tests there is a branch the processor mispredicts whenever the claimed
+// suit changes.
+inline constexpr auto kMeldFlags = [] {
+  std::array<int32_t, 35> flags{};
+  for (TileCode k = 0; k <= 34; ++k) flags[k] = MeldFlagOf(k);
+  return flags;
+}();
 
 // The kind that acts as a wild tile: 0 (none), 10 or 30.
 using WildTile = TileCode;
