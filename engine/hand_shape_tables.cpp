@@ -56,7 +56,6 @@ void HandShapeTables::BuildDerived() {
   // is the same on every run. Rows are found again by a hash of their bytes
   // in an open table of class numbers, every hit checked byte by byte; this
   // runs at every start of every program, so it avoids a string per row.
-  const uint8_t* suit = SuitShapeTable();
   constexpr uint32_t kEmpty = ~0u;
   // Kept at most half full: the file's tables have a few hundred classes,
   // a damaged file may have up to one per high part.
@@ -64,11 +63,8 @@ void HandShapeTables::BuildDerived() {
   std::vector<uint64_t> hashes;  // of each class's row
   std::vector<uint8_t> rows;
   auto home = [&](uint64_t hash) { return (hash ^ hash >> 29) & (table.size() - 1); };
-  suitClassOffset = std::make_unique<uint32_t[]>(kSuitHighEntries);
-  uint8_t row[kSuitRowStride] = {};
-  for (int high = 0; high < kSuitHighEntries; ++high) {
-    const uint8_t* entries = suit + 4 * static_cast<size_t>(high) * kSuitLowEntries;
-    for (int low = 0; low < kSuitLowEntries; ++low) row[low] = entries[4 * low];
+  // The class of a row of 125 bytes (padded with zeros), added if new.
+  auto classOf = [&](const uint8_t* row) {
     uint64_t hash = 0;
     for (int at = 0; at < kSuitRowStride; at += 8) {
       uint64_t word;
@@ -76,34 +72,42 @@ void HandShapeTables::BuildDerived() {
       hash = (hash ^ word) * 0x9e3779b97f4a7c15ull;
     }
     size_t slot = home(hash);
-    uint32_t found = kEmpty;
     for (;; slot = (slot + 1) & (table.size() - 1)) {
       const uint32_t c = table[slot];
       if (c == kEmpty) break;
-      if (hashes[c] == hash && std::memcmp(rows.data() + size_t{c} * kSuitRowStride, row, kSuitRowStride) == 0) {
-        found = c;
-        break;
+      if (hashes[c] == hash && std::memcmp(rows.data() + size_t{c} * kSuitRowStride, row, kSuitRowStride) == 0)
+        return c;
+    }
+    const uint32_t found = static_cast<uint32_t>(hashes.size());
+    table[slot] = found;
+    hashes.push_back(hash);
+    rows.insert(rows.end(), row, row + kSuitRowStride);
+    if (2 * hashes.size() > table.size()) {
+      table.assign(2 * table.size(), kEmpty);
+      for (uint32_t c = 0; c < hashes.size(); ++c) {
+        size_t at = home(hashes[c]);
+        while (table[at] != kEmpty) at = (at + 1) & (table.size() - 1);
+        table[at] = c;
       }
     }
-    if (found == kEmpty) {
-      found = static_cast<uint32_t>(hashes.size());
-      table[slot] = found;
-      hashes.push_back(hash);
-      rows.insert(rows.end(), row, row + kSuitRowStride);
-      if (2 * hashes.size() > table.size()) {
-        table.assign(2 * table.size(), kEmpty);
-        for (uint32_t c = 0; c < hashes.size(); ++c) {
-          size_t at = home(hashes[c]);
-          while (table[at] != kEmpty) at = (at + 1) & (table.size() - 1);
-          table[at] = c;
-        }
-      }
+    return found;
+  };
+  // Each high part's row: byte 0 of its 125 entries of `stride` bytes.
+  groupClassOffset = std::make_unique<uint32_t[]>(kGroupHighEntries);
+  auto addRows = [&](const uint8_t* entries, int stride, int highEntries, int base) {
+    uint8_t row[kSuitRowStride] = {};
+    for (int high = 0; high < highEntries; ++high) {
+      const uint8_t* first = entries + static_cast<size_t>(stride) * high * kSuitLowEntries;
+      for (int low = 0; low < kSuitLowEntries; ++low) row[low] = first[stride * low];
+      groupClassOffset[base + high] = classOf(row) * kSuitRowStride;
     }
-    suitClassOffset[high] = found * kSuitRowStride;
-  }
-  suitClasses = static_cast<int>(rows.size() / kSuitRowStride);
-  suitRows = std::make_unique<uint8_t[]>(rows.size());
-  std::memcpy(suitRows.get(), rows.data(), rows.size());
+  };
+  addRows(SuitShapeTable(), 4, kSuitHighEntries, 0);
+  suitClasses = static_cast<int>(hashes.size());
+  addRows(HonorShapeTable(), 1, kPlainHonorHighEntries, kPlainHonorHighBase);
+  addRows(WildHonorShapeTable(), 4, kWildHonorHighEntries, kWildHonorHighBase);
+  groupRows = std::make_unique<uint8_t[]>(rows.size());
+  std::memcpy(groupRows.get(), rows.data(), rows.size());
 }
 
 namespace {

@@ -31,6 +31,16 @@ inline constexpr int kSuitLowEntries = 125;  // 5^3
 inline constexpr int kSuitHighEntries = kSuitShapeEntries / kSuitLowEntries;
 inline constexpr int kSuitRowStride = 128;   // a row of 125 bytes, padded
 
+// Honour keys split the same way for the playout's lookups: the last three
+// honours' digits form the low part, the others the high part (four
+// without a wild tile, three with one).
+inline constexpr int kPlainHonorHighEntries = 625;  // 5^4
+inline constexpr int kWildHonorHighEntries = 125;   // 5^3
+// Where each group's high parts start among all of them.
+inline constexpr int kPlainHonorHighBase = kSuitHighEntries;
+inline constexpr int kWildHonorHighBase = kPlainHonorHighBase + kPlainHonorHighEntries;
+inline constexpr int kGroupHighEntries = kWildHonorHighBase + kWildHonorHighEntries;
+
 // One block of memory holding the three tables back to back, exactly as the
 // file lays them out. Read-only after loading, so any number of threads may
 // look up at once.
@@ -38,16 +48,19 @@ inline constexpr int kSuitRowStride = 128;   // a row of 125 bytes, padded
 // Hands without wild tiles read only byte 0 of a suit entry, and for those a
 // derived, much smaller copy serves: the 15,625 high parts of a key fall into
 // a few hundred classes whose 125 bytes (one per low part) are identical, so
-// SuitClassOffset[high] + low indexes a table of about 90 KB that stays in
-// the core's cache, where the 7.8 MB suit table would not.
+// groupClassOffset[high] + low indexes a table of about 90 KB that stays in
+// the core's cache, where the 7.8 MB suit table would not. The honours'
+// bytes (both tables, byte 0) are split into rows the same way and kept in
+// the same arrays after the suits', so that the playout looks up any group
+// alike and never branches on which one a tile falls in.
 struct HandShapeTables {
   struct Free {
     void operator()(uint8_t* p) const;
   };
   std::unique_ptr<uint8_t[], Free> bytes;
-  std::unique_ptr<uint32_t[]> suitClassOffset;  // per high part: offset of its row
-  std::unique_ptr<uint8_t[]> suitRows;          // byte 0 of each class's entries
-  int suitClasses = 0;
+  std::unique_ptr<uint32_t[]> groupClassOffset;  // per high part (kGroupHighEntries): offset of its row
+  std::unique_ptr<uint8_t[]> groupRows;          // byte 0 of each class's entries
+  int suitClasses = 0;                           // classes of the suits' high parts
 
   // Memory for the three tables, asked to sit on huge pages: lookups land
   // all over 7.9 MB, and with small pages the address translation, not the
@@ -60,7 +73,11 @@ struct HandShapeTables {
     return bytes.get() + kSuitShapeBytes + kWildHonorShapeBytes;
   }
   // Byte 0 of the suit entry whose key is high * 125 + low.
-  uint8_t PlainSuitByte(int high, int low) const { return suitRows[suitClassOffset[high] + low]; }
+  uint8_t PlainSuitByte(int high, int low) const { return GroupRowByte(high, low); }
+  // Byte 0 of the entry of a group's key high * 125 + low, the high part
+  // counted from that group's base (0 for a suit, kPlainHonorHighBase or
+  // kWildHonorHighBase for the honours without or with a wild tile).
+  uint8_t GroupRowByte(int baseAndHigh, int low) const { return groupRows[groupClassOffset[baseAndHigh] + low]; }
   bool Loaded() const { return bytes != nullptr; }
 
   // Builds the class table from the file's bytes; called once after the

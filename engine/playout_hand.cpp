@@ -4,14 +4,13 @@ namespace velmora {
 namespace {
 
 // A slot with the same digit in PlayoutHand's packed words: suit s's high
-// part at bit 16s of `high`; its low part at bit 8s of `rest`, the honour key
-// at bit 24 and the wild count at bit 48.
+// part at bit 16s of `high`, its low part at bit 8s of `rest`, the wild
+// count at bit 48 of `rest`. Honours are placed apart (MakeSlots).
 KindSlot Slot(int part, int place, int group) {
-  KindSlot slot{0, 0, part, place, group};
+  KindSlot slot{0, 0, part, place, group, 0};
   const uint64_t digit = static_cast<uint64_t>(place);
   if (part < ShapeKeys::kSuitLow) slot.high = digit << (16 * (part - ShapeKeys::kSuitHigh));
   else if (part < ShapeKeys::kHonor) slot.rest = digit << (8 * (part - ShapeKeys::kSuitLow));
-  else if (part == ShapeKeys::kHonor) slot.rest = digit << 24;
   else slot.rest = digit << 48;
   return slot;
 }
@@ -37,14 +36,24 @@ KindSlots MakeSlots(WildTile wild) {
   const TileCode* honors = wild == kNoTile ? plainHonors
                            : wild == kRedDragon ? withoutRed
                                                 : withoutWhite;
+  // The honour key's last three digits are its low part, at bit 24 of
+  // `rest`; the others its high part, at bit 48 of `high`: the honours are
+  // split like a suit, so that every group is looked up alike.
   const int honorCount = wild == kNoTile ? 7 : 6;
+  const int highDigits = honorCount - kSuitLowDigits;
   for (int i = 0; i < honorCount; ++i) {
     int place = 1;
     for (int p = i + 1; p < honorCount; ++p) place *= 5;
-    slots[honors[i]] = Slot(ShapeKeys::kHonor, place, 3);
+    KindSlot& slot = slots[honors[i]];
+    slot = {0, 0, ShapeKeys::kHonor, place, 3, wild == kNoTile ? kPlainHonorHighBase : kWildHonorHighBase};
+    if (i < highDigits) {
+      slot.high = static_cast<uint64_t>(place / kSuitLowEntries) << 48;
+    } else {
+      slot.rest = static_cast<uint64_t>(place) << 24;
+    }
   }
   if (wild != kNoTile) slots[wild] = Slot(ShapeKeys::kWilds, 1, kNoGroup);
-  slots[kNoTile] = Slot(ShapeKeys::kHonor, 0, 3);
+  slots[kNoTile] = {0, 0, ShapeKeys::kHonor, 0, 3, wild == kNoTile ? kPlainHonorHighBase : kWildHonorHighBase};
   return slots;
 }
 

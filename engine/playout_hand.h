@@ -23,6 +23,7 @@ struct KindSlot {
   int32_t part;
   int32_t place;
   int32_t group;
+  int32_t highBase;  // where the group's high parts start in the lookup (see GroupRowByte)
 };
 inline constexpr int32_t kNoGroup = 4;
 using KindSlots = std::array<KindSlot, 35>;
@@ -65,9 +66,10 @@ inline constexpr std::array<uint64_t, 4> kOtherGroups = {~0x000000ff000000ffull,
 // tile's arrival is two adds and one lookup, with no store to an index the
 // processor must wait for. Copied at every claim, so it is kept small.
 //
-// `high` holds the three suits' high parts (ranks 1..6), 16 bits each;
-// `rest` their low parts (ranks 7..9) in bits 0..23, 8 bits each, the
-// honour key in bits 24..47 and the wild tiles held in bits 48..55. A count
+// `high` holds the four groups' high parts, 16 bits each: the suits' ranks
+// 1..6 and the honours but the last three; `rest` their low parts, 8 bits
+// each: the suits' ranks 7..9 and the last three honours, and the wild
+// tiles held in bits 48..55. A count
 // that dips to -1 inside a claim borrows from the next field; adding the
 // claimed tile back returns it, as the words only ever add and subtract.
 struct PlayoutHand {
@@ -152,7 +154,7 @@ struct PlayoutHand {
       return IsCompleteByKeys(tables, plus, meldWord, wild);
     }
     const uint64_t with =
-        WithShape(shapes, slot.group, GroupByte(tables, wild, slot.group, high + slot.high, rest + slot.rest));
+        WithShape(shapes, slot.group, GroupByte(tables, slot, high + slot.high, rest + slot.rest));
     return Completes(with);
   }
 
@@ -177,7 +179,8 @@ struct PlayoutHand {
       keys.k[ShapeKeys::kSuitHigh + s] = static_cast<int32_t>((high >> (16 * s)) & 0xffff);
       keys.k[ShapeKeys::kSuitLow + s] = static_cast<int32_t>((rest >> (8 * s)) & 0xff);
     }
-    keys.k[ShapeKeys::kHonor] = static_cast<int32_t>((rest >> 24) & 0xffffff);
+    keys.k[ShapeKeys::kHonor] =
+        static_cast<int32_t>(((high >> 48) & 0xffff) * kSuitLowEntries + ((rest >> 24) & 0xff));
     keys.k[ShapeKeys::kWilds] = static_cast<int32_t>((rest >> 48) & 0xff);
     return keys;
   }
@@ -208,7 +211,7 @@ struct PlayoutHand {
   // nothing for the test.
   void RefreshGroupOf(const KindSlot& slot, const HandShapeTables& tables, WildTile wild) {
     if (wild == kNoTile || slot.group != kNoGroup) {
-      shapes = WithShape(shapes, slot.group, GroupByte(tables, wild, slot.group, high, rest));
+      shapes = WithShape(shapes, slot.group, GroupByte(tables, slot, high, rest));
       stale &= static_cast<uint8_t>(~(1u << slot.group));
     }
   }
@@ -238,13 +241,20 @@ struct PlayoutHand {
     runs |= runs >> 8;
     return runs & 0xff;
   }
-  // Byte 0 of group g's entry for the packed keys given.
+  // Byte 0 of group g's entry for the packed keys given. Every group is a
+  // high part and a low part, the honours' high parts counted from their
+  // own base: a drawn tile is a suit's or an honour at random, and a branch
+  // on which would be mispredicted often.
   static uint8_t GroupByte(const HandShapeTables& tables, WildTile wild, int g, uint64_t high, uint64_t rest) {
-    if (g < 3)
-      return tables.PlainSuitByte(static_cast<int>((high >> (16 * g)) & 0xffff),
-                                  static_cast<int>((rest >> (8 * g)) & 0xff));
-    const int honor = static_cast<int>((rest >> 24) & 0xffffff);
-    return wild == kNoTile ? tables.HonorShapeTable()[honor] : tables.WildHonorShapeTable()[4 * honor];
+    static constexpr int32_t kHighBase[2][4] = {{0, 0, 0, kPlainHonorHighBase}, {0, 0, 0, kWildHonorHighBase}};
+    const int part = static_cast<int>((high >> (16 * g)) & 0xffff) + kHighBase[wild != kNoTile][g];
+    return tables.GroupRowByte(part, static_cast<int>((rest >> (8 * g)) & 0xff));
+  }
+  // The same for the group of a kind's slot, which carries its base.
+  static uint8_t GroupByte(const HandShapeTables& tables, const KindSlot& slot, uint64_t high, uint64_t rest) {
+    const int g = slot.group;
+    return tables.GroupRowByte(static_cast<int>((high >> (16 * g)) & 0xffff) + slot.highBase,
+                               static_cast<int>((rest >> (8 * g)) & 0xff));
   }
   void Shift(const KindSlot& slot, int n) {
     high += static_cast<uint64_t>(static_cast<int64_t>(n)) * slot.high;

@@ -23,16 +23,16 @@ namespace velmora {
 
 // A call's state: the hand's packed keys after the draw at d (see
 // PlayoutHand; every count is then between 0 and 4, so the keys name the
-// counts exactly), the meld word and d, in two words. The keys use bits
-// 0..47 of `high` and 0..55 of `rest`; the meld word (count and flags) and
-// the position fit a byte each.
+// counts exactly), the meld word and d, in two words. The keys use all of
+// `high` and bits 0..31 and 48..55 of `rest`; the meld word (count and
+// flags) and the position fit a byte each in the gap between.
 struct PlayoutMemoKey {
   uint64_t low = 0, high = 0;
 
   PlayoutMemoKey() = default;
   PlayoutMemoKey(uint64_t handHigh, uint64_t handRest, int32_t meldWord, int position)
-      : low(handHigh | uint64_t(uint32_t(position) & 0xff) << 48 | uint64_t(uint32_t(meldWord) & 0xff) << 56),
-        high(handRest) {}
+      : low(handHigh),
+        high(handRest | uint64_t(uint32_t(position) & 0xff) << 32 | uint64_t(uint32_t(meldWord) & 0xff) << 40) {}
   uint64_t Hash() const {
     const uint64_t z = low * 0x9e3779b97f4a7c15ull ^ high * 0xbf58476d1ce4e5b9ull;
     return z ^ (z >> 29) ^ (z >> 47);

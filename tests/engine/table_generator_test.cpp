@@ -103,23 +103,32 @@ TEST_F(TableGenerator, FileIsIdenticalOnEveryRunAndLoadsBack) {
   std::remove(path.c_str());
 }
 
-// The small per-class copy of the suit table must give byte 0 of every
-// entry, whether its rows fall into the few hundred classes of the real
-// tables or a damaged file makes nearly every row a class of its own.
-TEST_F(TableGenerator, DerivedSuitRowsGiveEveryEntrysFirstByte) {
+// The small per-class copy of the suit and honour tables must give byte 0
+// of every entry, whether its rows fall into the few hundred classes of the
+// real tables or a damaged file makes nearly every row a class of its own.
+TEST_F(TableGenerator, DerivedGroupRowsGiveEveryEntrysFirstByte) {
   std::mt19937 random(7);
   for (bool damaged : {false, true}) {
     HandShapeTables tables;
     tables.bytes = HandShapeTables::Allocate();
     std::memcpy(tables.bytes.get(), bytes_.get(), kHandShapeFileBytes);
-    if (damaged)
+    if (damaged) {
       for (int key = 0; key < kSuitShapeEntries; key += 3) tables.bytes[4 * key] = static_cast<uint8_t>(random());
+      for (int key = 0; key < kHonorShapeEntries; key += 3)
+        tables.bytes[kSuitShapeBytes + kWildHonorShapeBytes + key] = static_cast<uint8_t>(random());
+    }
     tables.BuildDerived();
     EXPECT_EQ(damaged, tables.suitClasses > kSuitHighEntries / 2) << tables.suitClasses;
     int wrong = 0;
     for (int high = 0; high < kSuitHighEntries; ++high)
       for (int low = 0; low < kSuitLowEntries; ++low)
         wrong += tables.PlainSuitByte(high, low) != tables.bytes[4 * (high * kSuitLowEntries + low)];
+    for (int key = 0; key < kHonorShapeEntries; ++key)
+      wrong += tables.GroupRowByte(kPlainHonorHighBase + key / kSuitLowEntries, key % kSuitLowEntries) !=
+               tables.HonorShapeTable()[key];
+    for (int key = 0; key < kWildHonorShapeEntries; ++key)
+      wrong += tables.GroupRowByte(kWildHonorHighBase + key / kSuitLowEntries, key % kSuitLowEntries) !=
+               tables.WildHonorShapeTable()[4 * key];
     EXPECT_EQ(wrong, 0) << (damaged ? "damaged" : "generated");
   }
 }
