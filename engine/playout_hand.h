@@ -76,10 +76,14 @@ struct PlayoutHand {
   uint64_t high = 0;
   uint64_t rest = 0;
   // Group g's meld count in byte g, its run of spared shortfalls (see
-  // kGroupShapeWords) in byte 4 + g.
+  // kGroupShapeWords) in byte 4 + g: a cache of what the keys say, which
+  // Refresh fills and AddFresh and RemoveSingleFresh keep up to date for
+  // the group they touch. Add and Remove leave it behind; a claim does so
+  // only for the claimed tile's own suit (or honours), and its line starts
+  // by adding that very tile through AddFresh, so a playout never needs to
+  // track which groups are out of date.
   uint64_t shapes = 0;
   int32_t meldWord = 0;
-  uint8_t stale = 0xf;  // groups whose shape no longer matches the keys
   // Counts may dip to -1 inside a claim, until the claimed tile is added.
   // Padded past kind 34 so that 16-byte loads from any suit's 1 stay inside.
   alignas(16) std::array<int8_t, 48> count{};
@@ -113,19 +117,16 @@ struct PlayoutHand {
     RefreshGroupOf(slot, tables, wild);
   }
 
-  // Brings the cached group shapes up to date.
+  // Works out every group's cached shape afresh: after FromCounts, Add or
+  // Remove, before Judge or CompleteWith.
   void Refresh(const HandShapeTables& tables, WildTile wild) {
-    for (unsigned groups = stale; groups; groups &= groups - 1) {
-      const int g = __builtin_ctz(groups);
-      shapes = WithShape(shapes, g, GroupByte(tables, wild, g, high, rest));
-    }
-    stale = 0;
+    for (int g = 0; g < 4; ++g) shapes = WithShape(shapes, g, GroupByte(tables, wild, g, high, rest));
   }
 
   int Wilds() const { return static_cast<int>((rest >> 48) & 0xff); }
 
-  ShapeVerdict Judge(const HandShapeTables& tables, WildTile wild) {
-    if (stale) Refresh(tables, wild);
+  // The verdict on the hand; the cache must be fresh (see `shapes`).
+  ShapeVerdict Judge(const HandShapeTables& tables, WildTile wild) const {
     const int melds = Melds(shapes);
     const uint32_t spared = Spared(shapes);
     // Only TilesNeeded reads pairMelds: one short of the melds whenever the
@@ -204,16 +205,13 @@ struct PlayoutHand {
   }
 
  private:
-  // Works out the shape of the slot's group afresh. It comes from the keys
-  // alone, so the group is fresh after this even if a claim had left it
-  // stale: no branch on that. Without a wild tile every kind has a group;
-  // the setting is tested first so that callers that know it is off pay
-  // nothing for the test.
+  // Works out the shape of the slot's group afresh, from the keys alone,
+  // so the group is fresh after this even if a claim had left it behind.
+  // Without a wild tile every kind has a group; the setting is tested first
+  // so that callers that know it is off pay nothing for the test.
   void RefreshGroupOf(const KindSlot& slot, const HandShapeTables& tables, WildTile wild) {
-    if (wild == kNoTile || slot.group != kNoGroup) {
+    if (wild == kNoTile || slot.group != kNoGroup)
       shapes = WithShape(shapes, slot.group, GroupByte(tables, slot, high, rest));
-      stale &= static_cast<uint8_t>(~(1u << slot.group));
-    }
   }
 
   // Whether groups of these shapes hold the melds and pair this hand lacks:
@@ -259,7 +257,6 @@ struct PlayoutHand {
   void Shift(const KindSlot& slot, int n) {
     high += static_cast<uint64_t>(static_cast<int64_t>(n)) * slot.high;
     rest += static_cast<uint64_t>(static_cast<int64_t>(n)) * slot.rest;
-    stale |= static_cast<uint8_t>((1u << slot.group) & 0xf);
   }
 };
 
