@@ -69,9 +69,9 @@ inline constexpr std::array<uint64_t, 4> kOtherGroups = {~0x000000ff000000ffull,
 // `high` holds the four groups' high parts, 16 bits each: the suits' ranks
 // 1..6 and the honours but the last three; `rest` their low parts, 8 bits
 // each: the suits' ranks 7..9 and the last three honours, and the wild
-// tiles held in bits 48..55. A count
-// that dips to -1 inside a claim borrows from the next field; adding the
-// claimed tile back returns it, as the words only ever add and subtract.
+// tiles held in bits 48..55. A count that dips to -1 inside a claim
+// borrows from the next field; adding the claimed tile back returns it, as
+// the words only ever add and subtract.
 struct PlayoutHand {
   uint64_t high = 0;
   uint64_t rest = 0;
@@ -144,8 +144,8 @@ struct PlayoutHand {
     return IsCompleteByKeys(tables, Keys(), meldWord, wild);
   }
   // Whether this hand plus one tile of kind k is complete, without copying
-  // it: only k's group is looked up again. The cache must be fresh (Refresh
-  // or Judge since the last change).
+  // it: only k's group is looked up again. The cache must be fresh (see
+  // `shapes`).
   bool CompleteWith(TileCode k, const HandShapeTables& tables, WildTile wild,
                     const KindSlots& slots) const {
     const KindSlot& slot = slots[k];
