@@ -40,6 +40,8 @@ inline constexpr int kWildHonorHighEntries = 125;   // 5^3
 inline constexpr int kPlainHonorHighBase = kSuitHighEntries;
 inline constexpr int kWildHonorHighBase = kPlainHonorHighBase + kPlainHonorHighEntries;
 inline constexpr int kGroupHighEntries = kWildHonorHighBase + kWildHonorHighEntries;
+// Where the honours' high parts start for a wild setting.
+constexpr int HonorHighBase(WildTile wild) { return wild == kNoTile ? kPlainHonorHighBase : kWildHonorHighBase; }
 
 // One block of memory holding the three tables back to back, exactly as the
 // file lays them out. Read-only after loading, so any number of threads may

@@ -45,7 +45,7 @@ KindSlots MakeSlots(WildTile wild) {
     int place = 1;
     for (int p = i + 1; p < honorCount; ++p) place *= 5;
     KindSlot& slot = slots[honors[i]];
-    slot = {0, 0, ShapeKeys::kHonor, place, 3, wild == kNoTile ? kPlainHonorHighBase : kWildHonorHighBase};
+    slot = {0, 0, ShapeKeys::kHonor, place, 3, HonorHighBase(wild)};
     if (i < highDigits) {
       slot.high = static_cast<uint64_t>(place / kSuitLowEntries) << 48;
     } else {
@@ -53,7 +53,7 @@ KindSlots MakeSlots(WildTile wild) {
     }
   }
   if (wild != kNoTile) slots[wild] = Slot(ShapeKeys::kWilds, 1, kNoGroup);
-  slots[kNoTile] = {0, 0, ShapeKeys::kHonor, 0, 3, wild == kNoTile ? kPlainHonorHighBase : kWildHonorHighBase};
+  slots[kNoTile] = {0, 0, ShapeKeys::kHonor, 0, 3, HonorHighBase(wild)};
   return slots;
 }
 

@@ -244,8 +244,7 @@ struct PlayoutHand {
   // own base: a drawn tile is a suit's or an honour at random, and a branch
   // on which would be mispredicted often.
   static uint8_t GroupByte(const HandShapeTables& tables, WildTile wild, int g, uint64_t high, uint64_t rest) {
-    static constexpr int32_t kHighBase[2][4] = {{0, 0, 0, kPlainHonorHighBase}, {0, 0, 0, kWildHonorHighBase}};
-    const int part = static_cast<int>((high >> (16 * g)) & 0xffff) + kHighBase[wild != kNoTile][g];
+    const int part = static_cast<int>((high >> (16 * g)) & 0xffff) + (g == 3 ? HonorHighBase(wild) : 0);
     return tables.GroupRowByte(part, static_cast<int>((rest >> (8 * g)) & 0xff));
   }
   // The same for the group of a kind's slot, which carries its base.
