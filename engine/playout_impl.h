@@ -115,7 +115,8 @@ void PlayLine(PlayoutContext& c, PlayoutHand a, int d, int needs) {
   for (;; d += 4) {
     if (d >= c.depthLimit) return;
     if (kCut && d + (needs > 0 ? needs - 1 : 0) >= c.bestSteps) return;
-    c.DealThrough(d + 3);
+    // The game's rows are whole before play starts.
+    if constexpr (!kGame) c.DealThrough(d + 3);
     // The training variants go without: their lines are cut early by the
     // tile bound already, and the test cost the quiz more than it saved.
     if (kGame && !WindowMayComplete<kCut>(c, a, d, wild)) return;
