@@ -23,6 +23,8 @@ inline bool WindowMayComplete(PlayoutContext& c, const PlayoutHand& a, int d, Wi
   const int end = std::min(c.bestSteps, c.depthLimit + 4);  // the row holds depthLimit + 4 tiles
   if (!kCut || end - d > kWindowTestMost) return true;
   if (end > c.window.summed()) {
+    // Only the game tests windows and its rows are whole, so this never
+    // deals; without the call the loop measured 1.4 % slower (code layout).
     c.DealThrough(end - 1);
     c.window.SumThrough(c.row, *c.slots, end);
   }
