@@ -61,9 +61,11 @@ class SampleRows {
   }
   size_t bytes() const { return static_cast<size_t>(rows_) * kSampleRowStride; }
 
-  // Fills rows [first, first + count) as one fill block, from `unseen` (n
-  // tiles, in the order the block starts from) with the given generator seed.
-  void FillBlock(int first, int count, const uint8_t* unseen, int n, uint64_t seed);
+  // Fills two fill blocks of `count` rows, from row firstA and from row
+  // firstB, each from `unseen` (n tiles, in the order the blocks start from)
+  // with its own generator seed: the rows BlockRows gives for that seed.
+  void FillBlockPair(int firstA, uint64_t seedA, int firstB, uint64_t seedB, int count, const uint8_t* unseen,
+                     int n);
 
  private:
   std::unique_ptr<uint8_t[], FreeHugePages> data_;

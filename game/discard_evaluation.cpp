@@ -63,7 +63,11 @@ constexpr double kShortReachRoom = 1.015;
 
 DiscardEvaluator::DiscardEvaluator(const HandShapeTables& tables, WorkerBlocks& blocks,
                                    WorkerPool* workers)
-    : tables_(tables), blocks_(blocks), workers_(workers), memos_(kWorkerBlocks * kRowParts) {}
+    : tables_(tables), blocks_(blocks), workers_(workers), memos_(kWorkerBlocks * kRowParts) {
+  // Room for the most candidates a decision can have, written once now so
+  // that no decision pays for the pages.
+  ResetOutcomes(kMostCandidates);
+}
 
 DiscardEvaluator::StepWeights::StepWeights(const EngineLevel& level)
     : exponent_(level.stepExponentPermille / 1000.0) {

@@ -103,6 +103,8 @@ class DiscardEvaluator {
     uint8_t multiplier = 0;
     bool known = false;
   };
+  // A seat holds at most 14 tiles, so at most 14 kinds to throw.
+  static constexpr int kMostCandidates = 14;
   // One pass over the rows of a block not yet known: rows [0, rowEnd), the
   // playouts of the j-th listed candidate started with the budget
   // min(reaches[j], full budget), or the full budget when `reaches` is null.

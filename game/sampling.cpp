@@ -12,13 +12,17 @@ void WorkerBlocks::Fill(const uint8_t* pool, int poolSize, int samples, uint64_t
                         WorkerPool* workers) {
   samples_ = samples < capacity_ ? samples : capacity_;
   seed_ = seed;
-  auto fill = [&](int block) {
-    rows_.FillBlock(block * capacity_, samples_, pool, poolSize, Random::Mix(seed, block));
+  // Blocks are filled two at a time, which is faster (see FillBlockPair).
+  static_assert(kWorkerBlocks % 2 == 0);
+  auto fill = [&](int pair) {
+    const int a = 2 * pair, b = a + 1;
+    rows_.FillBlockPair(a * capacity_, Random::Mix(seed, a), b * capacity_, Random::Mix(seed, b), samples_, pool,
+                        poolSize);
   };
   if (workers) {
-    workers->Run(kWorkerBlocks, fill);
+    workers->Run(kWorkerBlocks / 2, fill);
   } else {
-    for (int block = 0; block < kWorkerBlocks; ++block) fill(block);
+    for (int pair = 0; pair < kWorkerBlocks / 2; ++pair) fill(pair);
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "cli/hand_notation.h"
@@ -64,6 +65,28 @@ TEST(SampleUnseen, PoolLeavesOutWhatTheSeatSeesAndTheWildKind) {
       ASSERT_EQ(seen[kRedDragon], 0);
       for (TileCode k = 1; k <= kKindCount; ++k) ASSERT_EQ(seen[k], state.UnseenCounts[k]) << k;
     }
+}
+
+// Blocks are filled two at a time; each must still hold its own
+// generator's rows, the ones the quiz's BlockRows deals from the same seed.
+TEST(SampleUnseen, EveryBlockHoldsItsOwnGeneratorsRows) {
+  GameState state = SeatHolding("123m456p789s55mEES", 1, 40);
+  WorkerBlocks blocks(40);
+  WorkerPool pool(2);
+  for (WorkerPool* workers : {static_cast<WorkerPool*>(nullptr), &pool}) {
+    SampleUnseen(state, 1, 99, blocks, workers);
+    uint8_t list[kSampleRowStride] = {};
+    int n = 0;
+    for (TileCode k = 1; k <= kKindCount; ++k)
+      for (int i = 0; i < state.UnseenCounts[k]; ++i) list[n++] = static_cast<uint8_t>(k);
+    ASSERT_EQ(n, state.PoolSize);
+    for (int block = 0; block < kWorkerBlocks; ++block) {
+      BlockRows expected(list, n, Random::Mix(99, block));
+      for (int row = 0; row < 40; ++row)
+        ASSERT_EQ(0, std::memcmp(blocks.Row(block, row), expected.Next(), static_cast<size_t>(n)))
+            << "block " << block << " row " << row;
+    }
+  }
 }
 
 TEST(EvaluateDiscards, SameDecisionOnAnyNumberOfThreads) {
