@@ -98,6 +98,11 @@ struct PlayoutContext {
 // Plays the hand from position d (0 at the top). The hand is not changed.
 template <PlayoutVariant V>
 void Playout(PlayoutContext& context, const PlayoutHand& hand, int d, int needs = 0);
+// The same for a hand whose group shapes are already fresh (see
+// PlayoutHand::Refresh): a caller playing one hand on many rows refreshes
+// it once.
+template <PlayoutVariant V>
+void PlayoutFresh(PlayoutContext& context, const PlayoutHand& hand, int d, int needs = 0);
 // The multiplier of a completed hand: flushes and all pungs, as the rules say.
 int ScoreWin(const PlayoutHand& hand, const HandShapeTables& tables, const PlayoutRules& rules);
 

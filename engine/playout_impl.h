@@ -234,17 +234,22 @@ void PlayCall(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
 }
 
 template <PlayoutVariant V>
+void PlayoutFresh(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
+  const bool wild = c.rules.wild != kNoTile;
+  if (c.cutting) {
+    wild ? PlayCall<V, true, true>(c, hand, d, needs) : PlayCall<V, true, false>(c, hand, d, needs);
+  } else {
+    wild ? PlayCall<V, false, true>(c, hand, d, needs) : PlayCall<V, false, false>(c, hand, d, needs);
+  }
+}
+
+template <PlayoutVariant V>
 void Playout(PlayoutContext& c, const PlayoutHand& hand, int d, int needs) {
   // The group shapes are worked out once here; from then on every change
   // the search makes keeps them up to date (see PlayoutHand::shapes).
   PlayoutHand fresh = hand;
   fresh.Refresh(*c.tables, c.rules.wild);
-  const bool wild = c.rules.wild != kNoTile;
-  if (c.cutting) {
-    wild ? PlayCall<V, true, true>(c, fresh, d, needs) : PlayCall<V, true, false>(c, fresh, d, needs);
-  } else {
-    wild ? PlayCall<V, false, true>(c, fresh, d, needs) : PlayCall<V, false, false>(c, fresh, d, needs);
-  }
+  PlayoutFresh<V>(c, fresh, d, needs);
 }
 
 }  // namespace velmora

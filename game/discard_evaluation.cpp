@@ -95,6 +95,7 @@ int DiscardEvaluator::PlayRows(const GameState& state, int seat, const TileCount
   std::array<int, kKindCount> starts;
   for (int j = 0; j < count; ++j) {
     playing[j] = PlayoutHand::FromCounts(hands[which[j]], rules.wild);
+    playing[j].Refresh(tables_, rules.wild);
     outcomes[j] = OutcomesOf(which[j]) + static_cast<size_t>(block) * blocks_.capacity();
     starts[j] = reaches ? std::min(reaches[j], budget) : budget;
   }
@@ -108,7 +109,7 @@ int DiscardEvaluator::PlayRows(const GameState& state, int seat, const TileCount
       if (outcome.known) continue;
       context.bestSteps = starts[j];
       context.winMultiplier = 0;
-      Playout<PlayoutVariant::Game>(context, playing[j], 0);
+      PlayoutFresh<PlayoutVariant::Game>(context, playing[j], 0);
       ++played;
       // Cutting makes a playout started below the full budget find exactly
       // the full playout's win whenever that win comes by its start budget.
