@@ -19,15 +19,11 @@ void SampleRows::FillBlockPair(int firstA, uint64_t seedA, int firstB, uint64_t 
                                const uint8_t* unseen, int n) {
   // Two blocks in step are faster than one after the other (see
   // Random::ShuffleInStep); each still gets its own generator's rows.
-  Random randomA(seedA), randomB(seedB);
-  alignas(64) uint8_t a[kSampleRowStride] = {};
-  alignas(64) uint8_t b[kSampleRowStride] = {};
-  std::memcpy(a, unseen, static_cast<size_t>(n));
-  std::memcpy(b, unseen, static_cast<size_t>(n));
+  BlockRows a(unseen, n, seedA), b(unseen, n, seedB);
   for (int row = 0; row < count; ++row) {
-    Random::ShuffleInStep(randomA, a, randomB, b, n);
-    std::memcpy(Row(firstA + row), a, kSampleRowStride);
-    std::memcpy(Row(firstB + row), b, kSampleRowStride);
+    BlockRows::NextInStep(a, b);
+    std::memcpy(Row(firstA + row), a.row(), kSampleRowStride);
+    std::memcpy(Row(firstB + row), b.row(), kSampleRowStride);
   }
 }
 

@@ -41,6 +41,19 @@ class BlockRows {
     random_.Shuffle(row_, n_);
     return row_;
   }
+  // The next rows of two blocks of the same length at once, each the row
+  // its own Next would give (see Random::ShuffleInStep); read them through
+  // row().
+  static void NextInStep(BlockRows& a, BlockRows& b) {
+    // The generators work on copies: the row bytes written through the
+    // blocks could alias their state as far as the compiler knows, and
+    // reloading it after every swap made the fill about 15 % slower.
+    Random ra = a.random_, rb = b.random_;
+    Random::ShuffleInStep(ra, a.row_, rb, b.row_, a.n_);
+    a.random_ = ra;
+    b.random_ = rb;
+  }
+  const uint8_t* row() const { return row_; }
 
  private:
   Random random_;
