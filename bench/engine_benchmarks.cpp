@@ -150,3 +150,53 @@ BENCHMARK(BM_Playout<PlayoutVariant::Game>)->Name("BM_Playout/game");
 
 }  // namespace
 }  // namespace velmora
+
+// Steps to ready of random 13-tile hands, without and with a wild tile
+// setting (a third of the hands then hold one or two wild tiles).
+#include "engine/steps_to_ready.h"
+
+namespace velmora {
+namespace {
+
+void BM_StepsToReady(benchmark::State& state) {
+  const WildTile wild = static_cast<WildTile>(state.range(0));
+  PrepareStepsToReady(kNoTile);
+  PrepareStepsToReady(wild);
+  std::vector<TileCounts> hands = RandomHands(1 << 16, 3);
+  for (TileCounts& hand : hands) {
+    TileCode k = 34;
+    while (hand[k] == 0) --k;
+    --hand[k];  // 13 tiles
+  }
+  size_t i = 0;
+  int sum = 0;
+  for (auto _ : state) {
+    sum += StepsToReady(hands[i], wild);
+    i = (i + 1) & (hands.size() - 1);
+  }
+  benchmark::DoNotOptimize(sum);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_StepsToReady)->Arg(0)->Arg(10);
+
+void BM_UsefulTiles(benchmark::State& state) {
+  PrepareStepsToReady(kNoTile);
+  std::vector<TileCounts> hands = RandomHands(1 << 12, 5);
+  for (TileCounts& hand : hands) {
+    TileCode k = 34;
+    while (hand[k] == 0) --k;
+    --hand[k];
+  }
+  size_t i = 0;
+  size_t sum = 0;
+  for (auto _ : state) {
+    sum += UsefulTiles(hands[i], kNoTile, {}).size();
+    i = (i + 1) & (hands.size() - 1);
+  }
+  benchmark::DoNotOptimize(sum);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_UsefulTiles);
+
+}  // namespace
+}  // namespace velmora
