@@ -10,6 +10,7 @@ namespace velmora::cli {
 int RunTables(std::vector<std::string> args);
 int RunComplete(std::vector<std::string> args);
 int RunValue(std::vector<std::string> args);
+int RunAnalyse(std::vector<std::string> args);
 int RunQuiz(std::vector<std::string> args);
 int RunBench(std::vector<std::string> args);
 int RunDecide(std::vector<std::string> args);

@@ -104,7 +104,8 @@ HandValueResult HandValueEvaluator::HandValue(TileCode discard, const PlayoutRul
   std::vector<int64_t> sums(blocks, 0);
   auto play = [&](int b) {
     const int first = b * kHandValueBlockRows;
-    sums[b] = PlayRows(rules, first, std::min(kHandValueBlockRows, rows - first));
+    sums[b] = PlayRows(rules, first, std::min(kHandValueBlockRows, rows - first), true,
+                       rowSteps_ ? rowSteps_ + first : nullptr);
   };
   if (pool) {
     pool->Run(blocks, play, wait);

@@ -75,6 +75,10 @@ class HandValueEvaluator {
   int64_t PlayRows(const PlayoutRules& rules, int first, int count, bool cutting = true,
                    int* stepsOut = nullptr, uint64_t* callsOut = nullptr) const;
 
+  // While set, HandValue's playouts also leave each row's BestSteps here
+  // (rowCount() entries), for figures that need the rows one by one.
+  void RecordRowSteps(int* steps) { rowSteps_ = steps; }
+
   const TileCounts& engineHand() const { return engineHand_; }
   const uint8_t* unseen() const { return unseen_; }
   int unseenCount() const { return unseenCount_; }
@@ -91,6 +95,7 @@ class HandValueEvaluator {
   int unseenCount_ = 0;
   int rows_;
   uint64_t seed_ = 0;
+  int* rowSteps_ = nullptr;
 };
 
 }  // namespace velmora

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/cli/run_command.h"
 
 namespace velmora {
@@ -92,6 +94,40 @@ TEST(VelmoraValue, PrintsTheWindowsLinesAndRefusesBadPositions) {
       " 123m456m789m1112sN --discard N --dead 9999m",        // five 9m
       " 123m456m789m1112sN",                      // no discard
   };
+  for (const char* args : refused) {
+    auto bad = RunCommand(velmora + args + " 2>&1 >/dev/null");
+    EXPECT_EQ(bad.status, 2) << args;
+    EXPECT_EQ(std::count(bad.out.begin(), bad.out.end(), '\n'), 1) << args << ": " << bad.out;
+  }
+}
+
+TEST(VelmoraAnalyse, EveryDiscardInJsonAndBadHandsRefused) {
+  const std::string velmora = std::string(VELMORA_BINARY) + " analyse --tables " + VELMORA_TABLE_FILE;
+  auto result = RunCommand(velmora + " 123m456m789m1112sN --rows 2000 --seed 4 --json 2>&1");
+  ASSERT_EQ(result.status, 0) << result.out;
+  const nlohmann::json out = nlohmann::json::parse(result.out);
+  EXPECT_EQ(out["hand"], "123456789m1112sN");
+  EXPECT_EQ(out["rows"], 2000);
+  EXPECT_TRUE(out["seconds"].is_number());
+  ASSERT_EQ(out["discards"].size(), 12u);
+  // The same lines as the value command on the same rows.
+  for (const auto& d : out["discards"]) {
+    const std::string tile = d["tile"];
+    auto value = RunCommand(std::string(VELMORA_BINARY) + " value --tables " + VELMORA_TABLE_FILE +
+                            " 123m456m789m1112sN --rows 2000 --seed 4 --discard " + tile);
+    EXPECT_EQ(d["line"].get<std::string>() + "\n", value.out) << tile;
+    int live = 0;
+    for (const auto& u : d["useful"]) live += u["live"].get<int>();
+    EXPECT_EQ(d["useful_live"], live) << tile;
+    EXPECT_TRUE(d["tied_with_best"].is_boolean());
+    EXPECT_EQ(d["ci95"].is_null(), d["line"].get<std::string>().find("100+") != std::string::npos) << tile;
+  }
+  // N leaves 123m 456m 789m 1112s waiting on 3s and 1s: ready, listed first.
+  EXPECT_EQ(out["discards"][0]["tile"], "N");
+  EXPECT_EQ(out["discards"][0]["steps_to_ready"], 0);
+  EXPECT_EQ(out["discards"][0]["line"], "手牌价值100+7");
+
+  const char* refused[] = {" 123m456m789m111s", " 123m456m789m1112sP", " 123m456m789m1112sN --dead 9999m", ""};
   for (const char* args : refused) {
     auto bad = RunCommand(velmora + args + " 2>&1 >/dev/null");
     EXPECT_EQ(bad.status, 2) << args;

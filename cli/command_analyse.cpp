@@ -1,0 +1,125 @@
+// velmora analyse: every discard of a 14-tile hand, best first, with its
+// steps to ready, useful tiles, the compute command's line and how sure it is.
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+#include "command_line.h"
+#include "commands.h"
+#include "hand_notation.h"
+#include "train/core/analysis.h"
+
+namespace velmora::cli {
+namespace {
+
+nlohmann::json AnalysisJson(const train::Analysis& analysis) {
+  nlohmann::json discards = nlohmann::json::array();
+  for (const train::DiscardAnalysis& d : analysis.discards) {
+    nlohmann::json useful = nlohmann::json::array();
+    for (const UsefulTile& u : d.useful) useful.push_back({{"tile", FormatTile(u.tile)}, {"live", u.live}});
+    nlohmann::json entry = {
+        {"tile", FormatTile(d.tile)},
+        {"steps_to_ready", d.stepsToReady},
+        {"useful", useful},
+        {"useful_live", d.usefulLive},
+        {"line", d.line},
+        {"tied_with_best", d.tiedWithBest},
+    };
+    if (d.ready) {
+      entry["value"] = static_cast<int>(d.value);
+      entry["ci95"] = nullptr;
+    } else {
+      entry["value"] = d.value;
+      entry["ci95"] = d.ci95;
+    }
+    discards.push_back(std::move(entry));
+  }
+  return {{"hand", FormatHand(analysis.hand)},
+          {"discards", discards},
+          {"rows", analysis.rows},
+          {"seconds", analysis.seconds}};
+}
+
+void PrintAnalysis(const train::Analysis& analysis) {
+  std::printf("hand      %s\n", FormatHand(analysis.hand).c_str());
+  for (size_t i = 0; i < analysis.discards.size(); ++i) {
+    const train::DiscardAnalysis& d = analysis.discards[i];
+    std::string useful;
+    for (const UsefulTile& u : d.useful) useful += " " + FormatTile(u.tile) + "x" + std::to_string(u.live);
+    char interval[32] = "";
+    if (!d.ready) std::snprintf(interval, sizeof interval, " ± %.2f", d.ci95);
+    const char* mark = i == 0 ? "  best" : (d.tiedWithBest ? "  tied" : "");
+    std::printf("%-3s steps %d  useful %2d  %s%s%s\n   %s\n", FormatTile(d.tile).c_str(),
+                d.stepsToReady, d.usefulLive, d.line.c_str(), interval, mark,
+                useful.empty() ? "" : useful.c_str() + 1);
+  }
+  std::printf("rows      %d\nseconds   %.2f\n", analysis.rows, analysis.seconds);
+}
+
+}  // namespace
+
+int RunAnalyse(std::vector<std::string> argv) {
+  Arguments args(std::move(argv));
+  const bool json = args.Flag("--json");
+  const bool chow = args.Flag("--chow");
+  const bool noDiscardWin = args.Flag("--no-discard-win");
+  std::optional<std::string> dead = args.Value("--dead");
+  std::optional<std::string> seedText = args.Value("--seed");
+  std::optional<std::string> tablesPath = args.Value("--tables");
+  std::optional<std::string> rowsText = args.Value("--rows");
+  std::vector<std::string> rest = args.Rest();
+  if (args.failed()) {
+    PrintError(args.error());
+    return kExitBadInput;
+  }
+  if (rest.size() != 1) {
+    PrintError("usage: velmora analyse HAND [--dead TILES] [--chow] [--no-discard-win] [--seed S] [--json]");
+    return kExitBadInput;
+  }
+  train::TrainingPosition position;
+  NotationResult hand = ParseHand(rest[0]);
+  if (!hand.ok) {
+    PrintError(hand.error);
+    return kExitBadInput;
+  }
+  position.hand = hand.counts;
+  position.handSize = static_cast<int>(hand.tiles.size());
+  if (dead) {
+    NotationResult deadTiles = ParseHand(*dead);
+    if (!deadTiles.ok) {
+      PrintError("--dead: " + deadTiles.error);
+      return kExitBadInput;
+    }
+    position.deadTiles = deadTiles.counts;
+    position.deadSize = static_cast<int>(deadTiles.tiles.size());
+  }
+  // Every kind is judged; the first held one stands in for the check.
+  position.firstDiscard = hand.tiles.empty() ? 0 : hand.tiles[0];
+  if (const char* problem = train::PositionProblem(position); *problem) {
+    PrintError(std::string(problem) + ": " + rest[0]);
+    return kExitBadInput;
+  }
+  uint64_t seed = 0;
+  if (!SeedOption(seedText, seed)) return kExitBadInput;
+  int rows = kHandValueRows;
+  if (rowsText) {  // fewer playouts, for quick looks and tests
+    auto value = ParseInteger(*rowsText, 2, kHandValueRows);
+    if (!value) {
+      PrintError("--rows takes 2 to 800000");
+      return kExitBadInput;
+    }
+    rows = static_cast<int>(*value);
+  }
+  HandShapeTables tables;
+  if (!LoadTablesOrReport(tables, tablesPath)) return kExitFileError;
+  HandValueEvaluator evaluator(tables, rows);
+  const train::Analysis analysis =
+      train::AnalyseDiscards(position, chow, !noDiscardWin, seed, evaluator, &WorkerPool::Shared());
+  if (json)
+    std::printf("%s\n", AnalysisJson(analysis).dump().c_str());
+  else
+    PrintAnalysis(analysis);
+  return 0;
+}
+
+}  // namespace velmora::cli

@@ -1,0 +1,158 @@
+#include "analysis.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "engine/playout.h"
+#include "train/core/compute.h"
+
+namespace velmora::train {
+namespace {
+
+// Two-sided 95 % quantile of the normal law: with 800,000 rows the mean's
+// spread is normal to any precision that matters here.
+constexpr double kZ95 = 1.959963984540054;
+
+// The value falls two points per position of the mean.
+constexpr double kValuePerStep = 2.0;
+
+struct Spread {
+  double mean = 0;
+  double halfWidth = 0;  // of the mean's 95 % interval
+};
+
+template <typename Term>
+Spread SpreadOf(int rows, Term term) {
+  double sum = 0, squares = 0;
+  for (int r = 0; r < rows; ++r) {
+    const double x = term(r);
+    sum += x;
+    squares += x * x;
+  }
+  Spread spread;
+  spread.mean = sum / rows;
+  if (rows > 1) {
+    const double variance = std::max(0.0, (squares - sum * spread.mean) / (rows - 1));
+    spread.halfWidth = kZ95 * std::sqrt(variance / rows);
+  }
+  return spread;
+}
+
+bool Better(const DiscardAnalysis& a, const DiscardAnalysis& b) {
+  if (a.ready != b.ready) return a.ready;
+  if (a.value != b.value) return a.value > b.value;
+  return a.tile < b.tile;
+}
+
+}  // namespace
+
+Analysis AnalyseDiscards(const TrainingPosition& position, bool chowAllowed, bool discardWinAllowed,
+                         uint64_t seed, HandValueEvaluator& evaluator, WorkerPool* pool,
+                         const WorkerPool::WaitCallback& wait) {
+  const auto start = std::chrono::steady_clock::now();
+  Analysis analysis;
+  analysis.hand = position.hand;
+  analysis.rows = evaluator.rowCount();
+
+  // The figures of the steps to ready first: they need no playout, and they
+  // tell the progress how many discards will play their rows.
+  for (TileCode k = 1; k <= kKindCount; ++k) {
+    if (position.hand[k] == 0) continue;
+    DiscardAnalysis d;
+    d.tile = k;
+    TileCounts rest = position.hand;
+    rest[0] = 0;
+    --rest[k];
+    d.stepsToReady = StepsToReady(rest, kNoTile);
+    std::array<int8_t, 35> unavailable{};
+    for (TileCode u = 1; u <= kKindCount; ++u) unavailable[u] = static_cast<int8_t>(position.deadTiles[u]);
+    ++unavailable[k];  // the copy just thrown
+    d.useful = UsefulTiles(rest, kNoTile, unavailable);
+    for (const UsefulTile& u : d.useful) d.usefulLive += u.live;
+    analysis.discards.push_back(std::move(d));
+  }
+  evaluator.SetPosition(position.hand, position.deadTiles);
+  int playing = 0;
+  for (const DiscardAnalysis& d : analysis.discards) {
+    evaluator.PrepareEvaluation(d.tile);
+    if (!evaluator.ReadyTest()) ++playing;
+  }
+
+  // Each discard's line comes from the compute command itself, with the
+  // rows' steps kept aside for the intervals and the paired tests.
+  const int rows = analysis.rows;
+  const int blocks = evaluator.BlockCount();
+  std::vector<int> steps(rows);
+  std::vector<std::vector<uint8_t>> rowSteps(analysis.discards.size());
+  int played = 0;
+  for (size_t i = 0; i < analysis.discards.size(); ++i) {
+    DiscardAnalysis& d = analysis.discards[i];
+    TrainingPosition one = position;
+    one.firstDiscard = d.tile;
+    one.secondDiscard = 0;
+    const WorkerPool::WaitCallback discardWait = [&](int finished, int) {
+      if (wait) wait(played * blocks + finished, playing * blocks);
+    };
+    evaluator.RecordRowSteps(steps.data());
+    const ComputeResult result =
+        Compute(one, chowAllowed, discardWinAllowed, seed, evaluator, pool, discardWait);
+    evaluator.RecordRowSteps(nullptr);
+    d.line = result.firstLine;
+    d.ready = result.first.ready;
+    if (d.ready) {
+      d.value = result.first.winningTiles;
+      continue;
+    }
+    ++played;
+    d.value = result.first.value;
+    rowSteps[i].assign(steps.begin(), steps.end());
+    const std::vector<uint8_t>& s = rowSteps[i];
+    const Spread spread = SpreadOf(rows, [&](int r) { return static_cast<double>(s[r]); });
+    d.meanSteps = spread.mean;
+    d.ci95 = kValuePerStep * spread.halfWidth;
+    // Wins by each position of the row: BestSteps counts the row's tiles
+    // seen up to the winning one; the step budget means no win.
+    const int length = evaluator.unseenCount();
+    std::vector<int> wins(length + 1, 0);
+    for (int r = 0; r < rows; ++r)
+      if (s[r] < kTrainStepBudget && s[r] <= length) ++wins[s[r]];
+    d.wonBy.resize(length + 1);
+    int sum = 0;
+    for (int p = 0; p <= length; ++p) {
+      sum += wins[p];
+      d.wonBy[p] = static_cast<double>(sum) / rows;
+    }
+  }
+
+  std::vector<size_t> order(analysis.discards.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    return Better(analysis.discards[a], analysis.discards[b]);
+  });
+  const size_t best = order.empty() ? 0 : order[0];
+  for (size_t i : order) {
+    if (i == best) continue;
+    DiscardAnalysis& d = analysis.discards[i];
+    const DiscardAnalysis& top = analysis.discards[best];
+    if (top.ready || d.ready) {
+      // Counts of winning tiles are exact: only an equal count ties.
+      d.tiedWithBest = d.ready == top.ready && d.value == top.value;
+      continue;
+    }
+    const std::vector<uint8_t>& mine = rowSteps[i];
+    const std::vector<uint8_t>& theirs = rowSteps[best];
+    const Spread difference = SpreadOf(
+        rows, [&](int r) { return static_cast<double>(mine[r]) - static_cast<double>(theirs[r]); });
+    d.tiedWithBest = std::abs(difference.mean) <= difference.halfWidth;
+  }
+  std::vector<DiscardAnalysis> sorted;
+  sorted.reserve(order.size());
+  for (size_t i : order) sorted.push_back(std::move(analysis.discards[i]));
+  analysis.discards = std::move(sorted);
+  analysis.seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return analysis;
+}
+
+}  // namespace velmora::train
