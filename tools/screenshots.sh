@@ -10,6 +10,9 @@
 #   train_start.png          the window at start
 #   train_computing.png      the compute command running on the workers
 #   train_computed.png       an edited position with both discards computed
+#   train_analysing.png      "全部分析" running on the workers
+#   train_analysis.png       its panel: every discard, best first, and the curves
+#   train_analysis_picked.png the window after a click on the panel's best row
 #   train_quiz_searching.png the quiz searching, with its progress
 #   train_quiz_answered.png  a quiz answered wrongly: a cross and a tick
 #   train_about.png          the About box

@@ -149,6 +149,22 @@ bool HandEditor::BeginCompute() {
   return true;
 }
 
+bool HandEditor::BeginAnalysis() {
+  if (busy() || position_.handSize != kMaxHandTiles) return false;
+  modeBeforeCompute_ = mode_;
+  mode_ = WindowMode::Computing;
+  return true;
+}
+
+void HandEditor::PickFirstDiscard(TileCode kind) {
+  if (busy()) return;
+  if (position_.handSize != kMaxHandTiles || kind < 1 || kind > kKindCount || position_.hand[kind] == 0) return;
+  LeaveQuiz();
+  position_.firstDiscard = kind;
+  if (position_.secondDiscard == kind) position_.secondDiscard = kNoTile;
+  ShowRows();
+}
+
 void HandEditor::EndCompute() {
   if (mode_ == WindowMode::Computing) mode_ = modeBeforeCompute_;
 }

@@ -52,6 +52,12 @@ class HandEditor {
   // has 14 tiles and a picked discard.
   bool BeginCompute();
   void EndCompute();
+  // The analysis of every discard ("全部分析"): like the compute command, but
+  // it needs only the 14 tiles and leaves the results alone. EndCompute ends it.
+  bool BeginAnalysis();
+  // Picks `kind` as the first discard (the second stays), as a click on a
+  // row of the analysis does; ignored unless the 14 tiles hold it.
+  void PickFirstDiscard(TileCode kind);
 
   // The quiz. BeginQuizSearch clears the position and holds back every
   // command until the search ends by OfferQuiz (or AbandonQuizSearch when

@@ -10,6 +10,8 @@
 #include <optional>
 
 #include "train/about_dialog.h"
+#include "train/analysis_panel.h"
+#include "train/core/analysis.h"
 #include "train/core/compute.h"
 #include "train/dialog_units.h"
 
@@ -90,6 +92,7 @@ void CtrainDlg::WireControls() {
   connect(c.computeButton, &QPushButton::clicked, this, &CtrainDlg::OnCompute);
   connect(c.clearButton, &QPushButton::clicked, this, [this] { editor_.Clear(); });
   connect(c.quizButton, &QPushButton::clicked, this, &CtrainDlg::OnQuiz);
+  connect(c.analyseButton, &QPushButton::clicked, this, &CtrainDlg::OnAnalyse);
 }
 
 void CtrainDlg::BuildWindowMenu() {
@@ -131,7 +134,8 @@ void CtrainDlg::FinishDeferredClose() {
 
 void CtrainDlg::SetBusy(bool busy, const QString& status) {
   TrainWindowControls& c = controls_;
-  for (QPushButton* button : {c.quizButton, c.clearButton, c.computeButton}) button->setEnabled(!busy);
+  for (QPushButton* button : {c.quizButton, c.clearButton, c.computeButton, c.analyseButton})
+    button->setEnabled(!busy);
   c.progressText->setText(status);
   c.progressText->setVisible(busy);
   c.progressBar->setRange(0, 1);
@@ -175,6 +179,37 @@ void CtrainDlg::OnCompute() {
   controls_.results[0]->setText(QString::fromStdString(result.firstLine));
   controls_.results[1]->setText(QString::fromStdString(result.secondLine));
   FinishDeferredClose();
+}
+
+void CtrainDlg::OnAnalyse() {
+  if (!editor_.BeginAnalysis()) return;
+  const TrainingPosition position = editor_.position();
+  Analysis analysis;
+  {
+    BusyScope busy(*this, QStringLiteral("全部分析中…"));
+    try {
+      analysis = AnalyseDiscards(position, editor_.chowAllowed(), editor_.discardWinAllowed(),
+                                 engines_.seed(), engines_.evaluator, engines_.pool,
+                                 [this](int finished, int total) { KeepResponsive(finished, total); });
+    } catch (...) {
+      editor_.EndCompute();
+      throw;
+    }
+  }
+  editor_.EndCompute();
+  if (closeRequested_) {
+    FinishDeferredClose();
+    return;
+  }
+  if (!analysisPanel_) {
+    // A window of its own beside the table, kept for the next analysis.
+    analysisPanel_ = new AnalysisPanel(pictures_, this);
+    connect(analysisPanel_, &AnalysisPanel::discardPicked, this,
+            [this](TileCode kind) { editor_.PickFirstDiscard(kind); });
+  }
+  analysisPanel_->ShowAnalysis(analysis);
+  analysisPanel_->show();
+  analysisPanel_->raise();
 }
 
 void CtrainDlg::OnQuiz() {

@@ -24,6 +24,8 @@ class QMenu;
 
 namespace velmora::train {
 
+class AnalysisPanel;
+
 class CtrainDlg : public QDialog, private EditorView {
   Q_OBJECT
 
@@ -39,6 +41,8 @@ class CtrainDlg : public QDialog, private EditorView {
   // the About box.
   QMenu* windowMenu() const { return windowMenu_; }
   QAction* aboutAction() const { return aboutAction_; }
+  // The "全部分析" panel, once it has been opened (null before).
+  AnalysisPanel* analysisPanel() const { return analysisPanel_; }
 
   // Called each time the window has processed its events while an
   // evaluation runs (at least after every judged quiz problem). Tests act
@@ -63,6 +67,7 @@ class CtrainDlg : public QDialog, private EditorView {
   void BuildWindowMenu();
   void OnCompute();
   void OnQuiz();
+  void OnAnalyse();
   void OnAbout();
   void KeepResponsive(int finished, int total);
   void ProcessEvents();
@@ -89,6 +94,7 @@ class CtrainDlg : public QDialog, private EditorView {
   QAction* aboutAction_ = nullptr;
   std::function<void()> evaluationHook_;
   bool closeRequested_ = false;
+  AnalysisPanel* analysisPanel_ = nullptr;
 };
 
 }  // namespace velmora::train

@@ -142,6 +142,10 @@ TrainWindowControls BuildTrainWindowControls(QWidget* window, const PictureStore
   c.quizButton = MakeButton(window, kQuizButtonId, QStringLiteral("百万题库"), 473);
   c.clearButton = MakeButton(window, kClearButtonId, QStringLiteral("清空牌局"), 540);
   c.computeButton = MakeButton(window, kComputeButtonId, QStringLiteral("AI计算"), 600);
+  // On the free cloth right of the results, in the column of "AI计算", so
+  // every control of the window stays where it was.
+  c.analyseButton = MakeButton(window, kAnalyseButtonId, QStringLiteral("全部分析"), 600);
+  c.analyseButton->move(DialogRect(600, 230, 50, 18).topLeft());
   return c;
 }
 

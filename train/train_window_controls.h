@@ -40,6 +40,7 @@ struct TrainWindowControls {
   QPushButton* quizButton = nullptr;
   QPushButton* clearButton = nullptr;
   QPushButton* computeButton = nullptr;
+  QPushButton* analyseButton = nullptr;
   QLabel* progressText = nullptr;
   QProgressBar* progressBar = nullptr;
 };

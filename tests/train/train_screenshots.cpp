@@ -1,7 +1,8 @@
 // Drives the training window through its three typical screens and saves
 // each as a PNG: the window at start, an edited position with both picked
-// discards computed, a quiz search in progress, an answered quiz and the
-// About box.
+// discards computed, the analysis of every discard (running, its panel, a
+// row picked), a quiz search in progress, an answered quiz and the About
+// box.
 //
 //   train_screenshots OUTDIR TABLEFILE [--quiz-rows N] [--seed S]
 //
@@ -11,7 +12,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -24,6 +27,7 @@
 #include "train/control_ids.h"
 #include "train/control_lookup.h"
 #include "train/core/quiz.h"
+#include "train/analysis_panel.h"
 #include "train/train_dialog.h"
 
 using namespace velmora;
@@ -96,6 +100,26 @@ int main(int argc, char** argv) {
   });
   QTest::mouseClick(FindControlAs<QPushButton>(&window, kComputeButtonId), Qt::LeftButton);
   Save(window, out, "train_computed.png");
+
+  // "全部分析" on the same position: the progress while the workers play
+  // every discard, the panel, and the window after a click on its best row
+  // has picked that discard as the first.
+  bool analysingShot = false;
+  window.SetEvaluationHook([&] {
+    if (analysingShot || window.controls().progressBar->value() == 0) return;
+    analysingShot = true;
+    Save(window, out, "train_analysing.png");
+  });
+  QTest::mouseClick(FindControlAs<QPushButton>(&window, kAnalyseButtonId), Qt::LeftButton);
+  window.SetEvaluationHook({});
+  if (AnalysisPanel* panel = window.analysisPanel()) {
+    QTest::qWait(300);
+    Save(*panel, out, "train_analysis.png");
+    QTableWidget* table = panel->table();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 0)).center());
+    Save(window, out, "train_analysis_picked.png");
+    panel->close();
+  }
 
   bool searchingShot = false;
   window.SetEvaluationHook([&] {

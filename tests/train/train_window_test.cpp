@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -13,6 +14,9 @@
 #include "engine/hand_shape_tables.h"
 #include "engine/hand_value.h"
 #include "train/about_dialog.h"
+#include "train/analysis_panel.h"
+#include "train/core/analysis.h"
+#include "train/win_curve_view.h"
 #include "train/control_ids.h"
 #include "train/control_lookup.h"
 #include "train/core/compute.h"
@@ -160,6 +164,7 @@ class TrainWindowTest : public QObject {
         {kSecondRowDiscardId, 613, 300, 29, 38}, {kChowToggleId, 220, 365, 57, 23},
         {kWinOnDiscardToggleId, 300, 365, 57, 23}, {kQuizButtonId, 473, 370, 50, 18},
         {kClearButtonId, 540, 370, 50, 18}, {kComputeButtonId, 600, 370, 50, 18},
+        {kAnalyseButtonId, 600, 230, 50, 18},
     };
     for (const auto& p : places)
       QTest::newRow(qPrintable(QString::number(p.id))) << p.id << QRect(p.x, p.y, p.w, p.h);
@@ -269,6 +274,60 @@ class TrainWindowTest : public QObject {
     QTest::mouseClick(Picture(*window, kFirstHandSlotId), Qt::LeftButton);
     QVERIFY(Label(*window, kFirstResultId)->text().isEmpty());
     QVERIFY(Label(*window, kSecondResultId)->text().isEmpty());
+  }
+
+  void analysisRunsOnWorkersListsEveryDiscardAndPicksOne() {
+    // Few rows: the flow matters here; they still span many of the pool's waits.
+    HandValueEvaluator evaluator(tables_, 20000);
+    CtrainDlg window(TrainEngines{evaluator, *quiz_, &WorkerPool::Shared(), [] { return kSeed; }});
+    window.show();
+    // Fewer than 14 tiles: nothing to analyse.
+    QTest::mouseClick(Button(window, kAnalyseButtonId), Qt::LeftButton);
+    QVERIFY(!window.analysisPanel());
+
+    EditPosition(window.editor());
+    const TrainingPosition position = window.editor().position();
+    int hookCalls = 0;
+    bool heldBack = true;
+    window.SetEvaluationHook([&] {
+      ++hookCalls;
+      heldBack = heldBack && !Button(window, kAnalyseButtonId)->isEnabled() &&
+                 !Button(window, kComputeButtonId)->isEnabled() &&
+                 FindControl(&window, kProgressBarId)->isVisible();
+      Q_EMIT Button(window, kClearButtonId)->clicked();  // held back while the workers run
+      Q_EMIT Button(window, kAnalyseButtonId)->clicked();
+    });
+    QTest::mouseClick(Button(window, kAnalyseButtonId), Qt::LeftButton);
+    window.SetEvaluationHook({});
+    QVERIFY2(hookCalls > 0, "the analysis never waited for its workers");
+    QVERIFY(heldBack);
+    QCOMPARE(window.editor().position().hand, position.hand);
+    QCOMPARE(window.editor().mode(), WindowMode::Editing);
+    QVERIFY(Button(window, kAnalyseButtonId)->isEnabled());
+
+    AnalysisPanel* panel = window.analysisPanel();
+    QVERIFY(panel && panel->isVisible());
+    HandValueEvaluator reference(tables_, 20000);
+    const Analysis expected = AnalyseDiscards(position, false, true, kSeed, reference, nullptr);
+    QCOMPARE(panel->table()->rowCount(), static_cast<int>(expected.discards.size()));
+    for (size_t r = 0; r < expected.discards.size(); ++r)
+      QCOMPARE(panel->rowTiles()[r], expected.discards[r].tile);
+    QVERIFY(panel->table()->item(0, 3)->text().contains(QStringLiteral("最佳")));
+    QCOMPARE(panel->curves()->curves().size(), size_t{kCurveDiscards});
+
+    // A click on a row picks its discard as the first.
+    const int row = 2;
+    QTableWidget* table = panel->table();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(row, 0)).center());
+    QCOMPARE(window.editor().position().firstDiscard, expected.discards[row].tile);
+    QVERIFY(Picture(window, kFirstRowDiscardId)->isVisible());
+  }
+
+  void stepsToReadyInPlayersWords() {
+    QCOMPARE(StepsToReadyWords(-1), QStringLiteral("和了"));
+    QCOMPARE(StepsToReadyWords(0), QStringLiteral("听牌"));
+    QCOMPARE(StepsToReadyWords(1), QStringLiteral("一向听"));
+    QCOMPARE(StepsToReadyWords(3), QStringLiteral("三向听"));
   }
 
   void computeWithoutAPickOnlyEmptiesTheLabels() {

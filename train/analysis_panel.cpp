@@ -1,0 +1,145 @@
+#include "train/analysis_panel.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "train/picture_store.h"
+#include "train/win_curve_view.h"
+
+namespace velmora::train {
+namespace {
+
+// The useful tiles last: their row of pictures is the one that runs long.
+enum Column { kTileColumn, kStepsColumn, kValueColumn, kMarkColumn, kUsefulColumn, kColumns };
+
+const QColor kBestRow(255, 236, 150);
+const QColor kTiedRow(255, 248, 214);
+const QColor kCurveColors[kCurveDiscards] = {QColor(200, 40, 40), QColor(30, 100, 200), QColor(20, 140, 60)};
+constexpr int kTinyTileHeight = 26;
+
+QString Name(TileCode kind) {
+  const std::u8string_view name = TileName(kind);
+  return QString::fromUtf8(reinterpret_cast<const char*>(name.data()), static_cast<qsizetype>(name.size()));
+}
+
+QPixmap Scaled(const QPixmap& picture, int height) {
+  return picture.scaledToHeight(height, Qt::SmoothTransformation);
+}
+
+// The line's figure without its "手牌价值" lead: "100+7" or "54.03".
+QString FigureOf(const DiscardAnalysis& d) {
+  QString figure = QString::fromStdString(d.line);
+  figure.remove(QStringLiteral("手牌价值"));
+  figure = figure.trimmed();
+  if (!d.ready) figure += QStringLiteral(" ± %1").arg(d.ci95, 0, 'f', 2);
+  return figure;
+}
+
+}  // namespace
+
+QString StepsToReadyWords(int steps) {
+  if (steps < 0) return QStringLiteral("和了");
+  if (steps == 0) return QStringLiteral("听牌");
+  static const char16_t* const kNumbers[] = {u"一", u"二", u"三", u"四", u"五", u"六", u"七", u"八"};
+  if (steps <= 8) return QString::fromUtf16(kNumbers[steps - 1]) + QStringLiteral("向听");
+  return QStringLiteral("%1向听").arg(steps);
+}
+
+AnalysisPanel::AnalysisPanel(const PictureStore& pictures, QWidget* parent)
+    : QDialog(parent), pictures_(pictures) {
+  setWindowTitle(QStringLiteral("全部分析"));
+  summary_ = new QLabel(this);
+  table_ = new QTableWidget(0, kColumns, this);
+  table_->setHorizontalHeaderLabels({QStringLiteral("打"), QStringLiteral("向听"), QStringLiteral("价值 ± 95%区间"),
+                                     QString(), QStringLiteral("有效牌（剩余枚数）")});
+  table_->verticalHeader()->hide();
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setToolTip(QStringLiteral("点一行：在牌桌上选这张作第一种打法"));
+  connect(table_, &QTableWidget::cellClicked, this, [this](int row, int) {
+    if (row >= 0 && row < static_cast<int>(rowTiles_.size())) Q_EMIT discardPicked(rowTiles_[row]);
+  });
+  curves_ = new WinCurveView(this);
+  auto* curveTitle = new QLabel(QStringLiteral("最好几种打法：到第几张牌时已和牌的比例"), this);
+  auto* right = new QVBoxLayout;
+  right->addWidget(curveTitle);
+  right->addWidget(curves_, 1);
+  auto* body = new QHBoxLayout;
+  body->addWidget(table_, 3);
+  body->addLayout(right, 2);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(summary_);
+  layout->addLayout(body, 1);
+  resize(1180, 640);
+}
+
+QWidget* AnalysisPanel::UsefulTilesCell(const DiscardAnalysis& discard) const {
+  auto* cell = new QWidget;
+  auto* row = new QHBoxLayout(cell);
+  row->setContentsMargins(4, 2, 4, 2);
+  row->setSpacing(1);
+  for (const UsefulTile& useful : discard.useful) {
+    auto* tile = new QLabel;
+    tile->setPixmap(Scaled(pictures_.Picture(pictures_.SmallTileId(useful.tile)), kTinyTileHeight));
+    tile->setToolTip(QStringLiteral("%1：剩%2枚").arg(Name(useful.tile)).arg(useful.live));
+    auto* live = new QLabel(QString::number(useful.live));
+    live->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    row->addWidget(tile);
+    row->addWidget(live);
+    row->addSpacing(3);
+  }
+  row->addStretch(1);
+  return cell;
+}
+
+void AnalysisPanel::ShowAnalysis(const Analysis& analysis) {
+  summary_->setText(QStringLiteral("每种打法在同一组 %1 个牌序上模拟 · 用时 %2 秒 · 点一行即选作第一种打法")
+                        .arg(analysis.rows)
+                        .arg(analysis.seconds, 0, 'f', 1));
+  table_->clearContents();
+  table_->setRowCount(static_cast<int>(analysis.discards.size()));
+  rowTiles_.clear();
+  std::vector<WinCurve> curves;
+  for (int r = 0; r < static_cast<int>(analysis.discards.size()); ++r) {
+    const DiscardAnalysis& d = analysis.discards[r];
+    rowTiles_.push_back(d.tile);
+    auto* tile = new QTableWidgetItem;
+    tile->setData(Qt::DecorationRole, Scaled(pictures_.Picture(pictures_.SmallTileId(d.tile)), 40));
+    tile->setToolTip(Name(d.tile));
+    table_->setItem(r, kTileColumn, tile);
+    table_->setItem(r, kStepsColumn, new QTableWidgetItem(StepsToReadyWords(d.stepsToReady)));
+    table_->setCellWidget(r, kUsefulColumn, UsefulTilesCell(d));
+    auto* value = new QTableWidgetItem(FigureOf(d));
+    value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    table_->setItem(r, kValueColumn, value);
+    const QString mark = r == 0 ? QStringLiteral("最佳") : (d.tiedWithBest ? QStringLiteral("≈ 与最佳持平") : QString());
+    auto* markItem = new QTableWidgetItem(mark);
+    if (d.tiedWithBest)
+      markItem->setToolTip(QStringLiteral("与最佳的差别在同一组牌序上不显著（配对检验，95%）"));
+    table_->setItem(r, kMarkColumn, markItem);
+    if (r == 0 || d.tiedWithBest) {
+      const QColor background = r == 0 ? kBestRow : kTiedRow;
+      for (int c = 0; c < kColumns; ++c)
+        if (QTableWidgetItem* item = table_->item(r, c)) item->setBackground(background);
+      if (r == 0) {
+        QFont bold = value->font();
+        bold.setBold(true);
+        value->setFont(bold);
+        markItem->setFont(bold);
+      }
+    }
+    if (!d.ready && static_cast<int>(curves.size()) < kCurveDiscards)
+      curves.push_back({QStringLiteral("打%1  %2").arg(Name(d.tile), FigureOf(d)),
+                        kCurveColors[curves.size()], d.wonBy});
+  }
+  table_->resizeColumnsToContents();
+  table_->resizeRowsToContents();
+  table_->horizontalHeader()->setStretchLastSection(true);
+  curves_->SetCurves(std::move(curves), QStringLiteral("打出后都听牌：价值是和牌张数，无需模拟"));
+}
+
+}  // namespace velmora::train
