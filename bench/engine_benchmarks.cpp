@@ -200,3 +200,29 @@ BENCHMARK(BM_UsefulTiles);
 
 }  // namespace
 }  // namespace velmora
+
+// "全部分析" on the two-away hand of the goal, chow on: every discard on the
+// compute command's 800,000 rows, on the program's worker pool.
+#include "cli/hand_notation.h"
+#include "train/core/analysis.h"
+
+namespace velmora {
+namespace {
+
+void BM_AnalyseEveryDiscard(benchmark::State& state) {
+  train::TrainingPosition position;
+  position.hand = ParseHand("123p56p78s99s247mEW").counts;
+  position.handSize = 14;
+  HandValueEvaluator evaluator(Tables());
+  PrepareStepsToReady(kNoTile);
+  for (auto _ : state) {
+    const train::Analysis analysis =
+        train::AnalyseDiscards(position, true, true, 1, evaluator, &WorkerPool::Shared());
+    benchmark::DoNotOptimize(analysis.discards.data());
+  }
+  state.counters["threads"] = WorkerPool::Shared().threads();
+}
+BENCHMARK(BM_AnalyseEveryDiscard)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace velmora

@@ -431,6 +431,43 @@ class HandEditorTest : public QObject {
     editor.EndCompute();
     QCOMPARE(editor.mode(), WindowMode::Editing);
   }
+
+  void analysisNeedsFourteenTilesAndItsListPicksTheFirstDiscard() {
+    RecordingView view;
+    HandEditor editor(view);
+    for (int i = 0; i < 13; ++i) AddToHand(editor, kFourteen[i]);
+    QVERIFY(!editor.BeginAnalysis());
+    editor.PickFirstDiscard(1);
+    QCOMPARE(editor.position().firstDiscard, 0);
+    AddToHand(editor, kFourteen[13]);
+    QVERIFY(editor.BeginAnalysis());  // no discard picked: not needed
+    QVERIFY(editor.busy());
+    editor.PickFirstDiscard(1);  // held back while it runs
+    QCOMPARE(editor.position().firstDiscard, 0);
+    editor.EndCompute();
+    QCOMPARE(editor.mode(), WindowMode::Editing);
+
+    editor.PickFirstDiscard(31);
+    QCOMPARE(view.rowDiscard[0], 31);
+    editor.HandClick(1);  // 1 of dots as the second
+    editor.PickFirstDiscard(12);
+    QCOMPARE(editor.position().firstDiscard, 12);
+    QCOMPARE(editor.position().secondDiscard, 1);  // the second stays
+    editor.PickFirstDiscard(1);
+    QCOMPARE(editor.position().firstDiscard, 1);
+    QCOMPARE(editor.position().secondDiscard, 0);  // not the same kind twice
+    editor.PickFirstDiscard(29);  // not in the hand
+    QCOMPARE(editor.position().firstDiscard, 1);
+
+    // On a quiz: the analysis keeps it; a pick leaves it, as a hand click does.
+    OfferQuiz(editor);
+    QVERIFY(editor.BeginAnalysis());
+    editor.EndCompute();
+    QCOMPARE(editor.mode(), WindowMode::QuizShown);
+    editor.PickFirstDiscard(5);
+    QCOMPARE(editor.mode(), WindowMode::Editing);
+    QCOMPARE(editor.position().firstDiscard, 5);
+  }
 };
 
 QTEST_APPLESS_MAIN(HandEditorTest)
