@@ -13,6 +13,7 @@
 #   train_analysing.png      "全部分析" running on the workers
 #   train_analysis.png       its panel: every discard, best first, and the curves
 #   train_analysis_picked.png the window after a click on the panel's best row
+#   train_analysis_tied.png  the panel for 123p56p78s99s247mEW, chow on: a tie marked
 #   train_quiz_searching.png the quiz searching, with its progress
 #   train_quiz_answered.png  a quiz answered wrongly: a cross and a tick
 #   train_about.png          the About box

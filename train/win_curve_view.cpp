@@ -59,7 +59,9 @@ void WinCurveView::paintEvent(QPaintEvent*) {
   painter.drawText(QRect(plot.left(), plot.bottom() + metrics.height() + 2, plot.width(), metrics.height()),
                    Qt::AlignHCenter, QStringLiteral("和牌时已出现的牌数（每巡4张：自摸1张，他家打出3张）"));
 
-  for (size_t c = 0; c < curves_.size(); ++c) {
+  // The best last, so that it stays on top where curves run together.
+  for (size_t n = curves_.size(); n-- > 0;) {
+    const size_t c = n;
     const WinCurve& curve = curves_[c];
     QPainterPath path;
     path.moveTo(x(0), y(0));

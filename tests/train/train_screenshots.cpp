@@ -120,6 +120,19 @@ int main(int argc, char** argv) {
     Save(window, out, "train_analysis_picked.png");
     panel->close();
   }
+  // A two-away hand whose best discards the rows cannot tell apart (W and E
+  // are alike here): the panel marks the tie. 123p 56p 78s 99s 247m E W.
+  QTest::mouseClick(FindControlAs<QPushButton>(&window, kClearButtonId), Qt::LeftButton);
+  for (TileCode kind : {1, 2, 3, 5, 6, 17, 18, 19, 19, 22, 24, 27, 31, 33}) {
+    QTest::mouseClick(PaletteTile(window, kind), Qt::LeftButton);
+    QTest::qWait(260);
+  }
+  QTest::mouseClick(FindControlAs<QPushButton>(&window, kAnalyseButtonId), Qt::LeftButton);
+  if (AnalysisPanel* panel = window.analysisPanel()) {
+    QTest::qWait(300);
+    Save(*panel, out, "train_analysis_tied.png");
+    panel->close();
+  }
 
   bool searchingShot = false;
   window.SetEvaluationHook([&] {
