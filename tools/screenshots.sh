@@ -11,7 +11,13 @@
 #   train_computing.png      the compute command running on the workers
 #   train_computed.png       an edited position with both discards computed
 #   train_quiz_searching.png the quiz searching, with its progress
-#   train_quiz_answered.png  a quiz answered wrongly: a cross and a tick
+#   train_quiz_answered.png  a quiz answered wrongly: a cross and a tick, the
+#                            four choices explained, the score
+#   train_quiz_second.png    the next problem (searched ahead), answered right
+#   train_quiz_review.png    "错题回顾": the mistake served again
+#   train_pasted.png         Ctrl+V of "345m 567p 11z 222z 789s | 5p 7z"
+#   train_paste_refused.png  Ctrl+V of a text that is no position
+#   train_record_off.png     a damaged velmora.db: the record is off
 #   train_about.png          the About box
 # --quiz-rows sets the playouts per quiz block (20000 as in the program);
 # fewer make the search quicker and the problem a different one.
