@@ -1,15 +1,28 @@
 // velmora quiz: finds one quiz problem, as the training tool's quiz button.
 #include <chrono>
 #include <cstdint>
+#include <cmath>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "command_line.h"
 #include "commands.h"
 #include "engine/random.h"
 #include "hand_notation.h"
 #include "train/core/quiz.h"
+#include "train/core/quiz_explanation.h"
 
 namespace velmora::cli {
+
+namespace {
+
+// A figure cut to `digits` decimals, so the JSON carries no noise digits.
+double Rounded(double value, int digits) {
+  const double scale = std::pow(10.0, digits);
+  return std::round(value * scale) / scale;
+}
+
+}  // namespace
 
 int RunQuiz(std::vector<std::string> argv) {
   Arguments args(std::move(argv));
@@ -50,19 +63,26 @@ int RunQuiz(std::vector<std::string> argv) {
   const train::ProblemJudgement& judged = offer.judgement;
   TileCode best = judged.candidates[0];
   if (json) {
-    std::string out = "{\"tiles\":" + JsonString(FormatHand(offer.counts)) + ",\"choices\":[";
-    for (int i = 0; i < 4; ++i)
-      out += (i ? "," : "") + JsonString(FormatTile(offer.choices[i] & ~train::kBestChoiceFlag));
-    out += "],\"best\":" + JsonString(FormatTile(best)) + ",\"candidates\":[";
+    nlohmann::ordered_json choices = nlohmann::ordered_json::array();
+    for (int i = 0; i < 4; ++i) choices.push_back(FormatTile(offer.choices[i] & ~train::kBestChoiceFlag));
+    nlohmann::ordered_json candidates = nlohmann::ordered_json::array();
     for (int i = 0; i < judged.candidateCount; ++i) {
-      char mean[32];
-      std::snprintf(mean, sizeof mean, "%.6f", judged.means[i]);
-      out += std::string(i ? "," : "") + "{\"tile\":" + JsonString(FormatTile(judged.candidates[i])) +
-             ",\"mean_steps\":" + mean + "}";
+      const train::ChoiceExplanation why = train::ExplainCandidate(offer, judged.candidates[i]);
+      // Six decimals, as the mean has always been printed.
+      candidates.push_back({{"tile", FormatTile(judged.candidates[i])},
+                            {"mean_steps", Rounded(judged.means[i], 6)},
+                            {"value", Rounded(why.value, 6)},
+                            {"ci95", Rounded(why.ci95, 6)},
+                            {"steps_to_ready", why.stepsToReady},
+                            {"useful_live", why.usefulLive}});
     }
-    out += "],\"batches\":" + std::to_string(offer.batches) +
-           ",\"problems_judged\":" + std::to_string(offer.problemsJudged) + "}";
-    std::printf("%s\n", out.c_str());
+    const nlohmann::ordered_json out = {{"tiles", FormatHand(offer.counts)},
+                                {"choices", choices},
+                                {"best", FormatTile(best)},
+                                {"candidates", candidates},
+                                {"batches", offer.batches},
+                                {"problems_judged", offer.problemsJudged}};
+    std::printf("%s\n", out.dump().c_str());
     return 0;
   }
   std::printf("hand      %s\n", FormatHand(offer.counts).c_str());

@@ -12,6 +12,7 @@ int RunComplete(std::vector<std::string> args);
 int RunValue(std::vector<std::string> args);
 int RunAnalyse(std::vector<std::string> args);
 int RunQuiz(std::vector<std::string> args);
+int RunQuizHistory(std::vector<std::string> args);
 int RunBench(std::vector<std::string> args);
 int RunDecide(std::vector<std::string> args);
 int RunSelfplay(std::vector<std::string> args);

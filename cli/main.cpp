@@ -29,6 +29,9 @@ const Command kCommands[] = {
     {"quiz", velmora::cli::RunQuiz,
      "quiz [--seed S] [--chow] [--no-discard-win] [--json]\n"
      "                                   find one discard problem, as the quiz button"},
+    {"quiz-history", velmora::cli::RunQuizHistory,
+     "quiz-history [--database FILE] [--json]\n"
+     "                                   the quiz record: totals, streak, last mistakes"},
     {"decide", velmora::cli::RunDecide,
      "decide HAND [--seed S] [--samples K] [--rules RULES] [--json]\n"
      "                                   an engine seat's discard from 14 tiles"},

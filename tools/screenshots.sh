@@ -15,7 +15,13 @@
 #   train_analysis_picked.png the window after a click on the panel's best row
 #   train_analysis_tied.png  the panel for 123p56p78s99s247mEW, chow on: a tie marked
 #   train_quiz_searching.png the quiz searching, with its progress
-#   train_quiz_answered.png  a quiz answered wrongly: a cross and a tick
+#   train_quiz_answered.png  a quiz answered wrongly: a cross and a tick, the
+#                            four choices explained, the score
+#   train_quiz_second.png    the next problem (searched ahead), answered right
+#   train_quiz_review.png    "错题回顾": the mistake served again
+#   train_pasted.png         Ctrl+V of "345m 567p 11z 222z 789s | 5p 7z"
+#   train_paste_refused.png  Ctrl+V of a text that is no position
+#   train_record_off.png     a damaged velmora.db: the record is off
 #   train_about.png          the About box
 # --quiz-rows sets the playouts per quiz block (20000 as in the program);
 # fewer make the search quicker and the problem a different one.

@@ -58,6 +58,12 @@ inline constexpr int kWinOnDiscardToggleId = 1094;
 inline constexpr int kProgressBarId = 1120;
 inline constexpr int kProgressTextId = 1121;
 
+// The quiz's record and explanations, and the window's one status line.
+inline constexpr int kReviewButtonId = 1130;     // "错题回顾"
+inline constexpr int kQuizScoreId = 1131;        // accuracy and streak
+inline constexpr int kStatusLineId = 1132;       // refusals and the record's state
+inline constexpr int kFirstExplanationId = 1133;  // 1133..1136, under the four choices
+
 // The palette: 34 small tiles in display order, five to a row.
 struct PaletteEntry {
   int id;

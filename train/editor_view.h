@@ -29,6 +29,14 @@ class EditorView {
   virtual void ShowQuizLetters(bool shown) = 0;
   // The mark under quiz choice 0..3.
   virtual void ShowAnswerMark(int choice, AnswerMark mark) = 0;
+  // A click on quiz choice 0..3 (`kind` its tile), after its marks are
+  // shown; `best` when it was the right one. Every click counts, also a
+  // second one on the same choice.
+  virtual void QuizAnswered(int choice, TileCode kind, bool best) {
+    (void)choice;
+    (void)kind;
+    (void)best;
+  }
   // The palette's 200 ms timer: a lone click is completed when it fires,
   // a double-click stops it first.
   virtual void StartClickTimer() = 0;

@@ -109,13 +109,16 @@ void HandEditor::AnswerQuiz(int position) {
   // Only the odd positions hold choices; the even ones are hidden.
   if (position < 1 || position > 2 * kQuizChoices - 1 || position % 2 == 0) return;
   const int choice = (position - 1) / 2;
+  const TileCode kind = choices_[choice] & ~kBestChoiceFlag;
   if (choices_[choice] & kBestChoiceFlag) {
     view_.ShowAnswerMark(choice, AnswerMark::Tick);
+    view_.QuizAnswered(choice, kind, true);
     return;
   }
   view_.ShowAnswerMark(choice, AnswerMark::Cross);
   for (int best = 0; best < kQuizChoices; ++best)
     if (choices_[best] & kBestChoiceFlag) view_.ShowAnswerMark(best, AnswerMark::Tick);
+  view_.QuizAnswered(choice, kind, false);
 }
 
 void HandEditor::ToggleChow() {
@@ -138,6 +141,23 @@ void HandEditor::Clear() {
   ShowRows();
   view_.ShowPositions({});
   LeaveQuiz();
+}
+
+bool HandEditor::LoadPosition(const TileCounts& hand, const TileCounts& dead, int deadSize) {
+  if (busy()) return false;
+  DisarmClick();
+  LeaveQuiz();
+  position_.Clear();
+  position_.hand = hand;
+  position_.hand[0] = 0;
+  position_.handSize = TileTotal(position_.hand);
+  position_.deadTiles = dead;
+  position_.deadTiles[0] = 0;
+  position_.deadSize = deadSize;
+  view_.ShowHand(ListInDisplayOrder(position_.hand));
+  ShowRows();
+  ShowDeadTiles();
+  return true;
 }
 
 bool HandEditor::BeginCompute() {

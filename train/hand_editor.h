@@ -47,6 +47,11 @@ class HandEditor {
   void ToggleWinOnDiscard();
   void Clear();
 
+  // Puts a whole position into the editor (a paste, or the command line):
+  // 14 tiles and up to 8 dead ones, already checked. Leaves a quiz and
+  // drops the picks and results. false, and nothing changed, while busy.
+  bool LoadPosition(const TileCounts& hand, const TileCounts& dead, int deadSize);
+
   // The compute command. BeginCompute empties the results; it returns true,
   // and holds back every command until EndCompute, only when the position
   // has 14 tiles and a picked discard.

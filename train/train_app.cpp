@@ -27,6 +27,9 @@ int CtrainApp::InitInstance() {
   auto evaluator = std::make_unique<HandValueEvaluator>(tables);
   auto quiz = std::make_unique<QuizEngine>(tables);
   CtrainDlg window(TrainEngines{*evaluator, *quiz});
+  if (!startPosition_.empty() &&
+      !window.LoadPositionText(QString::fromStdString(startPosition_), QStringLiteral("命令行")))
+    errors_ << "train: " << window.statusText().toStdString() << std::endl;
   window.exec();
   return 0;
 }

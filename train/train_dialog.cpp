@@ -1,12 +1,18 @@
 #include "train/train_dialog.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
+#include <iostream>
 #include <optional>
 
 #include "train/about_dialog.h"
@@ -14,17 +20,13 @@
 #include "train/core/analysis.h"
 #include "train/core/compute.h"
 #include "train/dialog_units.h"
+#include "train/position_text.h"
 
 namespace velmora::train {
 namespace {
 
 const QColor kClothGreen{0, 128, 88};
 constexpr int kClickTimerMs = 200;
-
-// Thrown from the quiz's progress report, which QuizEngine::Run makes
-// between two judged problems (never while workers run), to end a search
-// when the window closes; Run has nothing to undo.
-struct QuizSearchAbandoned {};
 
 QString QuizProgressText(int batches, int problemsJudged) {
   return QStringLiteral("出题中：第%1批，已评%2题").arg(batches).arg(problemsJudged);
@@ -49,7 +51,10 @@ CtrainDlg::CtrainDlg(TrainEngines engines, QWidget* parent)
     : QDialog(parent),
       engines_(std::move(engines)),
       controls_(BuildTrainWindowControls(this, pictures_, BannerText())),
-      editor_(*this) {
+      editor_(*this),
+      quizPanel_(BuildQuizPanel(this)),
+      session_(std::make_unique<QuizSession>(engines_.recordFile)),
+      prefetcher_(std::make_unique<QuizPrefetcher>(engines_.quiz, engines_.pool ? engines_.pool->threads() : 1)) {
   setWindowTitle(QStringLiteral("Velmora研究版3.21"));
   setWindowIcon(pictures_.WindowIcon());
   // Caption, close box and minimise box; no maximise box, no sizing border.
@@ -60,9 +65,16 @@ CtrainDlg::CtrainDlg(TrainEngines engines, QWidget* parent)
   clickTimer_.setInterval(kClickTimerMs);
   WireControls();
   BuildWindowMenu();
+  if (!session_->recording()) {
+    // Said once, here and on the status line; the quiz works without it.
+    std::cerr << "train: the quiz record is off: " << session_->offMessage() << std::endl;
+    ShowStatus(RecordOffText(session_->failure()), QString::fromStdString(session_->offMessage()));
+  }
+  ShowScore();
 }
 
-CtrainDlg::~CtrainDlg() = default;
+// The search thread must end before the engine it uses goes.
+CtrainDlg::~CtrainDlg() { prefetcher_.reset(); }
 
 QString CtrainDlg::BannerText() {
   return QStringLiteral("Velmora train · 麻将牌效训练：摆牌选打，AI计算两种打法的价值");
@@ -93,7 +105,42 @@ void CtrainDlg::WireControls() {
   connect(c.clearButton, &QPushButton::clicked, this, [this] { editor_.Clear(); });
   connect(c.quizButton, &QPushButton::clicked, this, &CtrainDlg::OnQuiz);
   connect(c.analyseButton, &QPushButton::clicked, this, &CtrainDlg::OnAnalyse);
+  connect(quizPanel_.reviewButton, &QPushButton::clicked, this, &CtrainDlg::OnReview);
+  connect(new QShortcut(QKeySequence::Paste, this), &QShortcut::activated, this, &CtrainDlg::PastePosition);
+  connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &CtrainDlg::CopyPosition);
 }
+
+bool CtrainDlg::LoadPositionText(const QString& text, const QString& source) {
+  if (editor_.busy()) {
+    ShowStatus(QStringLiteral("计算中，%1的牌等算完再放").arg(source));
+    return false;
+  }
+  const PositionText parsed = ParsePositionText(text.toStdString());
+  if (!parsed.ok) {
+    ShowStatus(QStringLiteral("%1不是一手牌：%2").arg(source, QString::fromStdString(parsed.error)), text);
+    return false;
+  }
+  editor_.LoadPosition(parsed.hand, parsed.dead, parsed.deadSize);
+  ShowStatus(QStringLiteral("已放入%1的牌：%2")
+                 .arg(source, QString::fromStdString(FormatPositionText(editor_.position()))));
+  return true;
+}
+
+void CtrainDlg::PastePosition() {
+  LoadPositionText(QGuiApplication::clipboard()->text(), QStringLiteral("剪贴板"));
+}
+
+void CtrainDlg::CopyPosition() {
+  if (editor_.position().handSize == 0) {
+    ShowStatus(QStringLiteral("没有牌可复制"));
+    return;
+  }
+  const QString text = QString::fromStdString(FormatPositionText(editor_.position()));
+  QGuiApplication::clipboard()->setText(text);
+  ShowStatus(QStringLiteral("已复制：%1").arg(text));
+}
+
+QString CtrainDlg::statusText() const { return quizPanel_.status->text(); }
 
 void CtrainDlg::BuildWindowMenu() {
   // Stands in for the system menu, which the desktop owns here: the usual
@@ -134,7 +181,8 @@ void CtrainDlg::FinishDeferredClose() {
 
 void CtrainDlg::SetBusy(bool busy, const QString& status) {
   TrainWindowControls& c = controls_;
-  for (QPushButton* button : {c.quizButton, c.clearButton, c.computeButton, c.analyseButton})
+  for (QPushButton* button :
+       {c.quizButton, c.clearButton, c.computeButton, c.analyseButton, quizPanel_.reviewButton})
     button->setEnabled(!busy);
   c.progressText->setText(status);
   c.progressText->setVisible(busy);
@@ -212,35 +260,109 @@ void CtrainDlg::OnAnalyse() {
   analysisPanel_->raise();
 }
 
-void CtrainDlg::OnQuiz() {
-  if (!editor_.BeginQuizSearch()) return;
+PlayoutRules CtrainDlg::CurrentRules() const {
   PlayoutRules rules;
   rules.chowAllowed = editor_.chowAllowed();
   rules.discardWinAllowed = editor_.discardWinAllowed();
+  return rules;
+}
+
+// The clock in whole seconds, as for every evaluation, but never a seed
+// used before: the next problem is searched the moment one is shown, well
+// within the same second.
+uint64_t CtrainDlg::NextQuizSeed() {
+  uint64_t seed = engines_.seed();
+  if (quizSeeded_ && seed <= lastQuizSeed_) seed = lastQuizSeed_ + 1;
+  lastQuizSeed_ = seed;
+  quizSeeded_ = true;
+  return seed;
+}
+
+void CtrainDlg::OnQuiz() {
+  if (editor_.busy()) return;
+  const PlayoutRules rules = CurrentRules();
+  // The problem searched in advance is kept when the rules are still the
+  // ones it was searched under.
+  if (!prefetcher_->PreparingFor(rules)) prefetcher_->Prepare(NextQuizSeed(), rules);
+  const uint64_t seed = prefetcher_->seed();
+  if (!editor_.BeginQuizSearch()) return;
   std::optional<QuizOffer> offer;
-  {
+  if (prefetcher_->Ready()) {
+    offer = prefetcher_->Take();
+  } else {
     BusyScope busy(*this, QStringLiteral("出题中：正在发牌…"));
-    auto progress = [this](const QuizProgress& done) {
-      controls_.progressText->setText(QuizProgressText(done.batches, done.problemsJudged));
+    auto wait = [this](const QuizProgress& done, int finished, int total) {
+      if (done.problemsJudged)
+        controls_.progressText->setText(QuizProgressText(done.batches, done.problemsJudged));
+      controls_.progressBar->setRange(0, std::max(total, 1));
+      controls_.progressBar->setValue(finished);
       ProcessEvents();
-      if (closeRequested_) throw QuizSearchAbandoned{};
+      return !closeRequested_;
     };
     try {
-      offer = engines_.quiz.Run(engines_.seed(), rules, engines_.pool,
-                                [this](int finished, int total) { KeepResponsive(finished, total); },
-                                progress);
-    } catch (const QuizSearchAbandoned&) {
-      // The window is closing; FinishDeferredClose ends it below.
+      offer = prefetcher_->Take(wait);
     } catch (...) {
       editor_.AbandonQuizSearch();
       throw;
     }
   }
-  if (offer)
-    editor_.OfferQuiz(offer->counts, offer->choices);
-  else
+  if (!offer) {  // the window is closing: FinishDeferredClose ends it below
+    prefetcher_->Stop();
     editor_.AbandonQuizSearch();
+    FinishDeferredClose();
+    return;
+  }
+  ShowQuizOffer(*offer, seed, rules, 0);
+  // The next problem, searched while the user looks at this one.
+  prefetcher_->Prepare(NextQuizSeed(), rules);
   FinishDeferredClose();
+}
+
+void CtrainDlg::OnReview() {
+  if (editor_.busy()) return;
+  std::optional<ReviewProblem> review = session_->NextReview();
+  if (!review) {
+    if (session_->recording())
+      ShowStatus(QStringLiteral("没有待回顾的错题"));
+    else
+      ShowStatus(RecordOffText(session_->failure()), QString::fromStdString(session_->offMessage()));
+    return;
+  }
+  // The problem comes back under the rules it was set with: its figures
+  // hold only for them.
+  editor_.Clear();
+  if (editor_.chowAllowed() != review->rules.chowAllowed) editor_.ToggleChow();
+  if (editor_.discardWinAllowed() != review->rules.discardWinAllowed) editor_.ToggleWinOnDiscard();
+  if (!editor_.BeginQuizSearch()) return;
+  ShowQuizOffer(review->offer, review->seed, review->rules, review->firstId);
+  ShowStatus(QStringLiteral("错题回顾：这题答错过 %1 次").arg(review->misses));
+}
+
+void CtrainDlg::ShowQuizOffer(const QuizOffer& offer, uint64_t seed, const PlayoutRules& rules,
+                              int64_t reviewOf) {
+  editor_.OfferQuiz(offer.counts, offer.choices);
+  shownOffer_ = offer;
+  answered_ = false;
+  session_->Shown(offer, seed, rules, engines_.quiz.rowsPerBlock(), reviewOf);
+  if (!session_->recording())
+    ShowStatus(RecordOffText(session_->failure()), QString::fromStdString(session_->offMessage()));
+  ShowScore();
+}
+
+void CtrainDlg::QuizAnswered(int, TileCode kind, bool best) {
+  session_->Answered(kind, best);
+  if (!answered_ && shownOffer_) ShowExplanations(quizPanel_, ExplainChoices(*shownOffer_));
+  answered_ = true;
+  if (!session_->recording())
+    ShowStatus(RecordOffText(session_->failure()), QString::fromStdString(session_->offMessage()));
+  ShowScore();
+}
+
+void CtrainDlg::ShowScore() { quizPanel_.score->setText(QuizScoreText(session_->Score())); }
+
+void CtrainDlg::ShowStatus(const QString& text, const QString& detail) {
+  quizPanel_.status->setText(text);
+  quizPanel_.status->setToolTip(detail);
 }
 
 void CtrainDlg::ShowHand(const TileList& kinds) {
@@ -301,6 +423,12 @@ void CtrainDlg::ShowRuleToggles(bool chowAllowed, bool discardWinAllowed) {
 
 void CtrainDlg::ShowQuizLetters(bool shown) {
   for (PictureControl* letter : controls_.letters) letter->setVisible(shown);
+  // The explanations belong to the problem: they go when it is left.
+  if (!shown) {
+    HideExplanations(quizPanel_);
+    shownOffer_.reset();
+    session_->Left();
+  }
 }
 
 void CtrainDlg::ShowAnswerMark(int choice, AnswerMark mark) {

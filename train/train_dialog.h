@@ -13,10 +13,14 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "train/editor_view.h"
+#include "train/core/quiz_prefetcher.h"
 #include "train/hand_editor.h"
 #include "train/picture_store.h"
+#include "train/quiz_panel.h"
+#include "train/quiz_session.h"
 #include "train/train_engines.h"
 #include "train/train_window_controls.h"
 
@@ -37,6 +41,9 @@ class CtrainDlg : public QDialog, private EditorView {
   HandEditor& editor() { return editor_; }
   const HandEditor& editor() const { return editor_; }
   const TrainWindowControls& controls() const { return controls_; }
+  const QuizPanel& quizPanel() const { return quizPanel_; }
+  QuizSession& quizSession() { return *session_; }
+  QuizPrefetcher& quizPrefetcher() { return *prefetcher_; }
   // The right-click menu of the window's background; its last entry opens
   // the About box.
   QMenu* windowMenu() const { return windowMenu_; }
@@ -56,6 +63,16 @@ class CtrainDlg : public QDialog, private EditorView {
 
   static QString BannerText();
 
+  // Ctrl+V and Ctrl+C: the position from and to the clipboard as one line
+  // of text (train/position_text.h). A text that is no position is refused
+  // on the status line and the editor keeps what it had.
+  void PastePosition();
+  void CopyPosition();
+  // Puts a position given as text into the editor, as a paste does; false
+  // (and the refusal on the status line) when it is none.
+  bool LoadPositionText(const QString& text, const QString& source);
+  QString statusText() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -68,6 +85,12 @@ class CtrainDlg : public QDialog, private EditorView {
   void OnCompute();
   void OnQuiz();
   void OnAnalyse();
+  void OnReview();
+  void ShowQuizOffer(const QuizOffer& offer, uint64_t seed, const PlayoutRules& rules, int64_t reviewOf);
+  void ShowScore();
+  void ShowStatus(const QString& text, const QString& detail = {});
+  uint64_t NextQuizSeed();
+  PlayoutRules CurrentRules() const;
   void OnAbout();
   void KeepResponsive(int finished, int total);
   void ProcessEvents();
@@ -82,6 +105,7 @@ class CtrainDlg : public QDialog, private EditorView {
   void ShowRuleToggles(bool chowAllowed, bool discardWinAllowed) override;
   void ShowQuizLetters(bool shown) override;
   void ShowAnswerMark(int choice, AnswerMark mark) override;
+  void QuizAnswered(int choice, TileCode kind, bool best) override;
   void StartClickTimer() override;
   void StopClickTimer() override;
 
@@ -95,6 +119,13 @@ class CtrainDlg : public QDialog, private EditorView {
   std::function<void()> evaluationHook_;
   bool closeRequested_ = false;
   AnalysisPanel* analysisPanel_ = nullptr;
+  QuizPanel quizPanel_;
+  std::unique_ptr<QuizSession> session_;
+  std::unique_ptr<QuizPrefetcher> prefetcher_;
+  std::optional<QuizOffer> shownOffer_;  // the problem on screen, for its explanation
+  bool answered_ = false;                // the problem on screen has had its first click
+  uint64_t lastQuizSeed_ = 0;
+  bool quizSeeded_ = false;
 };
 
 }  // namespace velmora::train

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 
 #include "engine/hand_value.h"
@@ -19,6 +20,9 @@ struct TrainEngines {
   WorkerPool* pool = &WorkerPool::Shared();
   // A new seed for every compute and quiz; the clock in whole seconds.
   std::function<uint64_t()> seed = [] { return Random::ClockSeed(); };
+  // The record database of the quiz; the user's own (velmora.db in the
+  // user's data folder) when empty.
+  std::filesystem::path recordFile = {};
 };
 
 }  // namespace velmora::train

@@ -1,14 +1,18 @@
 // Drives the training window through its three typical screens and saves
 // each as a PNG: the window at start, an edited position with both picked
 // discards computed, the analysis of every discard (running, its panel, a
-// row picked), a quiz search in progress, an answered quiz and the About
-// box.
+// row picked), a quiz search in progress, an answered quiz with its
+// explanation and score, a mistake served again for review, a position
+// pasted from the clipboard and a paste refused, a window whose quiz record
+// is damaged, and the About box. The quiz record is a fresh file in a
+// temporary folder, never the user's.
 //
 //   train_screenshots OUTDIR TABLEFILE [--quiz-rows N] [--seed S]
 //
 // The clicks are real mouse events on the controls, so the pictures show
 // what a user's clicks produce.
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -19,6 +23,8 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -74,7 +80,16 @@ int main(int argc, char** argv) {
   }
   auto evaluator = std::make_unique<HandValueEvaluator>(tables);
   auto quiz = std::make_unique<QuizEngine>(tables, quizRows);
-  CtrainDlg window(TrainEngines{*evaluator, *quiz, &WorkerPool::Shared(), [seed] { return seed; }});
+  const std::filesystem::path records =
+      std::filesystem::temp_directory_path() / ("train-screenshots-" + std::to_string(QCoreApplication::applicationPid()));
+  std::filesystem::remove_all(records);
+  std::filesystem::create_directories(records);
+  struct RemoveRecords {
+    std::filesystem::path folder;
+    ~RemoveRecords() { std::filesystem::remove_all(folder); }
+  } removeRecords{records};
+  CtrainDlg window(
+      TrainEngines{*evaluator, *quiz, &WorkerPool::Shared(), [seed] { return seed; }, records / "velmora.db"});
   window.show();
   QTest::qWait(300);
   Save(window, out, "train_start.png");
@@ -147,6 +162,37 @@ int main(int argc, char** argv) {
   const int wrong = (window.editor().choices()[0] & kBestChoiceFlag) ? 3 : 1;
   QTest::mouseClick(FindControlAs<PictureControl>(&window, kPositionIds[wrong - 1]), Qt::LeftButton);
   Save(window, out, "train_quiz_answered.png");
+
+  // A second problem, searched while the first was answered, answered right
+  // at once; then the first mistake comes back for review.
+  QTest::qWait(200);
+  QTest::mouseClick(FindControlAs<QPushButton>(&window, kQuizButtonId), Qt::LeftButton);
+  for (int q = 0; q < kQuizChoices; ++q)
+    if (window.editor().choices()[q] & kBestChoiceFlag)
+      QTest::mouseClick(FindControlAs<PictureControl>(&window, kPositionIds[2 * q]), Qt::LeftButton);
+  Save(window, out, "train_quiz_second.png");
+  QTest::mouseClick(FindControlAs<QPushButton>(&window, kReviewButtonId), Qt::LeftButton);
+  Save(window, out, "train_quiz_review.png");
+
+  // Positions through the clipboard: the digit notation with honours 1z-7z
+  // and dead tiles after "|", then a text that is no position.
+  QGuiApplication::clipboard()->setText(QStringLiteral("345m 567p 11z 222z 789s | 5p 7z"));
+  QTest::keyClick(&window, Qt::Key_V, Qt::ControlModifier);
+  Save(window, out, "train_pasted.png");
+  QGuiApplication::clipboard()->setText(QStringLiteral("123m456p 89z"));
+  QTest::keyClick(&window, Qt::Key_V, Qt::ControlModifier);
+  Save(window, out, "train_paste_refused.png");
+
+  // A record file that is no database: the window says so once, and the
+  // file is left as it is.
+  {
+    std::ofstream(records / "damaged.db", std::ios::binary) << std::string(4096, 'x');
+    CtrainDlg damaged(TrainEngines{*evaluator, *quiz, &WorkerPool::Shared(), [seed] { return seed + 100; },
+                                   records / "damaged.db"});
+    damaged.show();
+    QTest::qWait(200);
+    Save(damaged, out, "train_record_off.png");
+  }
 
   // The About box, opened from the window's context menu entry.
   QTimer::singleShot(300, [&] {

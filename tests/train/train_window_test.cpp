@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <memory>
 #include <set>
 
@@ -99,14 +100,22 @@ class TrainWindowTest : public QObject {
   std::unique_ptr<HandValueEvaluator> evaluator_;
   std::unique_ptr<QuizEngine> quiz_;
 
+  static std::filesystem::path RecordFile() {
+    return std::filesystem::temp_directory_path() /
+           ("velmora-train-window-" + std::to_string(QCoreApplication::applicationPid()) + ".db");
+  }
+
   std::unique_ptr<CtrainDlg> MakeWindow() {
-    auto window = std::make_unique<CtrainDlg>(
-        TrainEngines{*evaluator_, *quiz_, &WorkerPool::Shared(), [] { return kSeed; }});
+    // The quiz record goes to a file of the test's own, never the user's.
+    auto window = std::make_unique<CtrainDlg>(TrainEngines{
+        *evaluator_, *quiz_, &WorkerPool::Shared(), [] { return kSeed; }, RecordFile()});
     window->show();
     return window;
   }
 
  private Q_SLOTS:
+  void cleanupTestCase() { std::filesystem::remove(RecordFile()); }
+
   void initTestCase() {
     const LoadResult loaded = LoadHandShapeTablesFile(tables_, VELMORA_TABLE_FILE);
     QVERIFY2(loaded.ok, loaded.message.c_str());

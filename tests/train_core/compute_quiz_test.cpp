@@ -4,6 +4,7 @@
 #include "tests/reference/generated_tables.h"
 #include "train/core/compute.h"
 #include "train/core/quiz.h"
+#include "train/core/quiz_prefetcher.h"
 
 namespace velmora::train {
 namespace {
@@ -131,6 +132,7 @@ TEST_F(TrainCoreTest, QuizIsTheSameForASeedOnAnyNumberOfThreads) {
   EXPECT_EQ(first.tiles, second.tiles);
   EXPECT_EQ(first.choices, second.choices);
   EXPECT_EQ(first.problemsJudged, second.problemsJudged);
+  EXPECT_EQ(first.judgement.ci95, second.judgement.ci95);
   EXPECT_TRUE(QuizEngine::Acceptable(first.judgement.gap()));
   // The best is among the choices, and the means are sorted.
   int flagged = 0;
@@ -138,6 +140,85 @@ TEST_F(TrainCoreTest, QuizIsTheSameForASeedOnAnyNumberOfThreads) {
   EXPECT_EQ(flagged, 1);
   for (int i = 1; i < first.judgement.candidateCount; ++i)
     EXPECT_LE(first.judgement.means[i - 1], first.judgement.means[i]);
+}
+
+// The interval comes from the spread of the playouts: every candidate has
+// one, and four times the rows halve it.
+TEST_F(TrainCoreTest, QuizIntervalsShrinkWithTheRootOfThePlayouts) {
+  const QuizProblem problem{1, 2, 3, 5, 6, 8, 12, 13, 14, 16, 17, 22, 23, 24};
+  PlayoutRules rules;
+  const ProblemJudgement few = QuizEngine(Tables(), 500).EvaluateProblem(problem, 3, rules);
+  const ProblemJudgement many = QuizEngine(Tables(), 2000).EvaluateProblem(problem, 3, rules);
+  ASSERT_EQ(few.candidateCount, many.candidateCount);
+  for (int i = 0; i < few.candidateCount; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_GT(few.ci95[i], 0.05);
+    EXPECT_LT(few.ci95[i], 5.0);
+    double manyOfTheSameTile = 0;
+    for (int j = 0; j < many.candidateCount; ++j)
+      if (many.candidates[j] == few.candidates[i]) manyOfTheSameTile = many.ci95[j];
+    EXPECT_NEAR(manyOfTheSameTile / few.ci95[i], 0.5, 0.1);
+  }
+}
+
+TEST_F(TrainCoreTest, APreparedProblemIsTheProblemOfItsSeed) {
+  PlayoutRules rules;
+  const QuizOffer direct = QuizEngine(Tables(), 150).Run(23, rules);
+  QuizEngine engine(Tables(), 150);
+  QuizPrefetcher prefetcher(engine, 2);
+  EXPECT_FALSE(prefetcher.Take());  // nothing prepared
+  prefetcher.Prepare(23, rules);
+  prefetcher.Prepare(23, rules);  // the same search goes on
+  EXPECT_TRUE(prefetcher.PreparingFor(rules));
+  PlayoutRules chow = rules;
+  chow.chowAllowed = true;
+  EXPECT_FALSE(prefetcher.PreparingFor(chow));
+  std::vector<QuizProgress> reports;
+  std::optional<QuizOffer> taken = prefetcher.Take([&](const QuizProgress& progress, int, int) {
+    reports.push_back(progress);
+    return true;
+  });
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->tiles, direct.tiles);
+  EXPECT_EQ(taken->choices, direct.choices);
+  EXPECT_EQ(taken->judgement.means, direct.judgement.means);
+  EXPECT_EQ(taken->problemsJudged, direct.problemsJudged);
+  // Either it was ready at once, or the last report is the finished search.
+  if (!reports.empty()) EXPECT_EQ(reports.back().problemsJudged, direct.problemsJudged);
+  EXPECT_FALSE(prefetcher.PreparingFor(rules));  // taken
+
+  // A stopped search gives nothing; a new one can start at once.
+  prefetcher.Prepare(24, rules);
+  prefetcher.Stop();
+  EXPECT_FALSE(prefetcher.Take());
+  prefetcher.Prepare(23, rules);
+  std::optional<QuizOffer> again = prefetcher.Take();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->tiles, direct.tiles);
+}
+
+// A caller that stops waiting leaves the search running for a later take.
+TEST_F(TrainCoreTest, AWaitThatGivesUpLeavesTheSearchRunning) {
+  PlayoutRules rules;
+  QuizEngine engine(Tables(), 400);
+  QuizPrefetcher prefetcher(engine, 2);
+  prefetcher.Prepare(5, rules);
+  const QuizOffer direct = QuizEngine(Tables(), 400).Run(5, rules);
+  int calls = 0;
+  std::optional<QuizOffer> first = prefetcher.Take([&](const QuizProgress&, int, int) {
+    ++calls;
+    return false;
+  });
+  if (first) {  // finished before the take: handed over without a wait
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(first->tiles, direct.tiles);
+    return;
+  }
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(prefetcher.PreparingFor(rules));
+  std::optional<QuizOffer> later = prefetcher.Take();
+  ASSERT_TRUE(later);
+  EXPECT_EQ(later->tiles, direct.tiles);
 }
 
 }  // namespace

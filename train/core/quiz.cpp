@@ -1,6 +1,7 @@
 #include "quiz.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/completion.h"
 #include "engine/random.h"
@@ -104,6 +105,7 @@ ProblemJudgement QuizEngine::EvaluateProblem(const QuizProblem& problem, uint64_
     if (counts[k] > 0) judgement.candidates[judgement.candidateCount++] = k;
 
   double blockMeans[kQuizBlocks][14] = {};
+  double blockSquares[kQuizBlocks][14] = {};  // mean of BestSteps squared
   // A block's rows are played as they are dealt: row after row, every
   // candidate on each, so a row is never stored and stays in the core's
   // cache while the candidates read it. Each row goes on shuffling from the
@@ -119,28 +121,46 @@ ProblemJudgement QuizEngine::EvaluateProblem(const QuizProblem& problem, uint64_
       starts[i] = PlayoutHand::FromCounts(hand, rules.wild);
     }
     std::array<int64_t, 14> sums{};
+    std::array<int64_t, 14> squares{};
     for (int r = 0; r < rowsPerBlock_; ++r) {
+      // A stopped search's figures are thrown away, so the block may end
+      // anywhere.
+      if ((r & 255) == 0 && Stopped()) return;
       context.UseRow(rows.Next());
       for (int i = 0; i < judgement.candidateCount; ++i) {
         context.bestSteps = kTrainStepBudget;
         Playout<PlayoutVariant::Quiz>(context, starts[i], 0);
         sums[i] += context.bestSteps;
+        squares[i] += int64_t(context.bestSteps) * context.bestSteps;
       }
     }
-    for (int i = 0; i < judgement.candidateCount; ++i)
+    for (int i = 0; i < judgement.candidateCount; ++i) {
       blockMeans[block][i] = static_cast<double>(sums[i]) / rowsPerBlock_;
+      blockSquares[block][i] = static_cast<double>(squares[i]) / rowsPerBlock_;
+    }
   };
   if (pool) {
     pool->Run(kQuizBlocks, work, wait);
   } else {
     for (int block = 0; block < kQuizBlocks; ++block) work(block);
   }
+  if (Stopped()) throw QuizSearchStopped{};
   playouts_ += uint64_t(kQuizBlocks) * rowsPerBlock_ * judgement.candidateCount;
 
+  const double samples = double(kQuizBlocks) * rowsPerBlock_;
   for (int i = 0; i < judgement.candidateCount; ++i) {
     double sum = 0;
-    for (int block = 0; block < kQuizBlocks; ++block) sum += blockMeans[block][i];
+    double square = 0;
+    for (int block = 0; block < kQuizBlocks; ++block) {
+      sum += blockMeans[block][i];
+      square += blockSquares[block][i];
+    }
     judgement.means[i] = sum / kQuizBlocks;
+    // Every row is an independent order of the unseen tiles, so the
+    // playouts of one candidate are independent samples of its steps.
+    const double mean = judgement.means[i];
+    const double variance = std::max(0.0, (square / kQuizBlocks - mean * mean) * samples / std::max(1.0, samples - 1));
+    judgement.ci95[i] = 1.96 * std::sqrt(variance / samples);
   }
   // Neighbour swaps only when the left mean is strictly greater: equal means
   // keep increasing kind order.
@@ -149,6 +169,7 @@ ProblemJudgement QuizEngine::EvaluateProblem(const QuizProblem& problem, uint64_
     for (int i = 0; i + 1 < judgement.candidateCount; ++i) {
       if (judgement.means[i] > judgement.means[i + 1]) {
         std::swap(judgement.means[i], judgement.means[i + 1]);
+        std::swap(judgement.ci95[i], judgement.ci95[i + 1]);
         std::swap(judgement.candidates[i], judgement.candidates[i + 1]);
         swapped = true;
       }

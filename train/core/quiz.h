@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -48,6 +49,9 @@ struct ProblemJudgement {
   int candidateCount = 0;
   std::array<TileCode, 14> candidates{};  // best first after judging
   std::array<double, 14> means{};         // mean BestSteps of each
+  // Half-width of each mean's 95 % confidence interval, from the spread of
+  // its playouts (in steps, like the mean).
+  std::array<double, 14> ci95{};
   double gap() const { return means[1] - means[0]; }
 };
 
@@ -64,6 +68,10 @@ struct QuizProgress {
   int batches = 0;
   int problemsJudged = 0;
 };
+
+// Thrown by EvaluateProblem and Run when the stop flag was raised: the
+// search was abandoned and gave no problem.
+struct QuizSearchStopped {};
 
 class QuizEngine {
  public:
@@ -86,11 +94,20 @@ class QuizEngine {
   static std::array<int, 4> Choices(const ProblemJudgement& judgement);
 
   uint64_t playouts() const { return playouts_; }
+  int rowsPerBlock() const { return rowsPerBlock_; }
+
+  // A flag another thread may raise to abandon the running search within a
+  // few hundred rows; null (the default) for none. The flag is read, never
+  // written.
+  void SetStopFlag(const std::atomic<bool>* stop) { stop_ = stop; }
 
  private:
+  bool Stopped() const { return stop_ && stop_->load(std::memory_order_relaxed); }
+
   const HandShapeTables& tables_;
   int rowsPerBlock_;
   uint64_t playouts_ = 0;
+  const std::atomic<bool>* stop_ = nullptr;
 };
 
 }  // namespace velmora::train

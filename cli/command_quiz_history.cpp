@@ -1,0 +1,106 @@
+// velmora quiz-history: what the quiz record holds — totals and the latest
+// mistakes — read from the record database the training tool writes.
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "command_line.h"
+#include "commands.h"
+#include "hand_notation.h"
+#include "records/quiz_record.h"
+#include "records/record_store.h"
+
+namespace velmora::cli {
+
+namespace {
+
+constexpr int kMistakesShown = 10;
+
+std::string HandOf(const std::array<TileCode, 14>& tiles) {
+  TileCounts counts{};
+  for (TileCode k : tiles) ++counts[k];
+  return FormatHand(counts);
+}
+
+std::string Percent(const records::QuizTotals& totals) {
+  if (!totals.answered) return "-";
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f %%", 100.0 * totals.accuracy());
+  return text;
+}
+
+}  // namespace
+
+int RunQuizHistory(std::vector<std::string> argv) {
+  Arguments args(std::move(argv));
+  const bool json = args.Flag("--json");
+  std::optional<std::string> database = args.Value("--database");
+  std::vector<std::string> rest = args.Rest();
+  if (args.failed() || !rest.empty()) {
+    PrintError(args.failed() ? args.error() : "usage: velmora quiz-history [--database FILE] [--json]");
+    return kExitBadInput;
+  }
+  records::StoreOpening opening =
+      database ? records::RecordStore::Open(*database) : records::RecordStore::OpenUserDatabase();
+  if (!opening.store) {
+    PrintError("no quiz record: " + opening.message);
+    return kExitFileError;
+  }
+  records::QuizRecord record(*opening.store);
+  records::QuizTotals totals;
+  std::vector<records::QuizMistake> mistakes;
+  try {
+    totals = record.Totals();
+    mistakes = record.RecentMistakes(kMistakesShown);
+  } catch (const std::exception& error) {
+    PrintError("the quiz record in " + opening.store->file().string() + " cannot be read: " + error.what());
+    return kExitFileError;
+  }
+
+  if (json) {
+    nlohmann::ordered_json out = {{"database", opening.store->file().string()},
+                          {"shown", totals.shown},
+                          {"answered", totals.answered},
+                          {"right_first_try", totals.rightFirstTry},
+                          {"accuracy", totals.answered ? nlohmann::ordered_json(totals.accuracy()) : nlohmann::ordered_json()},
+                          {"streak", totals.streak},
+                          {"mistakes", nlohmann::ordered_json::array()}};
+    for (const records::QuizMistake& m : mistakes) {
+      const records::QuizProblemShown& p = m.showing.problem;
+      nlohmann::ordered_json choices = nlohmann::ordered_json::array();
+      for (TileCode k : p.choices) choices.push_back(FormatTile(k));
+      out["mistakes"].push_back({{"shown_at", m.showing.shownAt},
+                                 {"hand", HandOf(p.tiles)},
+                                 {"choices", choices},
+                                 {"best", FormatTile(p.best)},
+                                 {"answered", FormatTile(m.answered)},
+                                 {"seconds", m.seconds},
+                                 {"misses", m.misses},
+                                 {"chow", p.chowAllowed},
+                                 {"discard_win", p.discardWinAllowed},
+                                 {"seed", p.seed},
+                                 {"review", p.reviewOf != 0}});
+    }
+    std::printf("%s\n", out.dump().c_str());
+    return 0;
+  }
+  std::printf("record           %s\n", opening.store->file().c_str());
+  std::printf("problems shown   %d\n", totals.shown);
+  std::printf("answered         %d\n", totals.answered);
+  std::printf("right first try  %d (%s)\n", totals.rightFirstTry, Percent(totals).c_str());
+  std::printf("current streak   %d\n", totals.streak);
+  if (mistakes.empty()) {
+    std::printf("no mistakes\n");
+    return 0;
+  }
+  std::printf("last mistakes, newest first:\n");
+  for (const records::QuizMistake& m : mistakes) {
+    const records::QuizProblemShown& p = m.showing.problem;
+    std::printf("  %.16s  %s  chose %s, best %s, %.1f s, missed %d time%s%s\n",
+                m.showing.shownAt.c_str(), HandOf(p.tiles).c_str(), FormatTile(m.answered).c_str(),
+                FormatTile(p.best).c_str(), m.seconds, m.misses, m.misses == 1 ? "" : "s",
+                p.chowAllowed ? ", chow" : "");
+  }
+  return 0;
+}
+
+}  // namespace velmora::cli
