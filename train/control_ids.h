@@ -13,7 +13,7 @@ namespace velmora::train {
 inline constexpr int kComputeButtonId = 1000;  // "AI计算"
 inline constexpr int kClearButtonId = 1001;    // "清空牌局"
 inline constexpr int kQuizButtonId = 1101;     // "百万题库"
-inline constexpr int kAnalyseButtonId = 1130;  // "全部分析", between the two rows, under "AI计算"
+inline constexpr int kAnalyseButtonId = 1140;  // "全部分析", between the two rows, under "AI计算"
 
 // Text labels (label font, yellow on the cloth).
 inline constexpr int kBannerId = 1110;
