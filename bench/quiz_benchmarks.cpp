@@ -4,6 +4,8 @@
 // at the last one, here for a user who answers in 3 s.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -29,6 +31,14 @@ const HandShapeTables& Tables() {
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// Processor time of the whole process, every thread: on a shared machine
+// the wall time of a search says more about the neighbours than about it.
+double ProcessorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + 1e-6 * (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
 void ReportLatencies(benchmark::State& state, std::vector<double> latencies) {
   std::sort(latencies.begin(), latencies.end());
   const auto at = [&](double share) {
@@ -50,6 +60,7 @@ void BM_QuizRequestWithoutLookAhead(benchmark::State& state) {
   PlayoutRules rules;
   std::vector<double> latencies;
   uint64_t seed = 1000;
+  const double processorStart = ProcessorSeconds();
   for (auto _ : state) {
     const auto start = Clock::now();
     benchmark::DoNotOptimize(engine.Run(seed++, rules, &pool));
@@ -57,11 +68,16 @@ void BM_QuizRequestWithoutLookAhead(benchmark::State& state) {
     state.SetIterationTime(latencies.back());
   }
   ReportLatencies(state, latencies);
+  // What one search costs the processors; divided by the cores, the wall
+  // time of a search on an otherwise idle machine.
+  state.counters["cpu_s_per_search"] = (ProcessorSeconds() - processorStart) / latencies.size();
+  state.counters["threads"] = pool.threads();
 }
 BENCHMARK(BM_QuizRequestWithoutLookAhead)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // The window's way: the first problem is searched at the first click, and
-// each later one while the user spends `think` seconds on the one before.
+// later ones while the user spends `think` seconds on each, up to
+// kQuizProblemsAhead ahead.
 void BM_QuizRequestWithLookAhead(benchmark::State& state) {
   const auto think = std::chrono::milliseconds(state.range(0));
   const int requests = static_cast<int>(state.range(1));
@@ -71,12 +87,11 @@ void BM_QuizRequestWithLookAhead(benchmark::State& state) {
   for (auto _ : state) {
     std::vector<double> latencies;
     uint64_t seed = 1000;
-    prefetcher.Prepare(seed, rules);
+    prefetcher.Prepare(seed, rules);  // at the first click
     for (int r = 0; r < requests; ++r) {
       const auto start = Clock::now();
       benchmark::DoNotOptimize(prefetcher.Take());
       latencies.push_back(Seconds(Clock::now() - start));
-      prefetcher.Prepare(++seed, rules);
       std::this_thread::sleep_for(think);
     }
     prefetcher.Stop();

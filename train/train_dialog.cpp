@@ -268,8 +268,8 @@ PlayoutRules CtrainDlg::CurrentRules() const {
 }
 
 // The clock in whole seconds, as for every evaluation, but never a seed
-// used before: the next problem is searched the moment one is shown, well
-// within the same second.
+// shown before: the searches ahead take the seeds after the one they start
+// from, and a new start can fall within the same second.
 uint64_t CtrainDlg::NextQuizSeed() {
   uint64_t seed = engines_.seed();
   if (quizSeeded_ && seed <= lastQuizSeed_) seed = lastQuizSeed_ + 1;
@@ -281,14 +281,13 @@ uint64_t CtrainDlg::NextQuizSeed() {
 void CtrainDlg::OnQuiz() {
   if (editor_.busy()) return;
   const PlayoutRules rules = CurrentRules();
-  // The problem searched in advance is kept when the rules are still the
-  // ones it was searched under.
+  // Problems searched ahead are kept while the rules are still the ones
+  // they were searched under.
   if (!prefetcher_->PreparingFor(rules)) prefetcher_->Prepare(NextQuizSeed(), rules);
-  const uint64_t seed = prefetcher_->seed();
   if (!editor_.BeginQuizSearch()) return;
-  std::optional<QuizOffer> offer;
+  std::optional<PreparedQuiz> prepared;
   if (prefetcher_->Ready()) {
-    offer = prefetcher_->Take();
+    prepared = prefetcher_->Take();
   } else {
     BusyScope busy(*this, QStringLiteral("出题中：正在发牌…"));
     auto wait = [this](const QuizProgress& done, int finished, int total) {
@@ -300,21 +299,25 @@ void CtrainDlg::OnQuiz() {
       return !closeRequested_;
     };
     try {
-      offer = prefetcher_->Take(wait);
+      prepared = prefetcher_->Take(wait);
     } catch (...) {
       editor_.AbandonQuizSearch();
       throw;
     }
+    if (prepared) {  // the search's last count, as it ended
+      controls_.progressText->setText(
+          QuizProgressText(prepared->offer.batches, prepared->offer.problemsJudged));
+      ProcessEvents();
+    }
   }
-  if (!offer) {  // the window is closing: FinishDeferredClose ends it below
+  if (!prepared) {  // the window is closing: FinishDeferredClose ends it below
     prefetcher_->Stop();
     editor_.AbandonQuizSearch();
     FinishDeferredClose();
     return;
   }
-  ShowQuizOffer(*offer, seed, rules, 0);
-  // The next problem, searched while the user looks at this one.
-  prefetcher_->Prepare(NextQuizSeed(), rules);
+  lastQuizSeed_ = std::max(lastQuizSeed_, prepared->seed);
+  ShowQuizOffer(prepared->offer, prepared->seed, rules, 0);
   FinishDeferredClose();
 }
 

@@ -161,40 +161,45 @@ TEST_F(TrainCoreTest, QuizIntervalsShrinkWithTheRootOfThePlayouts) {
   }
 }
 
-TEST_F(TrainCoreTest, APreparedProblemIsTheProblemOfItsSeed) {
+TEST_F(TrainCoreTest, PreparedProblemsAreTheProblemsOfTheirSeeds) {
   PlayoutRules rules;
-  const QuizOffer direct = QuizEngine(Tables(), 150).Run(23, rules);
   QuizEngine engine(Tables(), 150);
-  QuizPrefetcher prefetcher(engine, 2);
+  QuizPrefetcher prefetcher(engine, 2, 2);
   EXPECT_FALSE(prefetcher.Take());  // nothing prepared
   prefetcher.Prepare(23, rules);
-  prefetcher.Prepare(23, rules);  // the same search goes on
+  prefetcher.Prepare(40, rules);  // the searches under way go on
   EXPECT_TRUE(prefetcher.PreparingFor(rules));
   PlayoutRules chow = rules;
   chow.chowAllowed = true;
   EXPECT_FALSE(prefetcher.PreparingFor(chow));
-  std::vector<QuizProgress> reports;
-  std::optional<QuizOffer> taken = prefetcher.Take([&](const QuizProgress& progress, int, int) {
-    reports.push_back(progress);
-    return true;
-  });
-  ASSERT_TRUE(taken);
-  EXPECT_EQ(taken->tiles, direct.tiles);
-  EXPECT_EQ(taken->choices, direct.choices);
-  EXPECT_EQ(taken->judgement.means, direct.judgement.means);
-  EXPECT_EQ(taken->problemsJudged, direct.problemsJudged);
-  // Either it was ready at once, or the last report is the finished search.
-  if (!reports.empty()) EXPECT_EQ(reports.back().problemsJudged, direct.problemsJudged);
-  EXPECT_FALSE(prefetcher.PreparingFor(rules));  // taken
+  for (uint64_t seed : {23, 24, 25}) {
+    SCOPED_TRACE(seed);
+    const QuizOffer direct = QuizEngine(Tables(), 150).Run(seed, rules);
+    std::vector<QuizProgress> reports;
+    std::optional<PreparedQuiz> taken = prefetcher.Take([&](const QuizProgress& progress, int, int) {
+      reports.push_back(progress);
+      return true;
+    });
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->seed, seed);
+    EXPECT_EQ(taken->offer.tiles, direct.tiles);
+    EXPECT_EQ(taken->offer.choices, direct.choices);
+    EXPECT_EQ(taken->offer.judgement.means, direct.judgement.means);
+    EXPECT_EQ(taken->offer.problemsJudged, direct.problemsJudged);
+    for (const QuizProgress& report : reports) EXPECT_LE(report.problemsJudged, direct.problemsJudged);
+  }
+  // The chain goes on seed after seed.
+  EXPECT_EQ(prefetcher.Take()->seed, 26u);
+  EXPECT_EQ(prefetcher.Take()->seed, 27u);
 
-  // A stopped search gives nothing; a new one can start at once.
-  prefetcher.Prepare(24, rules);
+  // Other rules start again from the seed given; a stopped chain gives
+  // nothing.
+  prefetcher.Prepare(7, chow);
+  EXPECT_FALSE(prefetcher.PreparingFor(rules));
+  EXPECT_EQ(prefetcher.Take()->offer.tiles, QuizEngine(Tables(), 150).Run(7, chow).tiles);
   prefetcher.Stop();
+  EXPECT_FALSE(prefetcher.PreparingFor(chow));
   EXPECT_FALSE(prefetcher.Take());
-  prefetcher.Prepare(23, rules);
-  std::optional<QuizOffer> again = prefetcher.Take();
-  ASSERT_TRUE(again);
-  EXPECT_EQ(again->tiles, direct.tiles);
 }
 
 // A caller that stops waiting leaves the search running for a later take.
@@ -205,20 +210,20 @@ TEST_F(TrainCoreTest, AWaitThatGivesUpLeavesTheSearchRunning) {
   prefetcher.Prepare(5, rules);
   const QuizOffer direct = QuizEngine(Tables(), 400).Run(5, rules);
   int calls = 0;
-  std::optional<QuizOffer> first = prefetcher.Take([&](const QuizProgress&, int, int) {
+  std::optional<PreparedQuiz> first = prefetcher.Take([&](const QuizProgress&, int, int) {
     ++calls;
     return false;
   });
-  if (first) {  // finished before the take: handed over without a wait
+  if (first) {  // found before the take: handed over without a wait
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(first->tiles, direct.tiles);
+    EXPECT_EQ(first->offer.tiles, direct.tiles);
     return;
   }
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(prefetcher.PreparingFor(rules));
-  std::optional<QuizOffer> later = prefetcher.Take();
+  std::optional<PreparedQuiz> later = prefetcher.Take();
   ASSERT_TRUE(later);
-  EXPECT_EQ(later->tiles, direct.tiles);
+  EXPECT_EQ(later->offer.tiles, direct.tiles);
 }
 
 }  // namespace

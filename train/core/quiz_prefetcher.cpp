@@ -2,6 +2,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
 
 namespace velmora::train {
 
@@ -16,114 +20,131 @@ constexpr auto kWaitStep = std::chrono::milliseconds(15);
 
 }  // namespace
 
-// What the search thread shares with the caller. The thread writes under
-// the mutex; the stop flag is the caller's, read by the engine.
-struct QuizPrefetcher::Search {
+// What the search thread shares with the caller: everything under the
+// mutex, but the stop flag, which the engine reads while it judges.
+struct QuizPrefetcher::Chain {
   std::mutex mutex;
   std::condition_variable changed;
   std::atomic<bool> stop{false};
-  bool done = false;
-  std::optional<QuizOffer> offer;
+  std::deque<PreparedQuiz> ready;
   std::exception_ptr failure;
-  QuizProgress progress;
-  int reports = 0;  // progress reports so far
-  int finished = 0;
+  bool ended = false;     // the thread has left its loop
+  QuizProgress progress;  // of the search under way
+  int reports = 0;        // progress reports so far
+  int finished = 0;       // blocks of the problem being judged
   int total = 0;
 };
 
-QuizPrefetcher::QuizPrefetcher(QuizEngine& engine, int threads) : engine_(engine), pool_(threads) {}
+QuizPrefetcher::QuizPrefetcher(QuizEngine& engine, int threads, int ahead)
+    : engine_(engine), pool_(threads), ahead_(ahead < 1 ? 1 : ahead) {}
 
 QuizPrefetcher::~QuizPrefetcher() {
   Stop();
   engine_.SetStopFlag(nullptr);
 }
 
-void QuizPrefetcher::Prepare(uint64_t seed, const PlayoutRules& rules) {
-  if (search_ && seed == seed_ && SameRules(rules, rules_)) return;
+void QuizPrefetcher::Prepare(uint64_t firstSeed, const PlayoutRules& rules) {
+  if (PreparingFor(rules)) return;
   Stop();
-  seed_ = seed;
   rules_ = rules;
-  search_ = std::make_unique<Search>();
-  Search* search = search_.get();
-  engine_.SetStopFlag(&search->stop);
-  thread_ = std::thread([this, search, seed, rules] {
-    auto blocks = [search](int finished, int total) {
-      std::lock_guard lock(search->mutex);
-      search->finished = finished;
-      search->total = total;
+  chain_ = std::make_unique<Chain>();
+  Chain* chain = chain_.get();
+  engine_.SetStopFlag(&chain->stop);
+  thread_ = std::thread([this, chain, firstSeed, rules] {
+    auto blocks = [chain](int finished, int total) {
+      std::lock_guard lock(chain->mutex);
+      chain->finished = finished;
+      chain->total = total;
     };
-    auto progress = [search](const QuizProgress& done) {
-      std::lock_guard lock(search->mutex);
-      search->progress = done;
-      ++search->reports;
-      search->changed.notify_all();
+    auto progress = [chain](const QuizProgress& done) {
+      std::lock_guard lock(chain->mutex);
+      chain->progress = done;
+      ++chain->reports;
+      chain->changed.notify_all();
     };
-    std::optional<QuizOffer> offer;
-    std::exception_ptr failure;
-    try {
-      offer = engine_.Run(seed, rules, &pool_, blocks, progress);
-    } catch (const QuizSearchStopped&) {
-      // Abandoned: nothing to keep.
-    } catch (...) {
-      failure = std::current_exception();
+    for (uint64_t seed = firstSeed;; ++seed) {
+      {
+        std::unique_lock lock(chain->mutex);
+        chain->changed.wait(lock, [&] {
+          return chain->stop.load() || static_cast<int>(chain->ready.size()) < ahead_;
+        });
+        if (chain->stop) break;
+        chain->progress = {};
+        chain->finished = chain->total = 0;
+      }
+      try {
+        QuizOffer offer = engine_.Run(seed, rules, &pool_, blocks, progress);
+        std::lock_guard lock(chain->mutex);
+        chain->ready.push_back({std::move(offer), seed});
+        chain->changed.notify_all();
+      } catch (const QuizSearchStopped&) {
+        break;  // abandoned: nothing to keep
+      } catch (...) {
+        std::lock_guard lock(chain->mutex);
+        chain->failure = std::current_exception();
+        break;
+      }
     }
-    std::lock_guard lock(search->mutex);
-    search->offer = std::move(offer);
-    search->failure = failure;
-    search->done = true;
-    search->changed.notify_all();
+    std::lock_guard lock(chain->mutex);
+    chain->ended = true;
+    chain->changed.notify_all();
   });
 }
 
 bool QuizPrefetcher::PreparingFor(const PlayoutRules& rules) const {
-  return search_ && SameRules(rules, rules_);
+  if (!chain_ || !SameRules(rules, rules_)) return false;
+  std::lock_guard lock(chain_->mutex);
+  return !chain_->ended || !chain_->ready.empty();
 }
 
 bool QuizPrefetcher::Ready() const {
-  if (!search_) return false;
-  std::lock_guard lock(search_->mutex);
-  return search_->done;
+  if (!chain_) return false;
+  std::lock_guard lock(chain_->mutex);
+  return !chain_->ready.empty();
 }
 
-std::optional<QuizOffer> QuizPrefetcher::Take(const WaitCallback& wait) {
-  if (!search_) return std::nullopt;
-  Search& search = *search_;
-  std::unique_lock lock(search.mutex);
-  // Ready at once: no wait and no progress to show. Otherwise every report
-  // reaches the caller, the last one before the problem is handed over.
-  if (!search.done && wait) {
-    int reported = 0;
-    for (;;) {
-      search.changed.wait_for(lock, kWaitStep, [&] { return search.done || search.reports != reported; });
-      const QuizProgress progress = search.progress;
-      const int finished = search.finished;
-      const int total = search.total;
-      reported = search.reports;
-      const bool done = search.done;
+std::optional<PreparedQuiz> QuizPrefetcher::Take(const WaitCallback& wait) {
+  if (!chain_) return std::nullopt;
+  Chain& chain = *chain_;
+  std::unique_lock lock(chain.mutex);
+  auto settled = [&] { return !chain.ready.empty() || chain.ended; };
+  if (!settled() && wait) {
+    int reported = -1;
+    while (!settled()) {
+      chain.changed.wait_for(lock, kWaitStep, [&] { return settled() || chain.reports != reported; });
+      const QuizProgress progress = chain.progress;
+      const int finished = chain.finished;
+      const int total = chain.total;
+      reported = chain.reports;
       lock.unlock();
       if (!wait(progress, finished, total)) return std::nullopt;
       lock.lock();
-      if (done && search.reports == reported) break;
     }
   }
-  search.changed.wait(lock, [&] { return search.done; });
-  std::optional<QuizOffer> offer = std::move(search.offer);
-  const std::exception_ptr failure = search.failure;
-  lock.unlock();
-  Join();
-  search_.reset();
-  if (failure) std::rethrow_exception(failure);
-  return offer;
+  chain.changed.wait(lock, settled);
+  if (chain.ready.empty()) {
+    const std::exception_ptr failure = chain.failure;
+    lock.unlock();
+    Stop();
+    if (failure) std::rethrow_exception(failure);
+    return std::nullopt;
+  }
+  PreparedQuiz taken = std::move(chain.ready.front());
+  chain.ready.pop_front();
+  chain.changed.notify_all();  // room for one more
+  return taken;
 }
 
 void QuizPrefetcher::Stop() {
-  if (search_) search_->stop = true;
-  Join();
-  search_.reset();
-}
-
-void QuizPrefetcher::Join() {
+  if (chain_) {
+    {
+      std::lock_guard lock(chain_->mutex);
+      chain_->stop = true;
+    }
+    chain_->changed.notify_all();
+  }
   if (thread_.joinable()) thread_.join();
+  chain_.reset();
 }
 
 }  // namespace velmora::train

@@ -1,23 +1,22 @@
-// The next quiz problem, searched while the user still looks at the last.
+// Quiz problems searched before the user asks for them.
 //
 // A search takes seconds (problems are judged until one is close enough to
-// be a puzzle), far longer than a user waits happily after a click. So as
-// soon as a problem is on screen the next one is searched on a thread of
-// its own, and the quiz button usually finds it ready.
+// be a puzzle), far longer than a user waits happily after a click, and
+// some searches take several times as long as others. So once the quiz is
+// in use, problems are searched on a thread of their own, one seed after
+// the other, and up to a few are kept ready: the quiz button takes the
+// oldest at once, and a slow search is absorbed by those found before it.
 //
-// The search is QuizEngine::Run for one seed and one set of rules, exactly
+// Each search is QuizEngine::Run for one seed and one set of rules, exactly
 // as if it ran on the caller's thread: the problem for a seed does not
-// depend on when or where it was searched. It runs on its own worker pool,
-// so a compute command or any other evaluation on the program's shared
-// pool never finds that pool busy.
+// depend on when or where it was searched. The searches run on a worker
+// pool of their own, so a compute command or any other evaluation on the
+// program's shared pool never finds that pool busy.
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -25,47 +24,57 @@
 
 namespace velmora::train {
 
+// Problems kept ready: enough to ride out a search or two that take several
+// times the usual, few enough that an idle window soon stops working.
+inline constexpr int kQuizProblemsAhead = 3;
+
+struct PreparedQuiz {
+  QuizOffer offer;
+  uint64_t seed = 0;  // the problem is QuizEngine::Run(seed, rules)
+};
+
 class QuizPrefetcher {
  public:
-  // What a waiting caller is told now and then: the search's progress, and
-  // the blocks of the problem being judged. Returning false stops waiting.
+  // What a waiting caller is told now and then: the progress of the search
+  // under way, and the blocks of the problem it judges. Returning false
+  // stops waiting.
   using WaitCallback = std::function<bool(const QuizProgress& progress, int finished, int total)>;
 
-  // `engine` is used by the search thread alone while a search runs.
-  QuizPrefetcher(QuizEngine& engine, int threads = WorkerPool::DefaultThreads());
+  // `engine` is used by the search thread alone while searches run.
+  QuizPrefetcher(QuizEngine& engine, int threads = WorkerPool::DefaultThreads(),
+                 int ahead = kQuizProblemsAhead);
   ~QuizPrefetcher();
   QuizPrefetcher(const QuizPrefetcher&) = delete;
   QuizPrefetcher& operator=(const QuizPrefetcher&) = delete;
 
-  // Starts the search for `seed` under `rules`, abandoning any other; a
-  // search already running or finished for the same seed and rules is kept.
-  void Prepare(uint64_t seed, const PlayoutRules& rules);
-  // True while a search for these rules is running or its problem waits.
+  // Starts searching the problems of seeds firstSeed, firstSeed + 1, ...
+  // under `rules`, abandoning searches under other rules; searches already
+  // going on under the same rules are kept, whatever their seeds.
+  void Prepare(uint64_t firstSeed, const PlayoutRules& rules);
+  // True while searches for these rules go on or their problems wait.
   bool PreparingFor(const PlayoutRules& rules) const;
   // True when a problem is ready to take.
   bool Ready() const;
-  uint64_t seed() const { return seed_; }
 
-  // The prepared problem. Returns it at once when it is ready; otherwise
-  // waits, calling `wait` on this thread about every 15 ms and after every
-  // judged problem, the last one included. nullopt when nothing was
-  // prepared or `wait` returned false (the search goes on). A search that
-  // failed throws its exception here.
-  std::optional<QuizOffer> Take(const WaitCallback& wait = {});
+  // The oldest problem found. Returns it at once when one is ready;
+  // otherwise waits, calling `wait` on this thread about every 15 ms and
+  // after every judged problem. nullopt when nothing is being prepared or
+  // `wait` returned false (the search goes on). A search that failed
+  // throws its exception here.
+  std::optional<PreparedQuiz> Take(const WaitCallback& wait = {});
 
-  // Abandons a running search (within a few hundred rows) and waits for its
-  // thread; a finished problem is dropped too.
+  // Abandons the running search (within a few hundred rows), waits for its
+  // thread and drops the problems found.
   void Stop();
 
  private:
-  struct Search;
-  void Join();
+  struct Chain;
 
   QuizEngine& engine_;
   WorkerPool pool_;
-  std::unique_ptr<Search> search_;
+  int ahead_;
+  std::unique_ptr<Chain> chain_;
   std::thread thread_;
-  uint64_t seed_ = 0;
   PlayoutRules rules_{};
 };
 
