@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "command_line.h"
+#include "cli/quoted_input.h"
 #include "commands.h"
 #include "engine/random.h"
 #include "game/discard_evaluation.h"
@@ -49,7 +50,7 @@ int RunDecide(std::vector<std::string> argv) {
     return kExitBadInput;
   }
   if (hand.tiles.size() != 14) {
-    PrintError("the hand must hold 14 tiles, not " + std::to_string(hand.tiles.size()) + ": " + rest[0]);
+    PrintError("the hand must hold 14 tiles, not " + std::to_string(hand.tiles.size()) + ": " + QuotedInput(rest[0]));
     return kExitBadInput;
   }
   GameState state;
@@ -62,7 +63,7 @@ int RunDecide(std::vector<std::string> argv) {
   }
   for (TileCode k : hand.tiles) {
     if (WallKindCounts(state.rules)[k] == 0) {
-      PrintError("the rules leave " + FormatTile(k) + " out of the wall: " + rest[0]);
+      PrintError("the rules leave " + FormatTile(k) + " out of the wall: " + QuotedInput(rest[0]));
       return kExitBadInput;
     }
   }

@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "cli/quoted_input.h"
 #include "engine/random.h"
 
 #include <charconv>
@@ -49,13 +50,15 @@ std::vector<std::string> Arguments::Values(std::string_view name) {
 
 std::vector<std::string> Arguments::Rest() {
   for (const std::string& arg : args_) {
-    if (arg.size() > 2 && arg.rfind("--", 0) == 0 && error_.empty()) error_ = "unknown option " + arg;
+    if (arg.size() > 2 && arg.rfind("--", 0) == 0 && error_.empty()) error_ = "unknown option " + QuotedInput(arg);
   }
   return args_;
 }
 
 void PrintError(std::string_view message) {
-  std::fprintf(stderr, "velmora: %.*s\n", static_cast<int>(message.size()), message.data());
+  // Escaped once more here: whatever a message quotes, it stays one line.
+  const std::string line = OneLine(message);
+  std::fprintf(stderr, "velmora: %s\n", line.c_str());
 }
 
 std::optional<long long> ParseInteger(std::string_view text, long long low, long long high) {
@@ -73,7 +76,7 @@ bool SeedOption(const std::optional<std::string>& text, uint64_t& seed) {
   }
   auto value = ParseInteger(*text, 0, INT64_MAX);
   if (!value) {
-    PrintError("--seed takes a whole number, not \"" + *text + "\"");
+    PrintError("--seed takes a whole number, not " + QuotedInput(*text));
     return false;
   }
   seed = static_cast<uint64_t>(*value);

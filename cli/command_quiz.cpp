@@ -47,6 +47,11 @@ int RunQuiz(std::vector<std::string> argv) {
   train::QuizOffer offer = quiz.Run(seed, rules, &WorkerPool::Shared());
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
+  if (!offer.found) {
+    PrintError("no quiz problem after " + std::to_string(offer.deals) + " deals and " +
+               std::to_string(offer.problemsJudged) + " judged problems; the search stops here");
+    return kExitFileError;
+  }
   const train::ProblemJudgement& judged = offer.judgement;
   TileCode best = judged.candidates[0];
   if (json) {

@@ -1,8 +1,10 @@
 // velmora stats: what the game's start-up would restore from a statistics
 // file, read without changing it (a torn tail is reported and left alone).
 #include <cstdio>
+#include <filesystem>
 
 #include "command_line.h"
+#include "cli/quoted_input.h"
 #include "commands.h"
 #include "game/rank_title.h"
 #include "game/rule_word.h"
@@ -43,6 +45,13 @@ int RunStats(std::vector<std::string> argv) {
     return kExitBadInput;
   }
   const std::string path = rest.empty() ? kStatisticsFileName : rest[0];
+  // Without FILE a missing train.ini is a first start; a file the user
+  // named and that is not there is a mistake (a wrong path), not defaults.
+  std::error_code ec;
+  if (!rest.empty() && !std::filesystem::exists(std::filesystem::status(path, ec))) {
+    PrintError("no statistics file " + QuotedInput(path));
+    return kExitFileError;
+  }
 
   const StatisticsReadResult read = ReadStatisticsFile(path, TornTailHandling::LeaveFile);
   if (!read.found && !read.message.empty()) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "command_line.h"
+#include "cli/quoted_input.h"
 #include "commands.h"
 #include "hand_notation.h"
 #include "engine/random.h"
@@ -60,7 +61,7 @@ int RunValue(std::vector<std::string> argv) {
   position.firstDiscard = picked[0];
   position.secondDiscard = picked[1];
   if (const char* problem = train::PositionProblem(position); *problem) {
-    PrintError(std::string(problem) + ": " + rest[0]);
+    PrintError(std::string(problem) + ": " + QuotedInput(rest[0]));
     return kExitBadInput;
   }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/quoted_input.h"
 #include "command_line.h"
 #include "commands.h"
 
@@ -58,6 +59,6 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 2, argv + argc);
   for (const Command& command : kCommands)
     if (!std::strcmp(argv[1], command.name)) return command.run(std::move(args));
-  velmora::cli::PrintError(std::string("unknown command \"") + argv[1] + "\" (velmora --help lists them)");
+  velmora::cli::PrintError("unknown command " + velmora::QuotedInput(argv[1]) + " (velmora --help lists them)");
   return velmora::cli::kExitBadInput;
 }

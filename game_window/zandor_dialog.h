@@ -54,7 +54,8 @@ struct ZandorOptions {
 
 struct StartupResult {
   bool ok = true;
-  std::string message;  // one line, when not ok
+  std::string message;   // one line, when not ok, for the error stream
+  QString windowMessage; // the same in the window's language, for the message box
 };
 
 class CZandorDlg : public QDialog, public TableView {

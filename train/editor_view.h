@@ -29,7 +29,8 @@ class EditorView {
   virtual void ShowQuizLetters(bool shown) = 0;
   // The mark under quiz choice 0..3.
   virtual void ShowAnswerMark(int choice, AnswerMark mark) = 0;
-  // The palette's 200 ms timer: a lone click is completed when it fires,
+  // The palette's click timer (the desktop's double-click interval): a
+  // lone click is completed when it fires,
   // a double-click stops it first.
   virtual void StartClickTimer() = 0;
   virtual void StopClickTimer() = 0;

@@ -2,11 +2,13 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyleHints>
 #include <optional>
 
 #include "train/about_dialog.h"
@@ -17,7 +19,6 @@ namespace velmora::train {
 namespace {
 
 const QColor kClothGreen{0, 128, 88};
-constexpr int kClickTimerMs = 200;
 
 // Thrown from the quiz's progress report, which QuizEngine::Run makes
 // between two judged problems (never while workers run), to end a search
@@ -55,7 +56,6 @@ CtrainDlg::CtrainDlg(TrainEngines engines, QWidget* parent)
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(DialogUnitsToPixels(kWindowWidthUnits), DialogUnitsToPixels(kWindowHeightUnits));
   setFont(DialogFont());
-  clickTimer_.setInterval(kClickTimerMs);
   WireControls();
   BuildWindowMenu();
 }
@@ -201,10 +201,14 @@ void CtrainDlg::OnQuiz() {
       throw;
     }
   }
-  if (offer)
+  if (offer && offer->found) {
     editor_.OfferQuiz(offer->counts, offer->choices);
-  else
+  } else {
     editor_.AbandonQuizSearch();
+    // The search is bounded; only tables that let no problem through reach
+    // the bound, and the user should hear that rather than see nothing.
+    if (offer) controls_.results[0]->setText(QStringLiteral("没有找到合适的题目，出题已停止"));
+  }
   FinishDeferredClose();
 }
 
@@ -279,7 +283,12 @@ void CtrainDlg::ShowAnswerMark(int choice, AnswerMark mark) {
   control->show();
 }
 
-void CtrainDlg::StartClickTimer() { clickTimer_.start(); }
+void CtrainDlg::StartClickTimer() {
+  // A click is known to be lone only once no second click can follow it:
+  // wait the desktop's own double-click interval, so that a slow
+  // double-click never also puts the tile in the hand.
+  clickTimer_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+}
 
 void CtrainDlg::StopClickTimer() { clickTimer_.stop(); }
 

@@ -109,10 +109,15 @@ TEST_F(TrainCoreTest, GeneratedProblemsAreSuitedSortedAndPassTheFilter) {
 }
 
 TEST_F(TrainCoreTest, AcceptanceGapAndChoices) {
-  EXPECT_FALSE(QuizEngine::Acceptable(0.1));
-  EXPECT_FALSE(QuizEngine::Acceptable(0.3));
-  EXPECT_FALSE(QuizEngine::Acceptable(0.0));
-  EXPECT_TRUE(QuizEngine::Acceptable(0.2));
+  // Both bounds are open, and a gap just inside either is kept.
+  const struct {
+    double gap;
+    bool kept;
+  } gaps[] = {
+      {0.0, false},    {0.0999, false}, {0.1, false}, {0.1001, true}, {0.2, true},
+      {0.2999, true}, {0.3, false},    {0.3001, false},
+  };
+  for (const auto& g : gaps) EXPECT_EQ(QuizEngine::Acceptable(g.gap), g.kept) << g.gap;
   ProblemJudgement judged;
   judged.candidateCount = 6;
   judged.candidates = {14, 3, 27, 8, 21, 5};

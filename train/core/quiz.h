@@ -40,9 +40,18 @@ struct ProblemBatch {
 // Shape rules and three completion tests; true keeps the hand.
 bool ProblemFilter(const TileCounts& counts, const HandShapeTables& tables);
 
+// Sound tables let a problem through every few deals; damaged ones may let
+// none through, so the search is bounded: after this many deals (shuffles
+// of the deck) or this many judged problems without an offer it stops.
+inline constexpr int kQuizMaxDeals = 200000;
+inline constexpr int kQuizMaxProblemsJudged = 2000;
+
 // Deals batches from a 108-tile deck of the suits, shuffled, reading 94
-// overlapping windows of 14 tiles; reshuffles until ten hands pass.
-void GenerateProblems(Random& random, const HandShapeTables& tables, ProblemBatch& batch);
+// overlapping windows of 14 tiles; reshuffles until ten hands pass or
+// `maxDeals` shuffles have been dealt. Returns the shuffles dealt; the batch
+// may then hold fewer than ten problems.
+int GenerateProblems(Random& random, const HandShapeTables& tables, ProblemBatch& batch,
+                     int maxDeals = kQuizMaxDeals);
 
 struct ProblemJudgement {
   int candidateCount = 0;
@@ -52,12 +61,14 @@ struct ProblemJudgement {
 };
 
 struct QuizOffer {
+  bool found = false;  // false: the search gave up (see kQuizMaxDeals), nothing else is set
   QuizProblem tiles{};
   TileCounts counts{};
   std::array<int, 4> choices{};  // kind order; the best carries kBestChoiceFlag
   ProblemJudgement judgement;
   int batches = 0;
   int problemsJudged = 0;
+  int deals = 0;
 };
 
 struct QuizProgress {
@@ -76,8 +87,10 @@ class QuizEngine {
                                    const PlayoutRules& rules, WorkerPool* pool = nullptr,
                                    const WorkerPool::WaitCallback& wait = {});
 
-  // Batch after batch until a problem is offered. `progress` is called after
-  // every judged problem (and from the wait callback's thread only).
+  // Batch after batch until a problem is offered, or until kQuizMaxDeals
+  // deals or kQuizMaxProblemsJudged problems gave none (found false).
+  // `progress` is called after every batch dealt and every judged problem
+  // (and from the wait callback's thread only).
   QuizOffer Run(uint64_t seed, const PlayoutRules& rules, WorkerPool* pool = nullptr,
                 const WorkerPool::WaitCallback& wait = {},
                 const std::function<void(const QuizProgress&)>& progress = {});
