@@ -86,8 +86,8 @@ int GenerateProblems(Random& random, const HandShapeTables& tables, ProblemBatch
   return deals;
 }
 
-QuizEngine::QuizEngine(const HandShapeTables& tables, int rowsPerBlock)
-    : tables_(tables), rowsPerBlock_(rowsPerBlock) {}
+QuizEngine::QuizEngine(const HandShapeTables& tables, int rowsPerBlock, QuizSearchLimits limits)
+    : tables_(tables), rowsPerBlock_(rowsPerBlock), limits_(limits) {}
 
 ProblemJudgement QuizEngine::EvaluateProblem(const QuizProblem& problem, uint64_t problemSeed,
                                              const PlayoutRules& rules, WorkerPool* pool,
@@ -174,12 +174,12 @@ QuizOffer QuizEngine::Run(uint64_t seed, const PlayoutRules& rules, WorkerPool* 
   QuizOffer offer;
   ProblemBatch batch;
   for (uint64_t batchIndex = 0;; ++batchIndex) {
-    if (offer.deals >= kQuizMaxDeals || offer.problemsJudged >= kQuizMaxProblemsJudged) return offer;
+    if (offer.deals >= limits_.deals || offer.problemsJudged >= limits_.problemsJudged) return offer;
     Random random(Random::Mix(seed, batchIndex));
-    offer.deals += GenerateProblems(random, tables_, batch, kQuizMaxDeals - offer.deals);
+    offer.deals += GenerateProblems(random, tables_, batch, limits_.deals - offer.deals);
     ++offer.batches;
     if (progress) progress({offer.batches, offer.problemsJudged});
-    for (int p = 0; p < batch.count && offer.problemsJudged < kQuizMaxProblemsJudged; ++p) {
+    for (int p = 0; p < batch.count && offer.problemsJudged < limits_.problemsJudged; ++p) {
       const uint64_t problemSeed = random.Next64();
       ProblemJudgement judgement = EvaluateProblem(batch.problems[p], problemSeed, rules, pool, wait);
       ++offer.problemsJudged;

@@ -40,11 +40,13 @@ struct ProblemBatch {
 // Shape rules and three completion tests; true keeps the hand.
 bool ProblemFilter(const TileCounts& counts, const HandShapeTables& tables);
 
-// Sound tables let a problem through every few deals; damaged ones may let
-// none through, so the search is bounded: after this many deals (shuffles
-// of the deck) or this many judged problems without an offer it stops.
-inline constexpr int kQuizMaxDeals = 200000;
-inline constexpr int kQuizMaxProblemsJudged = 2000;
+// Sound tables fill a batch of ten problems in about three deals, and a
+// problem is offered after a few dozen judged ones; damaged tables may let
+// none through, so the search is bounded far above that: after this many
+// deals (shuffles of the deck, well under a second of dealing) or this many
+// judged problems without an offer it stops.
+inline constexpr int kQuizMaxDeals = 20000;
+inline constexpr int kQuizMaxProblemsJudged = 500;
 
 // Deals batches from a 108-tile deck of the suits, shuffled, reading 94
 // overlapping windows of 14 tiles; reshuffles until ten hands pass or
@@ -76,9 +78,16 @@ struct QuizProgress {
   int problemsJudged = 0;
 };
 
+// Where the search gives up; tests make them small.
+struct QuizSearchLimits {
+  int deals = kQuizMaxDeals;
+  int problemsJudged = kQuizMaxProblemsJudged;
+};
+
 class QuizEngine {
  public:
-  QuizEngine(const HandShapeTables& tables, int rowsPerBlock = kQuizRowsPerBlock);
+  QuizEngine(const HandShapeTables& tables, int rowsPerBlock = kQuizRowsPerBlock,
+             QuizSearchLimits limits = {});
 
   // Judges one problem: fills the six blocks from the problem's seed, plays
   // every candidate on them and sorts the candidates by mean, best first
@@ -87,8 +96,8 @@ class QuizEngine {
                                    const PlayoutRules& rules, WorkerPool* pool = nullptr,
                                    const WorkerPool::WaitCallback& wait = {});
 
-  // Batch after batch until a problem is offered, or until kQuizMaxDeals
-  // deals or kQuizMaxProblemsJudged problems gave none (found false).
+  // Batch after batch until a problem is offered, or until the limits'
+  // deals or judged problems gave none (found false).
   // `progress` is called after every batch dealt and every judged problem
   // (and from the wait callback's thread only).
   QuizOffer Run(uint64_t seed, const PlayoutRules& rules, WorkerPool* pool = nullptr,
@@ -103,6 +112,7 @@ class QuizEngine {
  private:
   const HandShapeTables& tables_;
   int rowsPerBlock_;
+  QuizSearchLimits limits_;
   uint64_t playouts_ = 0;
 };
 
