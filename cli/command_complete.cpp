@@ -87,7 +87,9 @@ int RunComplete(std::vector<std::string> argv) {
   for (size_t i = 0; i < counts.size(); ++i) {
     bool complete = IsComplete(counts[i], tables, wild);
     if (json)
-      out += "{\"hand\":" + JsonString(hands[i]) + ",\"complete\":" + (complete ? "true" : "false") + "}\n";
+      out += nlohmann::ordered_json{{"hand", hands[i]}, {"complete", complete}}.dump(
+                 -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
+             "\n";
     else
       out += complete ? "complete\n" : "incomplete\n";
   }

@@ -55,19 +55,17 @@ int RunQuiz(std::vector<std::string> argv) {
   const train::ProblemJudgement& judged = offer.judgement;
   TileCode best = judged.candidates[0];
   if (json) {
-    std::string out = "{\"tiles\":" + JsonString(FormatHand(offer.counts)) + ",\"choices\":[";
-    for (int i = 0; i < 4; ++i)
-      out += (i ? "," : "") + JsonString(FormatTile(offer.choices[i] & ~train::kBestChoiceFlag));
-    out += "],\"best\":" + JsonString(FormatTile(best)) + ",\"candidates\":[";
-    for (int i = 0; i < judged.candidateCount; ++i) {
-      char mean[32];
-      std::snprintf(mean, sizeof mean, "%.6f", judged.means[i]);
-      out += std::string(i ? "," : "") + "{\"tile\":" + JsonString(FormatTile(judged.candidates[i])) +
-             ",\"mean_steps\":" + mean + "}";
-    }
-    out += "],\"batches\":" + std::to_string(offer.batches) +
-           ",\"problems_judged\":" + std::to_string(offer.problemsJudged) + "}";
-    std::printf("%s\n", out.c_str());
+    nlohmann::ordered_json choices = nlohmann::ordered_json::array();
+    for (int i = 0; i < 4; ++i) choices.push_back(FormatTile(offer.choices[i] & ~train::kBestChoiceFlag));
+    nlohmann::ordered_json candidates = nlohmann::ordered_json::array();
+    for (int i = 0; i < judged.candidateCount; ++i)
+      candidates.push_back({{"tile", FormatTile(judged.candidates[i])}, {"mean_steps", Rounded(judged.means[i], 6)}});
+    PrintJson({{"tiles", FormatHand(offer.counts)},
+               {"choices", choices},
+               {"best", FormatTile(best)},
+               {"candidates", candidates},
+               {"batches", offer.batches},
+               {"problems_judged", offer.problemsJudged}});
     return 0;
   }
   std::printf("hand      %s\n", FormatHand(offer.counts).c_str());

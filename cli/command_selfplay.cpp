@@ -58,9 +58,12 @@ void PrintHand(const HandEnding& hand, bool json) {
   const int discarder = draw || hand.reason == kSelfDraw ? -1 : hand.reason;
   const SeatScores& d = hand.deltas;
   if (json) {
-    std::printf("{\"hand\":%d,\"dealer\":%d,\"winner\":%d,\"reason\":\"%s\",\"discarder\":%d,"
-                "\"deltas\":[%d,%d,%d,%d]}\n",
-                hand.handNumber, hand.dealer, winner, ReasonWord(hand.reason), discarder, d[0], d[1], d[2], d[3]);
+    PrintJson({{"hand", hand.handNumber},
+               {"dealer", hand.dealer},
+               {"winner", winner},
+               {"reason", ReasonWord(hand.reason)},
+               {"discarder", discarder},
+               {"deltas", {d[0], d[1], d[2], d[3]}}});
     return;
   }
   char outcome[64];
@@ -194,11 +197,12 @@ int RunSelfplay(std::vector<std::string> argv) {
   const double meanDecision = tally.decisions > 0 ? tally.seconds / tally.decisions : 0;
 
   if (json) {
-    std::printf("{\"hands\":%lld,\"wins\":[%lld,%lld,%lld,%lld],\"draws\":%lld,\"seconds\":%.3f,"
-                "\"decisions\":%lld,\"decision_seconds_mean\":%.6f}\n",
-                *hands, static_cast<long long>(wins[0]), static_cast<long long>(wins[1]),
-                static_cast<long long>(wins[2]), static_cast<long long>(wins[3]), static_cast<long long>(draws),
-                seconds, static_cast<long long>(tally.decisions), meanDecision);
+    PrintJson({{"hands", *hands},
+               {"wins", {wins[0], wins[1], wins[2], wins[3]}},
+               {"draws", draws},
+               {"seconds", Rounded(seconds, 3)},
+               {"decisions", tally.decisions},
+               {"decision_seconds_mean", Rounded(meanDecision, 6)}});
     return finish();
   }
   std::printf("%lld hands: wins East %lld, South %lld, West %lld, North %lld; draws %lld\n", *hands,

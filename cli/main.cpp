@@ -44,7 +44,8 @@ void PrintUsage(std::FILE* to) {
   for (const Command& command : kCommands) std::fprintf(to, "  %s\n", command.usage);
   std::fprintf(to,
                "\nhands: digits with a suit letter (m characters, p dots, s bamboo) and honours\n"
-               "E S W N (winds), C F P (red, green, white dragon); spaces are ignored,\n"
+               "E S W N (winds), C F P (red, green, white dragon), or 1z-7z for E S W N P F C;\n"
+               "spaces are ignored,\n"
                "e.g. \"123m456p789s555mEE\". trainss.dat is read from the working directory.\n");
 }
 
