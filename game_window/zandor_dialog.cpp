@@ -207,7 +207,11 @@ StartupResult CZandorDlg::OnInitDialog() {
   if (read.found) ShowScoreboard();
   // A file refused unread (not a regular file, far too large) is left as it
   // is: hands are then kept in memory only.
-  if (!read.appendable) statisticsPath_.clear();
+  if (!read.appendable) {
+    statisticsPath_.clear();
+    recordingRefused_ = read.message;
+    recordingRefusedText_ = StatisticsProblemText(read, folder);
+  }
 
   // 6.-8. The rule box and the suggestion line at rest.
   SetRuleControlsFromSettings();
@@ -254,7 +258,8 @@ void CZandorDlg::NoteHandEnd(const HandEnding& ending) {
   if (ending.recording.written) return;
   // The hand is counted in memory but not on disk: say so once per hand,
   // and play goes on.
-  std::cerr << "train.ini: " << ending.recording.message << std::endl;
+  const bool refused = !recordingRefused_.empty();
+  std::cerr << "train.ini: " << (refused ? recordingRefused_ : ending.recording.message) << std::endl;
   std::u8string text = u8"本盘成绩未能写入train.ini";
   if (ending.recording.waitingHands > 1) {
     // Earlier hands wait too: they go out with the next hand that can be written.
@@ -262,7 +267,8 @@ void CZandorDlg::NoteHandEnd(const HandEnding& ending) {
     text += u8"，" + std::u8string(count.begin(), count.end()) + u8"盘成绩等待写入";
   }
   SetSuggestionText(text);
-  FindControl(this, kSuggestionLine)->setToolTip(QString::fromStdString(ending.recording.message));
+  FindControl(this, kSuggestionLine)
+      ->setToolTip(refused ? recordingRefusedText_ : QString::fromStdString(ending.recording.message));
 }
 
 QString CZandorDlg::SuggestionBanner() { return QStringLiteral("出牌前可点击“AI建议”参考AI的打法"); }
