@@ -13,6 +13,7 @@
 #   train_quiz_searching.png the quiz searching, with its progress
 #   train_quiz_answered.png  a quiz answered wrongly: a cross and a tick
 #   train_about.png          the About box
+#   train_damaged_tables.png the start-up box for a damaged trainss.dat
 # --quiz-rows sets the playouts per quiz block (20000 as in the program);
 # fewer make the search quicker and the problem a different one.
 # Needs xvfb-run (Debian's xvfb) and import (imagemagick).
