@@ -1,10 +1,12 @@
 // Speed of the engine's building blocks. `./run bench` runs these.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/completion.h"
@@ -59,6 +61,27 @@ void BM_GenerateHandShapeTables(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GenerateHandShapeTables)->Unit(benchmark::kMillisecond);
+
+// What every start of every program pays for the table file: the read, the
+// checksum that refuses a damaged file, and the derived rows.
+void BM_LoadHandShapeTables(benchmark::State& state) {
+  const std::string path = "/tmp/velmora_bench_trainss.dat";
+  WriteHandShapeTableFile(path);
+  for (auto _ : state) {
+    HandShapeTables tables;
+    LoadResult loaded = LoadHandShapeTablesFile(tables, path);
+    if (!loaded.ok) state.SkipWithError(loaded.message.c_str());
+    benchmark::DoNotOptimize(tables.groupRows.get());
+  }
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_LoadHandShapeTables)->Unit(benchmark::kMillisecond);
+
+void BM_HandShapeChecksum(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(HandShapeChecksum(Tables().bytes.get()));
+  state.SetBytesProcessed(int64_t(state.iterations()) * kHandShapeFileBytes);
+}
+BENCHMARK(BM_HandShapeChecksum)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora

@@ -170,16 +170,10 @@ int RunBench(std::vector<std::string> argv) {
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016" PRIx64, signature.hash);
   if (json) {
-    std::string out = std::string("{\"signature\":\"") + hex + "\",\"results\":[";
-    bool first = true;
-    for (const BenchResult& r : results) {
-      char item[160];
-      std::snprintf(item, sizeof item, "%s{\"name\":\"%s\",\"seconds\":%.4f,\"playouts\":%" PRIu64 "}",
-                    first ? "" : ",", r.name, r.seconds, r.playouts);
-      out += item;
-      first = false;
-    }
-    std::printf("%s]}\n", out.c_str());
+    nlohmann::ordered_json items = nlohmann::ordered_json::array();
+    for (const BenchResult& r : results)
+      items.push_back({{"name", r.name}, {"seconds", Rounded(r.seconds, 4)}, {"playouts", r.playouts}});
+    PrintJson({{"signature", hex}, {"results", items}});
     return 0;
   }
   for (const BenchResult& r : results)

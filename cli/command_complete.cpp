@@ -1,10 +1,14 @@
 // velmora complete: the completion test for hands given as arguments or as
 // one hand a line on standard input.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <iostream>
 #include <string>
 
 #include "command_line.h"
+#include "cli/quoted_input.h"
 #include "commands.h"
 #include "engine/completion.h"
 #include "hand_notation.h"
@@ -27,7 +31,7 @@ int RunComplete(std::vector<std::string> argv) {
   if (wildText) {
     auto value = ParseInteger(*wildText, 0, 30);
     if (!value || (*value != 0 && *value != 10 && *value != 30)) {
-      PrintError("--wild takes 0, 10 or 30, not \"" + *wildText + "\"");
+      PrintError("--wild takes 0, 10 or 30, not " + QuotedInput(*wildText));
       return kExitBadInput;
     }
     wild = static_cast<WildTile>(*value);
@@ -36,7 +40,7 @@ int RunComplete(std::vector<std::string> argv) {
   if (meldsText) {
     auto value = ParseInteger(*meldsText, 0, 4);
     if (!value) {
-      PrintError("--melds takes 0 to 4, not \"" + *meldsText + "\"");
+      PrintError("--melds takes 0 to 4, not " + QuotedInput(*meldsText));
       return kExitBadInput;
     }
     melds = static_cast<int>(*value);
@@ -44,10 +48,21 @@ int RunComplete(std::vector<std::string> argv) {
 
   bool fromInput = hands.empty();
   if (fromInput) {
+    // A folder as standard input reads as empty through the stream: without
+    // this check the command would answer nothing and report success.
+    struct stat input {};
+    if (fstat(STDIN_FILENO, &input) == 0 && S_ISDIR(input.st_mode)) {
+      PrintError("standard input is a folder, not hands");
+      return kExitFileError;
+    }
     std::string line;
     while (std::getline(std::cin, line)) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       hands.push_back(line);
+    }
+    if (std::cin.bad() || std::ferror(stdin)) {
+      PrintError("cannot read standard input");
+      return kExitFileError;
     }
   }
 
@@ -72,7 +87,9 @@ int RunComplete(std::vector<std::string> argv) {
   for (size_t i = 0; i < counts.size(); ++i) {
     bool complete = IsComplete(counts[i], tables, wild);
     if (json)
-      out += "{\"hand\":" + JsonString(hands[i]) + ",\"complete\":" + (complete ? "true" : "false") + "}\n";
+      out += nlohmann::ordered_json{{"hand", hands[i]}, {"complete", complete}}.dump(
+                 -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
+             "\n";
     else
       out += complete ? "complete\n" : "incomplete\n";
   }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "command_line.h"
+#include "cli/quoted_input.h"
 #include "commands.h"
 #include "engine/random.h"
 #include "game/discard_evaluation.h"
@@ -49,7 +50,7 @@ int RunDecide(std::vector<std::string> argv) {
     return kExitBadInput;
   }
   if (hand.tiles.size() != 14) {
-    PrintError("the hand must hold 14 tiles, not " + std::to_string(hand.tiles.size()) + ": " + rest[0]);
+    PrintError("the hand must hold 14 tiles, not " + std::to_string(hand.tiles.size()) + ": " + QuotedInput(rest[0]));
     return kExitBadInput;
   }
   GameState state;
@@ -62,7 +63,7 @@ int RunDecide(std::vector<std::string> argv) {
   }
   for (TileCode k : hand.tiles) {
     if (WallKindCounts(state.rules)[k] == 0) {
-      PrintError("the rules leave " + FormatTile(k) + " out of the wall: " + rest[0]);
+      PrintError("the rules leave " + FormatTile(k) + " out of the wall: " + QuotedInput(rest[0]));
       return kExitBadInput;
     }
   }
@@ -96,24 +97,22 @@ int RunDecide(std::vector<std::string> argv) {
   const TileCode discard = evaluator.EvaluateDiscards(state, seat, counts);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-  auto number = [](double value) {
-    if (std::isnan(value)) return std::string("null");
-    if (std::isinf(value)) return std::string("\"inf\"");
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.6f", value);
-    return std::string(buffer);
+  // JSON has no infinity: an unbounded cost is the string "inf".
+  auto number = [](double value) -> nlohmann::ordered_json {
+    if (std::isnan(value)) return nullptr;
+    if (std::isinf(value)) return "inf";
+    return Rounded(value, 6);
   };
   if (json) {
-    std::string out = "{\"discard\":" + JsonString(FormatTile(discard)) + ",\"candidates\":[";
+    nlohmann::ordered_json candidates = nlohmann::ordered_json::array();
     for (int i = 0; i < evaluator.candidateCount(); ++i) {
       const DiscardCandidate& c = evaluator.candidate(i);
-      out += std::string(i ? "," : "") + "{\"tile\":" + JsonString(FormatTile(c.kind)) +
-             ",\"cost\":" + number(c.judgement.cost) + ",\"ready_value\":" + number(c.judgement.readyValue) +
-             ",\"judged\":" + JsonString(DepthName(c.depth)) + "}";
+      candidates.push_back({{"tile", FormatTile(c.kind)},
+                            {"cost", number(c.judgement.cost)},
+                            {"ready_value", number(c.judgement.readyValue)},
+                            {"judged", DepthName(c.depth)}});
     }
-    char tail[64];
-    std::snprintf(tail, sizeof tail, "],\"seconds\":%.4f}", seconds);
-    std::printf("%s%s\n", out.c_str(), tail);
+    PrintJson({{"discard", FormatTile(discard)}, {"candidates", candidates}, {"seconds", Rounded(seconds, 4)}});
     return 0;
   }
   std::printf("tile         cost  ready value\n");

@@ -1,8 +1,10 @@
 #include "command_line.h"
 
+#include "cli/quoted_input.h"
 #include "engine/random.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
@@ -49,13 +51,15 @@ std::vector<std::string> Arguments::Values(std::string_view name) {
 
 std::vector<std::string> Arguments::Rest() {
   for (const std::string& arg : args_) {
-    if (arg.size() > 2 && arg.rfind("--", 0) == 0 && error_.empty()) error_ = "unknown option " + arg;
+    if (arg.size() > 2 && arg.rfind("--", 0) == 0 && error_.empty()) error_ = "unknown option " + QuotedInput(arg);
   }
   return args_;
 }
 
 void PrintError(std::string_view message) {
-  std::fprintf(stderr, "velmora: %.*s\n", static_cast<int>(message.size()), message.data());
+  // Escaped once more here: whatever a message quotes, it stays one line.
+  const std::string line = OneLine(message);
+  std::fprintf(stderr, "velmora: %s\n", line.c_str());
 }
 
 std::optional<long long> ParseInteger(std::string_view text, long long low, long long high) {
@@ -73,7 +77,7 @@ bool SeedOption(const std::optional<std::string>& text, uint64_t& seed) {
   }
   auto value = ParseInteger(*text, 0, INT64_MAX);
   if (!value) {
-    PrintError("--seed takes a whole number, not \"" + *text + "\"");
+    PrintError("--seed takes a whole number, not " + QuotedInput(*text));
     return false;
   }
   seed = static_cast<uint64_t>(*value);
@@ -86,25 +90,15 @@ bool LoadTablesOrReport(HandShapeTables& tables, const std::optional<std::string
   return result.ok;
 }
 
-std::string JsonString(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char buffer[8];
-          std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-          out += buffer;
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out + "\"";
+void PrintJson(const nlohmann::ordered_json& object) {
+  const std::string line = object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  std::printf("%s\n", line.c_str());
+}
+
+double Rounded(double value, int decimals) {
+  if (!std::isfinite(value)) return value;
+  const double scale = std::pow(10.0, decimals);
+  return std::round(value * scale) / scale;
 }
 
 }  // namespace velmora::cli

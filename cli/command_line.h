@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/hand_shape_tables.h"
 
 namespace velmora::cli {
@@ -53,8 +55,13 @@ bool SeedOption(const std::optional<std::string>& text, uint64_t& seed);
 // Prints the error line on failure.
 bool LoadTablesOrReport(HandShapeTables& tables, const std::optional<std::string>& path);
 
-// A JSON string literal (ASCII and UTF-8 pass through; quotes, backslashes
-// and control characters are escaped).
-std::string JsonString(std::string_view text);
+// Prints one JSON object as one line on standard output. Keys keep the
+// order they were added in; text that is not valid UTF-8 (a hand as typed)
+// is printed with replacement characters rather than refused.
+void PrintJson(const nlohmann::ordered_json& object);
+
+// A figure rounded to `decimals` places, so that the JSON shows what the
+// text output shows (the library prints the shortest exact form).
+double Rounded(double value, int decimals);
 
 }  // namespace velmora::cli

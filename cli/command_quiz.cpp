@@ -14,16 +14,6 @@
 
 namespace velmora::cli {
 
-namespace {
-
-// A figure cut to `digits` decimals, so the JSON carries no noise digits.
-double Rounded(double value, int digits) {
-  const double scale = std::pow(10.0, digits);
-  return std::round(value * scale) / scale;
-}
-
-}  // namespace
-
 int RunQuiz(std::vector<std::string> argv) {
   Arguments args(std::move(argv));
   const bool json = args.Flag("--json");
@@ -60,6 +50,11 @@ int RunQuiz(std::vector<std::string> argv) {
   train::QuizOffer offer = quiz.Run(seed, rules, &WorkerPool::Shared());
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
+  if (!offer.found) {
+    PrintError("no quiz problem after " + std::to_string(offer.deals) + " deals and " +
+               std::to_string(offer.problemsJudged) + " judged problems; the search stops here");
+    return kExitFileError;
+  }
   const train::ProblemJudgement& judged = offer.judgement;
   TileCode best = judged.candidates[0];
   if (json) {
@@ -76,13 +71,12 @@ int RunQuiz(std::vector<std::string> argv) {
                             {"steps_to_ready", why.stepsToReady},
                             {"useful_live", why.usefulLive}});
     }
-    const nlohmann::ordered_json out = {{"tiles", FormatHand(offer.counts)},
-                                {"choices", choices},
-                                {"best", FormatTile(best)},
-                                {"candidates", candidates},
-                                {"batches", offer.batches},
-                                {"problems_judged", offer.problemsJudged}};
-    std::printf("%s\n", out.dump().c_str());
+    PrintJson({{"tiles", FormatHand(offer.counts)},
+               {"choices", choices},
+               {"best", FormatTile(best)},
+               {"candidates", candidates},
+               {"batches", offer.batches},
+               {"problems_judged", offer.problemsJudged}});
     return 0;
   }
   std::printf("hand      %s\n", FormatHand(offer.counts).c_str());

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "command_line.h"
+#include "cli/quoted_input.h"
 #include "commands.h"
 #include "engine/random.h"
 #include "game/discard_evaluation.h"
@@ -57,9 +58,12 @@ void PrintHand(const HandEnding& hand, bool json) {
   const int discarder = draw || hand.reason == kSelfDraw ? -1 : hand.reason;
   const SeatScores& d = hand.deltas;
   if (json) {
-    std::printf("{\"hand\":%d,\"dealer\":%d,\"winner\":%d,\"reason\":\"%s\",\"discarder\":%d,"
-                "\"deltas\":[%d,%d,%d,%d]}\n",
-                hand.handNumber, hand.dealer, winner, ReasonWord(hand.reason), discarder, d[0], d[1], d[2], d[3]);
+    PrintJson({{"hand", hand.handNumber},
+               {"dealer", hand.dealer},
+               {"winner", winner},
+               {"reason", ReasonWord(hand.reason)},
+               {"discarder", discarder},
+               {"deltas", {d[0], d[1], d[2], d[3]}}});
     return;
   }
   char outcome[64];
@@ -88,12 +92,12 @@ int RunSelfplay(std::vector<std::string> argv) {
   const std::optional<std::string> tablesPath = args.Value("--tables");
   const std::vector<std::string> rest = args.Rest();
   if (args.failed() || !rest.empty() || !handsText) {
-    PrintError(args.failed() ? args.error() : !rest.empty() ? "unexpected argument \"" + rest[0] + "\"" : kUsage);
+    PrintError(args.failed() ? args.error() : !rest.empty() ? "unexpected argument " + QuotedInput(rest[0]) : kUsage);
     return kExitBadInput;
   }
   const auto hands = ParseInteger(*handsText, 1, 1000000);
   if (!hands) {
-    PrintError("--hands takes 1 to 1000000, not \"" + *handsText + "\"");
+    PrintError("--hands takes 1 to 1000000, not " + QuotedInput(*handsText));
     return kExitBadInput;
   }
   uint64_t seed = 0;
@@ -102,7 +106,7 @@ int RunSelfplay(std::vector<std::string> argv) {
   if (samplesText) {
     const auto value = ParseInteger(*samplesText, 1, 100000);
     if (!value) {
-      PrintError("--samples takes 1 to 100000, not \"" + *samplesText + "\"");
+      PrintError("--samples takes 1 to 100000, not " + QuotedInput(*samplesText));
       return kExitBadInput;
     }
     samples = static_cast<int>(*value);
@@ -111,7 +115,7 @@ int RunSelfplay(std::vector<std::string> argv) {
   if (threadsText) {
     const auto value = ParseInteger(*threadsText, 1, 256);
     if (!value) {
-      PrintError("--threads takes 1 to 256, not \"" + *threadsText + "\"");
+      PrintError("--threads takes 1 to 256, not " + QuotedInput(*threadsText));
       return kExitBadInput;
     }
     threads = static_cast<int>(*value);
@@ -179,17 +183,27 @@ int RunSelfplay(std::vector<std::string> argv) {
     if (statsPath && !hand.recording.written) PrintError("hand not recorded: " + hand.recording.message);
     std::fflush(stdout);
   }
+  // Hands still waiting for the file are lost when the run ends: the answer
+  // is printed, but the status says the file is short of them.
+  const size_t lost = state.unrecordedHands.size();
+  auto finish = [&] {
+    if (lost == 0) return 0;
+    PrintError(std::to_string(lost) + (lost == 1 ? " hand was" : " hands were") + " not recorded in " +
+               *statsPath + " and " + (lost == 1 ? "is" : "are") + " lost");
+    return kExitFileError;
+  };
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const DecisionTally& tally = flow.decisionTally;
   const double meanDecision = tally.decisions > 0 ? tally.seconds / tally.decisions : 0;
 
   if (json) {
-    std::printf("{\"hands\":%lld,\"wins\":[%lld,%lld,%lld,%lld],\"draws\":%lld,\"seconds\":%.3f,"
-                "\"decisions\":%lld,\"decision_seconds_mean\":%.6f}\n",
-                *hands, static_cast<long long>(wins[0]), static_cast<long long>(wins[1]),
-                static_cast<long long>(wins[2]), static_cast<long long>(wins[3]), static_cast<long long>(draws),
-                seconds, static_cast<long long>(tally.decisions), meanDecision);
-    return 0;
+    PrintJson({{"hands", *hands},
+               {"wins", {wins[0], wins[1], wins[2], wins[3]}},
+               {"draws", draws},
+               {"seconds", Rounded(seconds, 3)},
+               {"decisions", tally.decisions},
+               {"decision_seconds_mean", Rounded(meanDecision, 6)}});
+    return finish();
   }
   std::printf("%lld hands: wins East %lld, South %lld, West %lld, North %lld; draws %lld\n", *hands,
               static_cast<long long>(wins[0]), static_cast<long long>(wins[1]), static_cast<long long>(wins[2]),
@@ -197,7 +211,7 @@ int RunSelfplay(std::vector<std::string> argv) {
   std::printf("%.1f s, %.3f hands/s; %lld engine decisions, mean %.4f s (%d samples per worker, %d threads)\n",
               seconds, seconds > 0 ? *hands / seconds : 0.0, static_cast<long long>(tally.decisions), meanDecision,
               samples, threads);
-  return 0;
+  return finish();
 }
 
 }  // namespace velmora::cli

@@ -1,8 +1,10 @@
 // velmora stats: what the game's start-up would restore from a statistics
 // file, read without changing it (a torn tail is reported and left alone).
 #include <cstdio>
+#include <filesystem>
 
 #include "command_line.h"
+#include "cli/quoted_input.h"
 #include "commands.h"
 #include "game/rank_title.h"
 #include "game/rule_word.h"
@@ -43,6 +45,13 @@ int RunStats(std::vector<std::string> argv) {
     return kExitBadInput;
   }
   const std::string path = rest.empty() ? kStatisticsFileName : rest[0];
+  // Without FILE a missing train.ini is a first start; a file the user
+  // named and that is not there is a mistake (a wrong path), not defaults.
+  std::error_code ec;
+  if (!rest.empty() && !std::filesystem::exists(std::filesystem::status(path, ec))) {
+    PrintError("no statistics file " + QuotedInput(path));
+    return kExitFileError;
+  }
 
   const StatisticsReadResult read = ReadStatisticsFile(path, TornTailHandling::LeaveFile);
   if (!read.found && !read.message.empty()) {
@@ -71,13 +80,17 @@ int RunStats(std::vector<std::string> argv) {
   const RuleWord word = PackRuleWord(rules);
 
   if (json) {
-    std::printf("{\"hands_played\":%d,\"hands_won\":%d,\"win_percent\":%d,\"average_placement\":%d,"
-                "\"hand_number\":%d,\"dealer\":%d,\"match_totals\":[%d,%d,%d,%d],\"rule_word\":%d,"
-                "\"rules\":%s,\"rank_title\":%s,\"provisional\":%s}\n",
-                summary.handsPlayed, summary.handsWon, summary.winPercent, summary.averagePlacementMilli,
-                handNumber, dealer, totals[0], totals[1], totals[2], totals[3], word,
-                JsonString(RuleListText(rules)).c_str(), JsonString(rankLabel).c_str(),
-                summary.provisional ? "true" : "false");
+    PrintJson({{"hands_played", summary.handsPlayed},
+               {"hands_won", summary.handsWon},
+               {"win_percent", summary.winPercent},
+               {"average_placement", summary.averagePlacementMilli},
+               {"hand_number", handNumber},
+               {"dealer", dealer},
+               {"match_totals", {totals[0], totals[1], totals[2], totals[3]}},
+               {"rule_word", word},
+               {"rules", RuleListText(rules)},
+               {"rank_title", rankLabel},
+               {"provisional", summary.provisional}});
     return 0;
   }
   std::printf("file               %s%s\n", path.c_str(), read.found ? "" : " (none yet: defaults)");

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "command_line.h"
+#include "cli/quoted_input.h"
 #include "commands.h"
 #include "hand_notation.h"
 #include "engine/random.h"
@@ -60,7 +61,7 @@ int RunValue(std::vector<std::string> argv) {
   position.firstDiscard = picked[0];
   position.secondDiscard = picked[1];
   if (const char* problem = train::PositionProblem(position); *problem) {
-    PrintError(std::string(problem) + ": " + rest[0]);
+    PrintError(std::string(problem) + ": " + QuotedInput(rest[0]));
     return kExitBadInput;
   }
 
@@ -86,16 +87,12 @@ int RunValue(std::vector<std::string> argv) {
   for (size_t i = 0; i < discards.size(); ++i) {
     const HandValueResult& value = *values[i];
     if (json) {
-      std::string object = "{\"discard\":" + JsonString(FormatTile(picked[i])) +
-                           ",\"line\":" + JsonString(value.line);
-      if (value.ready) {
-        object += ",\"winning_tiles\":" + std::to_string(value.winningTiles);
-      } else {
-        char number[32];
-        std::snprintf(number, sizeof number, "%.6f", value.value);
-        object += std::string(",\"value\":") + number;
-      }
-      std::printf("%s}\n", object.c_str());
+      nlohmann::ordered_json object{{"discard", FormatTile(picked[i])}, {"line", value.line}};
+      if (value.ready)
+        object["winning_tiles"] = value.winningTiles;
+      else
+        object["value"] = Rounded(value.value, 6);
+      PrintJson(object);
     } else {
       std::printf("%s\n", value.line.c_str());
     }

@@ -1,6 +1,8 @@
 #include "hand_notation.h"
 
-#include <cctype>
+#include <cstdio>
+
+#include "cli/quoted_input.h"
 
 namespace velmora {
 namespace {
@@ -27,64 +29,90 @@ TileCode HonorOf(char letter) {
   }
 }
 
+// 1z..7z: the winds in seat order, then white, green and red dragon.
+constexpr TileCode kDigitHonors[8] = {kNoTile, 31, 32, 33, 34, 30, 20, 10};
+
 std::string Quoted(char c) {
-  if (std::isprint(static_cast<unsigned char>(c))) return std::string("'") + c + "'";
+  if (c > ' ' && c < 0x7f) return std::string("'") + c + "'";
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "byte 0x%02x", static_cast<unsigned char>(c));
   return buffer;
 }
 
+// The parser walks the text once; an error names the position and quotes a
+// short excerpt around it, never the whole input.
+class HandParser {
+ public:
+  explicit HandParser(std::string_view text) : text_(text) {}
+
+  NotationResult Run() {
+    for (size_t i = 0; i < text_.size(); ++i) {
+      const char c = text_[i];
+      if (c == ' ' || c == '\t') continue;
+      if (c >= '1' && c <= '9') {
+        if (pendingDigits_.empty()) digitsStart_ = i;
+        pendingDigits_ += c;
+        continue;
+      }
+      if (const int base = SuitBase(c); base >= 0) {
+        if (pendingDigits_.empty()) return Fail("suit letter " + Quoted(c) + " with no digits before it", i);
+        for (char d : pendingDigits_)
+          if (!Add(base + (d - '0'), i)) return result_;
+        pendingDigits_.clear();
+        continue;
+      }
+      if (c == 'z') {
+        if (pendingDigits_.empty()) return Fail("honour letter 'z' with no digits before it", i);
+        for (char d : pendingDigits_) {
+          if (d > '7')
+            return Fail(std::string("no honour ") + d + "z (1z-7z are E S W N P F C)", i);
+          if (!Add(kDigitHonors[d - '0'], i)) return result_;
+        }
+        pendingDigits_.clear();
+        continue;
+      }
+      const TileCode honor = HonorOf(c);
+      if (honor != kNoTile && pendingDigits_.empty()) {
+        if (!Add(honor, i)) return result_;
+        continue;
+      }
+      if (honor != kNoTile)
+        return Fail("digits " + QuotedInput(pendingDigits_) + " have no suit letter before " + Quoted(c), i);
+      return Fail("bad character " + Quoted(c), i,
+                  " (expected digits 1-9 with m, p, s or z, or one of E S W N C F P)");
+    }
+    if (!pendingDigits_.empty())
+      return Fail("digits " + QuotedInput(pendingDigits_) + " at the end have no suit letter (m, p, s or z)",
+                  digitsStart_);
+    result_.ok = true;
+    return result_;
+  }
+
+ private:
+  bool Add(TileCode k, size_t at) {
+    if (++result_.counts[k] > kCopiesPerKind) {
+      Fail("more than four of " + FormatTile(k), at);
+      return false;
+    }
+    result_.tiles.push_back(k);
+    return true;
+  }
+
+  NotationResult Fail(const std::string& what, size_t at, const char* hint = "") {
+    result_ = NotationResult{};
+    result_.error = what + " at position " + std::to_string(at + 1) + " of " + QuotedInput(text_, at) + hint;
+    return result_;
+  }
+
+  std::string_view text_;
+  NotationResult result_;
+  std::string pendingDigits_;
+  size_t digitsStart_ = 0;
+};
+
 }  // namespace
 
-NotationResult ParseHand(std::string_view text) {
-  NotationResult result;
-  std::string pendingDigits;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == ' ' || c == '\t') continue;
-    std::string where = " at position " + std::to_string(i + 1) + " of \"" + std::string(text) + "\"";
-    if (c >= '1' && c <= '9') {
-      pendingDigits += c;
-      continue;
-    }
-    int base = SuitBase(c);
-    if (base >= 0) {
-      if (pendingDigits.empty()) {
-        result.error = "suit letter " + Quoted(c) + " with no digits before it" + where;
-        return result;
-      }
-      for (char d : pendingDigits) result.tiles.push_back(base + (d - '0'));
-      pendingDigits.clear();
-      continue;
-    }
-    TileCode honor = HonorOf(c);
-    if (honor != kNoTile && pendingDigits.empty()) {
-      result.tiles.push_back(honor);
-      continue;
-    }
-    if (honor != kNoTile) {
-      result.error = "digits \"" + pendingDigits + "\" have no suit letter before " + Quoted(c) + where;
-      return result;
-    }
-    result.error = "bad character " + Quoted(c) + where +
-                   " (expected digits 1-9 with m, p or s, or one of E S W N C F P)";
-    return result;
-  }
-  if (!pendingDigits.empty()) {
-    result.error = "digits \"" + pendingDigits + "\" at the end of \"" + std::string(text) +
-                   "\" have no suit letter (m, p or s)";
-    return result;
-  }
-  for (TileCode k : result.tiles) {
-    if (++result.counts[k] > kCopiesPerKind) {
-      result.error = "more than four of " + FormatTile(k) + " in \"" + std::string(text) + "\"";
-      result.counts = {};
-      return result;
-    }
-  }
-  result.ok = true;
-  return result;
-}
+NotationResult ParseHand(std::string_view text) { return HandParser(text).Run(); }
 
 TileCode ParseTile(std::string_view text, std::string& error) {
   NotationResult parsed = ParseHand(text);
@@ -93,7 +121,7 @@ TileCode ParseTile(std::string_view text, std::string& error) {
     return kNoTile;
   }
   if (parsed.tiles.size() != 1) {
-    error = "\"" + std::string(text) + "\" is not one tile";
+    error = QuotedInput(text) + " is not one tile";
     return kNoTile;
   }
   return parsed.tiles[0];

@@ -2,7 +2,14 @@
 //
 // Digits followed by a suit letter: m characters, p dots, s bamboo
 // ("123m456p"). Honours are capital letters: E S W N the winds, C the red
-// dragon, F the green dragon, P the white dragon. Spaces are ignored.
+// dragon, F the green dragon, P the white dragon. Honours may also be
+// written as digits with z, as many other mahjong tools write them: 1z..7z
+// are E S W N, then P (white), F (green), C (red); both ways mix in one hand
+// ("123m456p789s555m11z"). Spaces are ignored.
+//
+// The parser reads the text once, in time linear in its length, and its
+// error lines quote at most a short excerpt of the input with every control
+// byte escaped, so any input gives one short line.
 #pragma once
 
 #include <string>
@@ -17,7 +24,7 @@ struct NotationResult {
   bool ok = false;
   TileCounts counts{};           // MeldWord left 0
   std::vector<TileCode> tiles;   // in the order written
-  std::string error;             // one line naming the bad character or kind
+  std::string error;             // one line naming the bad character or kind and its position
 };
 
 // Parses a hand; at most four of a kind.

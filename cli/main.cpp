@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/quoted_input.h"
 #include "command_line.h"
 #include "commands.h"
 
@@ -49,7 +50,8 @@ void PrintUsage(std::FILE* to) {
   for (const Command& command : kCommands) std::fprintf(to, "  %s\n", command.usage);
   std::fprintf(to,
                "\nhands: digits with a suit letter (m characters, p dots, s bamboo) and honours\n"
-               "E S W N (winds), C F P (red, green, white dragon); spaces are ignored,\n"
+               "E S W N (winds), C F P (red, green, white dragon), or 1z-7z for E S W N P F C;\n"
+               "spaces are ignored,\n"
                "e.g. \"123m456p789s555mEE\". trainss.dat is read from the working directory.\n");
 }
 
@@ -64,6 +66,6 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 2, argv + argc);
   for (const Command& command : kCommands)
     if (!std::strcmp(argv[1], command.name)) return command.run(std::move(args));
-  velmora::cli::PrintError(std::string("unknown command \"") + argv[1] + "\" (velmora --help lists them)");
+  velmora::cli::PrintError("unknown command " + velmora::QuotedInput(argv[1]) + " (velmora --help lists them)");
   return velmora::cli::kExitBadInput;
 }

@@ -1,6 +1,9 @@
 #include "rule_list.h"
 
+#include <set>
 #include <sstream>
+
+#include "cli/quoted_input.h"
 
 namespace velmora::cli {
 
@@ -12,8 +15,16 @@ bool ParseRuleList(const std::string& list, RuleSettings& rules, std::string& er
   parsed.MissingGroupRule = kNoMissingGroup;
   std::stringstream entries(list);
   std::string entry;
+  // A setting named twice ("wild=C,wild=P") is refused: taking the last
+  // one would silently ignore what the user wrote first.
+  std::set<std::string> settingsSeen;
   while (std::getline(entries, entry, ',')) {
     if (entry.empty()) continue;
+    const std::string setting = entry.substr(0, entry.find('='));
+    if (!settingsSeen.insert(setting).second) {
+      error = "rule " + QuotedInput(setting) + " given more than once in " + QuotedInput(list);
+      return false;
+    }
     if (entry == "chow") parsed.ChowAllowed = 1;
     else if (entry == "discard-win") parsed.DiscardWinAllowed = 1;
     else if (entry == "dealer-double") parsed.DealerDoubleRule = 1;
@@ -26,8 +37,8 @@ bool ParseRuleList(const std::string& list, RuleSettings& rules, std::string& er
     else if (entry == "missing=honours") parsed.MissingGroupRule = kMissingHonors;
     else if (entry == "missing=dots") parsed.MissingGroupRule = kMissingDots;
     else {
-      error = "unknown rule \"" + entry +
-              "\" (rules: chow, discard-win, dealer-double, flush, all-pungs, "
+      error = "unknown rule " + QuotedInput(entry) +
+              " (rules: chow, discard-win, dealer-double, flush, all-pungs, "
               "wild=none|C|P, missing=none|honours|dots)";
       return false;
     }

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include <xxhash.h>
+
 namespace velmora {
 
 int SuitKey(const TileCounts& counts, int base) {
@@ -112,36 +114,50 @@ void HandShapeTables::BuildDerived() {
 
 namespace {
 
+std::string FolderOf(const std::string& path) {
+  std::filesystem::path p(path);
+  return p.has_parent_path() ? p.parent_path().string() : std::string(".");
+}
+
 std::string Describe(const std::string& path) {
   std::filesystem::path p(path);
-  std::string folder = p.has_parent_path() ? p.parent_path().string() : std::string(".");
   return std::string(kHandShapeFileName) == p.filename().string()
-             ? std::string(kHandShapeFileName) + " in " + folder
+             ? std::string(kHandShapeFileName) + " in " + FolderOf(path)
              : path;
+}
+
+std::string Hex(uint64_t value) {
+  char buffer[24];
+  std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(value));
+  return buffer;
 }
 
 }  // namespace
 
+uint64_t HandShapeChecksum(const uint8_t* bytes) { return XXH3_64bits(bytes, kHandShapeFileBytes); }
+
 LoadResult LoadHandShapeTablesFile(HandShapeTables& tables, const std::string& path) {
   LoadResult result;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
-    result.message = "cannot open " + Describe(path) + ": " + std::strerror(errno);
+  result.folder = FolderOf(path);
+  auto fail = [&](TableFileProblem problem, std::string message) {
+    result.problem = problem;
+    result.message = std::move(message);
     return result;
-  }
+  };
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return fail(TableFileProblem::CannotOpen, "cannot open " + Describe(path) + ": " + std::strerror(errno));
   auto bytes = HandShapeTables::Allocate();
   size_t read = std::fread(bytes.get(), 1, kHandShapeFileBytes, file);
   bool readError = std::ferror(file) != 0;
   std::fclose(file);
-  if (readError) {
-    result.message = "cannot read " + Describe(path);
-    return result;
-  }
-  if (read < static_cast<size_t>(kHandShapeFileBytes)) {
-    result.message = Describe(path) + " is too short: " + std::to_string(read) + " bytes, " +
-                     std::to_string(kHandShapeFileBytes) + " expected";
-    return result;
-  }
+  if (readError) return fail(TableFileProblem::CannotRead, "cannot read " + Describe(path));
+  if (read < static_cast<size_t>(kHandShapeFileBytes))
+    return fail(TableFileProblem::TooShort, Describe(path) + " is too short: " + std::to_string(read) +
+                                                " bytes, " + std::to_string(kHandShapeFileBytes) + " expected");
+  if (const uint64_t sum = HandShapeChecksum(bytes.get()); sum != kHandShapeFileChecksum)
+    return fail(TableFileProblem::Damaged, Describe(path) + " is damaged: checksum " + Hex(sum) + ", " +
+                                               Hex(kHandShapeFileChecksum) +
+                                               " expected (velmora tables FILE writes a sound one)");
   tables.bytes = std::move(bytes);
   tables.BuildDerived();
   result.ok = true;

@@ -94,13 +94,26 @@ int HonorKey(const TileCounts& counts);
 // Key of the six honours other than the wild kind.
 int WildHonorKey(const TileCounts& counts, WildTile wild);
 
+// XXH3-64 of the whole file the generator writes. The generator is
+// deterministic, so any other value means a damaged or foreign file, which
+// would give wrong answers (every hand incomplete, or every hand complete)
+// without any other sign. A test regenerates the tables and checks it.
+inline constexpr uint64_t kHandShapeFileChecksum = 0x40f979338fd16253ull;
+
+// XXH3-64 of the three tables as loaded.
+uint64_t HandShapeChecksum(const uint8_t* bytes);
+
+enum class TableFileProblem { None, CannotOpen, CannotRead, TooShort, Damaged };
+
 struct LoadResult {
   bool ok = false;
   std::string message;  // one line naming the file and folder, when not ok
+  TableFileProblem problem = TableFileProblem::None;
+  std::string folder;   // where the file was looked for, for a window's own wording
 };
 
-// Reads trainss.dat from the given folder. Refuses a missing, unreadable or
-// short file with a message instead of leaving tables that silently make
+// Reads trainss.dat from the given folder. Refuses a missing, unreadable,
+// short or damaged file (checksum) with a message instead of leaving tables that silently make
 // many hands incomplete.
 LoadResult LoadHandShapeTables(HandShapeTables& tables, const std::string& directory);
 

@@ -51,9 +51,15 @@ void HandValueEvaluator::DealRow(int index, uint8_t* out) const {
 }
 
 bool HandValueEvaluator::ReadyTest() const {
-  TileCounts withWild = engineHand_;
-  withWild[kWhiteDragon] = 1;
-  return IsComplete(withWild, tables_, kWhiteDragon);
+  TileCounts trial = engineHand_;
+  for (TileCode k = 1; k <= kKindCount; ++k) {
+    if (k == kWhiteDragon || trial[k] >= kCopiesPerKind) continue;
+    ++trial[k];
+    const bool complete = IsComplete(trial, tables_, kNoTile);
+    --trial[k];
+    if (complete) return true;
+  }
+  return false;
 }
 
 int HandValueEvaluator::WinningTileCount() const {
@@ -62,11 +68,14 @@ int HandValueEvaluator::WinningTileCount() const {
   for (TileCode k = 1; k <= kKindCount; ++k) {
     if (k == kWhiteDragon || trial[k] >= kCopiesPerKind) continue;
     ++trial[k];
-    if (IsComplete(trial, tables_, kNoTile)) sum += kCopiesPerKind - engineHand_[k];
+    // hand_ still holds the discard: a copy just thrown cannot be drawn.
+    if (IsComplete(trial, tables_, kNoTile)) sum += std::max(0, kCopiesPerKind - hand_[k] - dead_[k]);
     --trial[k];
   }
   return sum;
 }
+
+bool HandValueEvaluator::RatedByWinningTiles() const { return WinningTileCount() > 0; }
 
 int64_t HandValueEvaluator::PlayRows(const PlayoutRules& rules, int first, int count, bool cutting,
                                      int* stepsOut, uint64_t* callsOut) const {
@@ -93,9 +102,11 @@ HandValueResult HandValueEvaluator::HandValue(TileCode discard, const PlayoutRul
                                               const WorkerPool::WaitCallback& wait) {
   PrepareEvaluation(discard);
   HandValueResult result;
-  if (ReadyTest()) {
+  // A ready hand whose every winning tile is gone cannot win on the next
+  // draw: it is rated by play like any other hand.
+  if (const int live = WinningTileCount(); live > 0) {
     result.ready = true;
-    result.winningTiles = WinningTileCount();
+    result.winningTiles = live;
     result.line = FormatReadyLine(result.winningTiles);
     return result;
   }

@@ -1,7 +1,8 @@
 // The training tool's value of a discard from a 14-tile hand.
 //
-// Ready after the discard: "手牌价值100+N", N the winning tiles not in the
-// hand. Otherwise: "手牌价值% .2f" of 100 - min(100, 2 * mean BestSteps) over
+// Ready after the discard with a live winning tile: "手牌价值100+N", N the
+// winning tiles neither in the hand, nor thrown, nor marked dead. Otherwise:
+// "手牌价值% .2f" of 100 - min(100, 2 * mean BestSteps) over
 // 800,000 playouts, so the figure falls two points per expected position
 // before the first win.
 //
@@ -31,7 +32,7 @@ inline constexpr int kHandValueBlockRows = 5000;
 
 struct HandValueResult {
   bool ready = false;
-  int winningTiles = 0;   // ready: copies of the winning kinds not in the hand
+  int winningTiles = 0;   // ready: live copies of the winning kinds
   int64_t stepsSum = 0;   // not ready: the sum of BestSteps over the rows
   double value = 0;       // not ready: 100 - min(100, 2 * mean)
   std::string line;       // the text the training window shows
@@ -60,12 +61,16 @@ class HandValueEvaluator {
   // Blocks of work one Monte-Carlo value runs in, for progress.
   int BlockCount() const { return (rows_ + kHandValueBlockRows - 1) / kHandValueBlockRows; }
 
-  // Thirteen tiles plus any one tile complete: the white dragon slot borrowed
-  // as one wild tile (the hand never holds a white dragon).
+  // Some kind the hand holds fewer than four of completes the 13 tiles (a
+  // wait on a fifth copy is no wait; a hand without white dragons never
+  // waits on one).
   bool ReadyTest() const;
-  // Copies not in the hand of every kind that completes it (white dragon
-  // excluded: a hand without white dragons never waits on one).
+  // Live copies of every kind that completes the hand: 4 - copies in the
+  // 14-tile hand (the discard included) - dead copies, never below 0.
   int WinningTileCount() const;
+  // The hand gets the "100+N" line: ready with at least one live winning
+  // tile. Every other hand gets the Monte-Carlo value.
+  bool RatedByWinningTiles() const;
 
   // PrepareEvaluation, then the ready count or the Monte-Carlo value.
   HandValueResult HandValue(TileCode discard, const PlayoutRules& rules, WorkerPool* pool = nullptr,

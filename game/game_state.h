@@ -9,6 +9,8 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/tiles.h"
 #include "game/player_statistics.h"
@@ -51,6 +53,11 @@ struct GameState {
   double lastReadyValue = 0;
 
   PlayerStatistics statistics;
+  // Hands whose append to the statistics file failed, oldest first, each
+  // the bytes of one hand (HandRecordBytes) after its hand number. They go
+  // out, in order, before the next hand's: dropping one would misalign every
+  // later record, so without the queue one failed write lost the whole run.
+  std::vector<std::pair<int32_t, std::vector<uint8_t>>> unrecordedHands;
 
   // The match. handNumber 8 also means "no unfinished match": the next Start
   // begins a new one.

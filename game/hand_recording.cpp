@@ -1,5 +1,7 @@
 #include "game/hand_recording.h"
 
+#include <cstddef>
+
 #include "game/hand_outcome.h"
 #include "game/match_record.h"
 #include "game/placement.h"
@@ -17,21 +19,31 @@ HandRecordingResult RecordHandResult(GameState& state, TableView& view, int32_t 
   // No path: a run that keeps no file (self-play without one) still keeps
   // the counters below.
   if (!statisticsPath.empty()) {
-    const StatisticsAppendResult append =
-        AppendHandRecord(statisticsPath, state.handNumber,
-                         HandRecordBytes(state.handNumber, PackRuleWord(state.rules), state.handDeltas, placements));
-    result.written = append.written;
-    result.message = append.message;
+    auto& waiting = state.unrecordedHands;
+    waiting.emplace_back(state.handNumber, HandRecordBytes(state.handNumber, PackRuleWord(state.rules),
+                                                           state.handDeltas, placements));
+    size_t done = 0;
+    for (; done < waiting.size(); ++done) {
+      const StatisticsAppendResult append = AppendHandRecord(statisticsPath, waiting[done].first, waiting[done].second);
+      if (!append.written) {
+        result.message = append.message;
+        break;
+      }
+    }
+    waiting.erase(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(done));
+    result.written = waiting.empty();
+    result.waitingHands = static_cast<int>(waiting.size());
+    if (!waiting.empty())
+      result.message += "; " + std::to_string(waiting.size()) +
+                        (waiting.size() == 1 ? " hand waits" : " hands wait") + " to be written with the next hand";
   }
 
   PlayerStatistics& stats = state.statistics;
   if (result.matchFinished) {
-    // A running integer mean over the finished matches (before this hand is
-    // counted, handsPlayed / 8 of them). Reading the file later divides the
-    // exact sum instead, so the two may differ in the last digit.
-    const int64_t matchesBefore = stats.handsPlayed / kHandsPerMatch;
-    stats.averagePlacement =
-        static_cast<int32_t>((matchesBefore * stats.averagePlacement + placements[kEastSeat]) / (matchesBefore + 1));
+    // The exact sum divided, as reading the file does: handsPlayed counts
+    // this eighth hand only below, so the matches are one more than its /8.
+    stats.placementSum += placements[kEastSeat];
+    stats.averagePlacement = AveragePlacement(stats.placementSum, stats.handsPlayed / kHandsPerMatch + 1);
     view.SetRuleControlsEnabled(true);
   }
   ++stats.handsPlayed;

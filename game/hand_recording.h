@@ -13,8 +13,10 @@ namespace velmora {
 
 struct HandRecordingResult {
   // The hand reached the file. When false, `message` says why in one line
-  // for the window to show; the statistics in memory are updated anyway.
+  // for the window to show; the statistics in memory are updated anyway,
+  // and the hand waits in GameState::unrecordedHands for the next append.
   bool written = false;
+  int waitingHands = 0;  // hands still not in the file after this one (this one included)
   bool matchFinished = false;  // this was hand 8: placements written, rules unlocked
   std::string message;
 };
@@ -22,9 +24,12 @@ struct HandRecordingResult {
 // Called after the hand has been scored, with handNumber still the hand just
 // played. winner and reason as EndHand receives them: the user won only when
 // winner is 0 and reason is not kExhaustiveDraw. After hand 8 the placements
-// close the record, averagePlacement takes the match's East placement into
-// its running mean, and the rule controls are enabled again. An empty
-// statisticsPath writes no file (written stays false, with no message).
+// close the record, the East placement joins the placement sum (the average
+// is that sum over the finished matches), and the rule controls are enabled
+// again. An empty statisticsPath writes no file (written stays false, with
+// no message). Hands whose append failed before are written first, one
+// flushed write per hand, in order; the first that fails again stops the
+// rest, which keep waiting in GameState::unrecordedHands.
 HandRecordingResult RecordHandResult(GameState& state, TableView& view, int32_t winner,
                                      int32_t reason, const std::string& statisticsPath);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace velmora {
@@ -23,11 +24,17 @@ int32_t WinRateCorrection(const PlayerStatistics& stats) {
   return static_cast<int32_t>(std::clamp<int64_t>((2500 - winRate) / 2, -500, 500));
 }
 
+// In 64 bits and clamped: the statistics come from a file, and no value in
+// it may overflow into a title (an average of 2147483647 once wrapped round
+// to the top grade).
 int32_t RankScore(const PlayerStatistics& stats) {
-  return stats.averagePlacement + WinRateCorrection(stats);
+  const int64_t score = int64_t{stats.averagePlacement} + WinRateCorrection(stats);
+  return static_cast<int32_t>(std::clamp<int64_t>(score, INT32_MIN, INT32_MAX - 50));
 }
 
-int32_t RankIndex(const PlayerStatistics& stats) { return (RankScore(stats) + 50) / 100; }
+int32_t RankIndex(const PlayerStatistics& stats) {
+  return static_cast<int32_t>((int64_t{RankScore(stats)} + 50) / 100);
+}
 
 std::u8string_view RankTitleOf(int32_t rankIndex) {
   if (rankIndex == 0) return u8"未定品级";

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "game/match_record.h"
+#include "game/match_record_check.h"
 #include "game/rule_word.h"
 
 #ifdef _WIN32
@@ -36,16 +37,19 @@ bool SyncToDisk(std::FILE* file) {
 
 std::string ErrnoText(int error) { return std::strerror(error); }
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
+// Reads at most kMaxStatisticsFileBytes + 1 bytes, so a file that grows
+// while it is read still cannot fill the memory.
+bool ReadBoundedFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) {
     error = ErrnoText(errno);
     return false;
   }
   bytes.clear();
-  uint8_t buffer[4096];
+  uint8_t buffer[65536];
   size_t read;
-  while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+  while (static_cast<int64_t>(bytes.size()) <= kMaxStatisticsFileBytes &&
+         (read = std::fread(buffer, 1, sizeof buffer, file)) > 0)
     bytes.insert(bytes.end(), buffer, buffer + read);
   const bool failed = std::ferror(file) != 0;
   std::fclose(file);
@@ -68,26 +72,42 @@ bool KeepDamagedCopy(const std::string& path, std::string& copyPath, std::string
   return false;
 }
 
-void RepairTornTail(const std::string& path, int64_t length, StatisticsReadResult& result) {
-  const int64_t kept = WholeRecordPrefix(length);
-  const std::string torn = std::to_string(length - kept) + " bytes of a torn record";
+std::string HandsText(int64_t bytes) {
+  const int64_t hands = bytes / kMatchRecordBytes * kHandsPerMatch +
+                        (bytes % kMatchRecordBytes == 0 ? 0 : (bytes % kMatchRecordBytes - kRuleWordBytes) / kHandRecordBytes);
+  return std::to_string(hands) + (hands == 1 ? " hand" : " hands");
+}
+
+// What is wrong, in words: the torn tail, or the first impossible record.
+std::string DamageText(const std::string& path, int64_t length, const RecordCheck& check) {
+  if (check.invalidRecord)
+    return path + " holds an impossible record at byte " + std::to_string(check.validBytes) + " (" +
+           check.problem + ")";
+  return path + " ends in " + std::to_string(length - check.validBytes) + " bytes of a torn record";
+}
+
+// Keeps a copy of the whole damaged file, then cuts it after its last valid
+// record.
+void RepairDamage(const std::string& path, int64_t length, const RecordCheck& check,
+                  StatisticsReadResult& result) {
+  const std::string damage = DamageText(path, length, check);
+  const std::string kept = HandsText(check.validBytes) + " before it kept";
   std::string error;
   if (!KeepDamagedCopy(path, result.damagedCopyPath, error)) {
     result.damagedCopyPath.clear();
-    result.message = path + " ends in " + torn + " and could not be repaired (no copy: " + error +
+    result.message = damage + " and could not be repaired (no copy: " + error +
                      "); hands will not be recorded until it is";
     return;
   }
   std::error_code ec;
-  fs::resize_file(path, static_cast<uintmax_t>(kept), ec);
+  fs::resize_file(path, static_cast<uintmax_t>(check.validBytes), ec);
   if (ec) {
-    result.message = path + " ends in " + torn + " and could not be cut (" + ec.message() +
-                     "); a copy is in " + result.damagedCopyPath +
-                     "; hands will not be recorded until it is repaired";
+    result.message = damage + " and could not be cut (" + ec.message() + "); a copy is in " +
+                     result.damagedCopyPath + "; hands will not be recorded until it is repaired";
     return;
   }
   result.repaired = true;
-  result.message = path + " ended in " + torn + ", cut off; the damaged file was kept as " +
+  result.message = damage + ", cut off with the rest (" + kept + "); the damaged file was kept as " +
                    result.damagedCopyPath;
 }
 
@@ -99,7 +119,7 @@ StatisticsFileContents SummarizeStatisticsBytes(const std::vector<uint8_t>& byte
   int64_t placementSum = 0;
   PlayerStatistics& stats = contents.statistics;
 
-  const int64_t whole = WholeRecordPrefix(static_cast<int64_t>(bytes.size()));
+  const int64_t whole = CheckRecords(bytes).validBytes;
   for (int64_t at = 0; at < whole; at += kMatchRecordBytes) {
     const uint8_t* record = bytes.data() + at;
     const int64_t available = std::min<int64_t>(kMatchRecordBytes, whole - at);
@@ -125,7 +145,8 @@ StatisticsFileContents SummarizeStatisticsBytes(const std::vector<uint8_t>& byte
     }
   }
   const int finishedMatches = stats.handsPlayed / kHandsPerMatch;
-  stats.averagePlacement = finishedMatches > 0 ? static_cast<int32_t>(placementSum / finishedMatches) : 0;
+  stats.placementSum = placementSum;
+  stats.averagePlacement = AveragePlacement(placementSum, finishedMatches);
   contents.rules = UnpackRuleWord(latestRules);
   return contents;
 }
@@ -133,24 +154,48 @@ StatisticsFileContents SummarizeStatisticsBytes(const std::vector<uint8_t>& byte
 StatisticsReadResult ReadStatisticsFile(const std::string& path, TornTailHandling handling) {
   StatisticsReadResult result;
   std::error_code ec;
-  if (!fs::exists(path, ec)) return result;  // a first start: nothing to say
+  const fs::file_status status = fs::status(path, ec);
+  if (!fs::exists(status)) return result;  // a first start: nothing to say
+  auto refuse = [&](StatisticsProblem problem, std::string message) {
+    result.problem = problem;
+    result.appendable = false;
+    result.message = std::move(message);
+    return result;
+  };
+  // Opening a FIFO would wait for a writer, and a device such as /dev/zero
+  // never ends: only a regular file is read.
+  if (!fs::is_regular_file(status))
+    return refuse(StatisticsProblem::NotRegularFile,
+                  path + " is not a regular file; statistics not read, nothing will be recorded in it");
+  const uintmax_t size = fs::file_size(path, ec);
+  if (!ec && size > static_cast<uintmax_t>(kMaxStatisticsFileBytes))
+    return refuse(StatisticsProblem::TooLarge,
+                  path + " is " + std::to_string(size) + " bytes, more than the " +
+                      std::to_string(kMaxStatisticsFileBytes) +
+                      " a history can hold; statistics not read, the file is left untouched");
 
   std::vector<uint8_t> bytes;
   std::string error;
-  if (!ReadWholeFile(path, bytes, error)) {
+  if (!ReadBoundedFile(path, bytes, error)) {
+    result.problem = StatisticsProblem::Unreadable;
     result.message = "cannot read " + path + ": " + error + "; starting without statistics";
     return result;
   }
+  if (static_cast<int64_t>(bytes.size()) > kMaxStatisticsFileBytes)
+    return refuse(StatisticsProblem::TooLarge, path + " grew beyond " + std::to_string(kMaxStatisticsFileBytes) +
+                                                   " bytes while read; statistics not read, the file is left untouched");
   result.found = true;
   const int64_t length = static_cast<int64_t>(bytes.size());
-  if (!EndsOnWholeRecord(length)) {
-    result.tornTail = true;
-    if (handling == TornTailHandling::Repair) {
-      RepairTornTail(path, length, result);
-    } else {
-      result.message = path + " ends in " + std::to_string(length - WholeRecordPrefix(length)) +
-                       " bytes of a torn record, left out";
-    }
+  const RecordCheck check = CheckRecords(bytes);
+  result.keptBytes = check.validBytes;
+  result.tornTail = !EndsOnWholeRecord(length);
+  result.invalidRecord = check.invalidRecord;
+  if (check.validBytes < length) {
+    result.problem = check.invalidRecord ? StatisticsProblem::InvalidRecord : StatisticsProblem::TornTail;
+    if (handling == TornTailHandling::Repair)
+      RepairDamage(path, length, check, result);
+    else
+      result.message = DamageText(path, length, check) + ", left out";
   }
   result.contents = SummarizeStatisticsBytes(bytes);
   return result;

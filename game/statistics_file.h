@@ -12,6 +12,12 @@
 //  - A file that cannot be appended to (read-only folder, locked file) is
 //    reported to the caller instead of being dropped, so the window can say
 //    that the hand was not recorded.
+//  - A record no game could have written (a zero-filled tail after a power
+//    cut, a damaged file) is handled like a torn tail: the records before it
+//    are kept, the rest is cut off after a copy has been kept.
+//  - A path that is not a regular file (a FIFO, a device such as /dev/zero)
+//    or a file larger than any real history is not read at all, so reading
+//    never hangs or fills the memory; it is left untouched.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +35,9 @@ inline constexpr const char* kStatisticsFileName = "train.ini";
 // Suffix of the copy kept when a torn tail is cut off (".1", ".2", ... are
 // added when an earlier copy is still there).
 inline constexpr const char* kDamagedCopySuffix = ".damaged";
+// The largest file read: one million matches, eight million hands, far more
+// than anyone plays; a longer file is refused unread.
+inline constexpr int64_t kMaxStatisticsFileBytes = int64_t{148} * 1000000;
 
 // What the whole records of a file say.
 struct StatisticsFileContents {
@@ -43,7 +52,8 @@ struct StatisticsFileContents {
 };
 
 // Derives the statistics from the file's bytes. Only the longest prefix made
-// of whole records is read, so a torn tail never shifts what is derived.
+// of whole, valid records is read (CheckRecords), so neither a torn tail nor
+// an impossible record changes what is derived.
 StatisticsFileContents SummarizeStatisticsBytes(const std::vector<uint8_t>& bytes);
 
 enum class TornTailHandling {
@@ -51,15 +61,31 @@ enum class TornTailHandling {
   LeaveFile,  // a reader that must not change the file (e.g. a stats command)
 };
 
+enum class StatisticsProblem {
+  None,
+  Unreadable,      // exists but cannot be opened or read
+  NotRegularFile,  // a folder, FIFO, device...: not read, left untouched
+  TooLarge,        // above kMaxStatisticsFileBytes: not read, left untouched
+  TornTail,        // ends in a partial record
+  InvalidRecord,   // holds a record no game could have written
+};
+
 struct StatisticsReadResult {
   bool found = false;  // the file exists and was read
   StatisticsFileContents contents;
+  StatisticsProblem problem = StatisticsProblem::None;
   bool tornTail = false;         // it ended in a partial integer or record
-  bool repaired = false;         // the tail was cut and a copy kept
+  bool invalidRecord = false;    // a whole record held impossible values
+  bool repaired = false;         // the damaged part was cut and a copy kept
+  int64_t keptBytes = 0;         // the valid records read (and kept, when repaired)
   std::string damagedCopyPath;   // that copy, when repaired
-  // One line for the user when something was wrong (a torn tail, repaired or
-  // not, or a file that exists but cannot be read); empty otherwise. A
-  // missing file is the normal first start and gives no message.
+  // False when the file was refused unread: hands must not be appended to a
+  // file whose history the statistics do not reflect.
+  bool appendable = true;
+  // One line for the user when something was wrong (a torn tail or invalid
+  // record, repaired or not, or a file that exists but was not read); empty
+  // otherwise. A missing file is the normal first start and gives no
+  // message.
   std::string message;
 };
 

@@ -17,7 +17,7 @@ int CZandorApp::InitInstance() {
     // Without the tables every hand would look incomplete: say so and stop,
     // rather than leave silently with a status that reports success.
     errors_ << started.message << std::endl;
-    QMessageBox::critical(nullptr, QStringLiteral("Zandor"), QString::fromStdString(started.message));
+    QMessageBox::critical(nullptr, QStringLiteral("Zandor"), started.windowMessage);
     return 1;
   }
   window.exec();

@@ -28,9 +28,11 @@
 #include "game_window/game_flow_adapter.h"
 #include "game_window/help_dialog.h"
 #include "game_window/picture_control.h"
+#include "game_window/statistics_message.h"
 #include "game_window/table_background.h"
 #include "game_window/table_layout.h"
 #include "game_window/window_fonts.h"
+#include "ui/table_file_message.h"
 
 namespace velmora::zandor {
 
@@ -185,7 +187,7 @@ StartupResult CZandorDlg::OnInitDialog() {
 
   // 2. Without the tables every hand would look incomplete: refuse to start.
   const LoadResult loaded = LoadHandShapeTables(tables_, folder.toStdString());
-  if (!loaded.ok) return {false, loaded.message};
+  if (!loaded.ok) return {false, loaded.message, ui::TableFileMessage(loaded)};
 
   // 3. The match display and the reveal flags start cleared.
   ResetMatchDisplay(state_);
@@ -203,6 +205,13 @@ StartupResult CZandorDlg::OnInitDialog() {
   // 5. Statistics, rules and an unfinished match.
   const StatisticsReadResult read = LoadStatisticsAtStartup(state_, statisticsPath_);
   if (read.found) ShowScoreboard();
+  // A file refused unread (not a regular file, far too large) is left as it
+  // is: hands are then kept in memory only.
+  if (!read.appendable) {
+    statisticsPath_.clear();
+    recordingRefused_ = read.message;
+    recordingRefusedText_ = StatisticsProblemText(read, folder);
+  }
 
   // 6.-8. The rule box and the suggestion line at rest.
   SetRuleControlsFromSettings();
@@ -212,7 +221,7 @@ StartupResult CZandorDlg::OnInitDialog() {
     // once, with the details in the tooltip.
     std::cerr << read.message << std::endl;
     SetSuggestionText(u8"统计文件train.ini读取有误，详见提示");
-    FindControl(this, kSuggestionLine)->setToolTip(QString::fromStdString(read.message));
+    FindControl(this, kSuggestionLine)->setToolTip(StatisticsProblemText(read, folder));
   }
   // 9. The rules may change only when no match is unfinished.
   SetRuleControlsEnabled(NextStartBeginsMatch(state_));
@@ -249,9 +258,17 @@ void CZandorDlg::NoteHandEnd(const HandEnding& ending) {
   if (ending.recording.written) return;
   // The hand is counted in memory but not on disk: say so once per hand,
   // and play goes on.
-  std::cerr << "train.ini: " << ending.recording.message << std::endl;
-  SetSuggestionText(u8"本盘成绩未能写入train.ini");
-  FindControl(this, kSuggestionLine)->setToolTip(QString::fromStdString(ending.recording.message));
+  const bool refused = !recordingRefused_.empty();
+  std::cerr << "train.ini: " << (refused ? recordingRefused_ : ending.recording.message) << std::endl;
+  std::u8string text = u8"本盘成绩未能写入train.ini";
+  if (ending.recording.waitingHands > 1) {
+    // Earlier hands wait too: they go out with the next hand that can be written.
+    const std::string count = std::to_string(ending.recording.waitingHands);
+    text += u8"，" + std::u8string(count.begin(), count.end()) + u8"盘成绩等待写入";
+  }
+  SetSuggestionText(text);
+  FindControl(this, kSuggestionLine)
+      ->setToolTip(refused ? recordingRefusedText_ : QString::fromStdString(ending.recording.message));
 }
 
 QString CZandorDlg::SuggestionBanner() { return QStringLiteral("出牌前可点击“AI建议”参考AI的打法"); }
@@ -277,6 +294,10 @@ void CZandorDlg::contextMenuEvent(QContextMenuEvent* event) { windowMenu_->exec(
 
 void CZandorDlg::closeEvent(QCloseEvent* event) {
   event->ignore();
+  // Hands whose append kept failing end with the process: say how many.
+  if (const size_t lost = state_.unrecordedHands.size(); lost > 0)
+    std::cerr << "train.ini: " << lost << (lost == 1 ? " hand was" : " hands were") << " not recorded and "
+              << (lost == 1 ? "is" : "are") << " lost" << std::endl;
   options_.endProgram();
 }
 

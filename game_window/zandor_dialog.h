@@ -54,7 +54,8 @@ struct ZandorOptions {
 
 struct StartupResult {
   bool ok = true;
-  std::string message;  // one line, when not ok
+  std::string message;   // one line, when not ok, for the error stream
+  QString windowMessage; // the same in the window's language, for the message box
 };
 
 class CZandorDlg : public QDialog, public TableView {
@@ -125,6 +126,11 @@ class CZandorDlg : public QDialog, public TableView {
   GameState state_;
   HandShapeTables tables_;
   std::string statisticsPath_;
+  // Why hands are not recorded at all (train.ini refused unread at start-up),
+  // in English for the error stream and Chinese for the window; empty when
+  // the file is used.
+  std::string recordingRefused_;
+  QString recordingRefusedText_;
   std::unique_ptr<GameFlowAdapter> flow_;
   std::vector<QPixmap> pictures_;  // indexed by picture id
   std::array<int, kSeatCount> revealFlags_{};  // South, West, North; East is always face up

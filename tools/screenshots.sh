@@ -23,6 +23,7 @@
 #   train_paste_refused.png  Ctrl+V of a text that is no position
 #   train_record_off.png     a damaged velmora.db: the record is off
 #   train_about.png          the About box
+#   train_damaged_tables.png the start-up box for a damaged trainss.dat
 # --quiz-rows sets the playouts per quiz block (20000 as in the program);
 # fewer make the search quicker and the problem a different one.
 # Needs xvfb-run (Debian's xvfb) and import (imagemagick).

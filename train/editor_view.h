@@ -37,7 +37,8 @@ class EditorView {
     (void)kind;
     (void)best;
   }
-  // The palette's 200 ms timer: a lone click is completed when it fires,
+  // The palette's click timer (the desktop's double-click interval): a
+  // lone click is completed when it fires,
   // a double-click stops it first.
   virtual void StartClickTimer() = 0;
   virtual void StopClickTimer() = 0;

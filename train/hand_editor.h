@@ -28,7 +28,7 @@ class HandEditor {
  public:
   explicit HandEditor(EditorView& view);
 
-  // Palette: a click arms the 200 ms timer and remembers the kind, the tick
+  // Palette: a click arms the click timer and remembers the kind, the tick
   // puts it into the hand; a double-click makes it dead instead.
   void PaletteClick(TileCode kind);
   void PaletteDoubleClick(TileCode kind);

@@ -8,6 +8,7 @@
 #include "engine/hand_value.h"
 #include "train/core/quiz.h"
 #include "train/train_dialog.h"
+#include "ui/table_file_message.h"
 
 namespace velmora::train {
 
@@ -19,7 +20,7 @@ int CtrainApp::InitInstance() {
     // Without the tables every hand would look incomplete: say so and stop,
     // rather than leave silently with a status that reports success.
     errors_ << loaded.message << std::endl;
-    QMessageBox::critical(nullptr, QStringLiteral("train"), QString::fromStdString(loaded.message));
+    QMessageBox::critical(nullptr, QStringLiteral("train"), ui::TableFileMessage(loaded));
     return 1;
   }
   // Allocated once: the compute command's 800,000 rows and the quiz's six

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <iostream>
+#include <QStyleHints>
 #include <optional>
 
 #include "train/about_dialog.h"
@@ -26,7 +27,6 @@ namespace velmora::train {
 namespace {
 
 const QColor kClothGreen{0, 128, 88};
-constexpr int kClickTimerMs = 200;
 
 QString QuizProgressText(int batches, int problemsJudged) {
   return QStringLiteral("出题中：第%1批，已评%2题").arg(batches).arg(problemsJudged);
@@ -62,7 +62,6 @@ CtrainDlg::CtrainDlg(TrainEngines engines, QWidget* parent)
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(DialogUnitsToPixels(kWindowWidthUnits), DialogUnitsToPixels(kWindowHeightUnits));
   setFont(DialogFont());
-  clickTimer_.setInterval(kClickTimerMs);
   WireControls();
   BuildWindowMenu();
   if (!session_->recording()) {
@@ -316,6 +315,14 @@ void CtrainDlg::OnQuiz() {
     FinishDeferredClose();
     return;
   }
+  if (!prepared->offer.found) {
+    // The search is bounded; only tables that let no problem through reach
+    // the bound, and the user should hear that rather than see nothing.
+    editor_.AbandonQuizSearch();
+    controls_.results[0]->setText(QStringLiteral("没有找到合适的题目，出题已停止"));
+    FinishDeferredClose();
+    return;
+  }
   lastQuizSeed_ = std::max(lastQuizSeed_, prepared->seed);
   ShowQuizOffer(prepared->offer, prepared->seed, rules, 0);
   FinishDeferredClose();
@@ -445,7 +452,12 @@ void CtrainDlg::ShowAnswerMark(int choice, AnswerMark mark) {
   control->show();
 }
 
-void CtrainDlg::StartClickTimer() { clickTimer_.start(); }
+void CtrainDlg::StartClickTimer() {
+  // A click is known to be lone only once no second click can follow it:
+  // wait the desktop's own double-click interval, so that a slow
+  // double-click never also puts the tile in the hand.
+  clickTimer_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+}
 
 void CtrainDlg::StopClickTimer() { clickTimer_.stop(); }
 

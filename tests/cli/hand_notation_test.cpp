@@ -53,5 +53,60 @@ TEST(HandNotation, RejectsMalformedHandsWithOneLine) {
   EXPECT_FALSE(error.empty());
 }
 
+TEST(HandNotation, ReadsDigitHonoursMixedWithLetters) {
+  // 1z..7z: E S W N, then white, green, red.
+  NotationResult digits = ParseHand("1234567z");
+  ASSERT_TRUE(digits.ok) << digits.error;
+  EXPECT_EQ(digits.tiles, (std::vector<TileCode>{31, 32, 33, 34, 30, 20, 10}));
+  NotationResult mixed = ParseHand("123m456p789s555m11z");
+  ASSERT_TRUE(mixed.ok) << mixed.error;
+  EXPECT_EQ(mixed.counts, ParseHand("123m456p789s555mEE").counts);
+  EXPECT_EQ(ParseHand("E 2z 33z N").counts, ParseHand("ESWWN").counts);
+  std::string error;
+  EXPECT_EQ(ParseTile("7z", error), 10);
+
+  const struct {
+    const char* hand;
+    const char* mentions;
+  } refused[] = {
+      {"8z", "8z"}, {"19z", "9z"}, {"z", "no digits"}, {"11111z", "more than four of E"}, {"1zEEEE", "more than four of E"},
+  };
+  for (const auto& c : refused) {
+    NotationResult parsed = ParseHand(c.hand);
+    EXPECT_FALSE(parsed.ok) << c.hand;
+    EXPECT_NE(parsed.error.find(c.mentions), std::string::npos) << c.hand << ": " << parsed.error;
+  }
+}
+
+// Inputs a fuzzer or a paste produces: whatever they hold, the error is one
+// short line that quotes them safely, and long inputs take linear time.
+TEST(HandNotation, ErrorsStayOneShortLineForAnyInput) {
+  const std::string longHand = std::string(100000, '1') + "x";
+  const struct {
+    std::string hand;
+    const char* mentions;  // in the error line
+  } cases[] = {
+      {"11m\nvelmora: forged line", "\\n"},
+      {std::string("11m\0E", 5), "0x00"},
+      {"12\x1b[31mE", "0x1b"},
+      {"\xe4\xb8\xad", "0xe4"},
+      {std::string(60000, '5') + "m", "more than four of 5m"},
+      {longHand, "position 100001"},
+      {std::string(70000, ' ') + "q", "'q'"},
+  };
+  for (const auto& c : cases) {
+    NotationResult parsed = ParseHand(c.hand);
+    ASSERT_FALSE(parsed.ok);
+    const std::string& error = parsed.error;
+    EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    for (char byte : error) EXPECT_GE(static_cast<unsigned char>(byte), 0x20) << error;
+    EXPECT_LT(error.size(), 200u) << error;
+  }
+  // The excerpt of a long input shows where the fault is, marked as cut.
+  const std::string error = ParseHand(longHand).error;
+  EXPECT_NE(error.find("…"), std::string::npos) << error;
+  EXPECT_NE(error.find("1x\""), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace velmora

@@ -135,6 +135,106 @@ TEST(VelmoraAnalyse, EveryDiscardInJsonAndBadHandsRefused) {
   }
 }
 
+// The inputs users reported, with the sound answer: only live tiles count,
+// a ready hand with none left and a wait on a fifth copy are rated by play.
+TEST(VelmoraValue, ReadyLinesCountLiveTilesOnly) {
+  const std::string velmora = std::string(VELMORA_BINARY) + " value --tables " + VELMORA_TABLE_FILE;
+  const struct {
+    const char* args;
+    const char* line;  // empty: a Monte-Carlo line
+  } cases[] = {
+      {" 123m456m789m55s13pE --discard E --dead 2222p", ""},
+      {" 123m456m789m55s234p --discard 4p", "手牌价值100+7"},
+      {" 123m456m789m5555pE --discard E", ""},
+      {" 123m456m789m55s13pE --discard E --dead 222p", "手牌价值100+1"},
+  };
+  for (const auto& c : cases) {
+    auto result = RunCommand(velmora + c.args + " --rows 2000 --seed 1 2>&1");
+    EXPECT_EQ(result.status, 0) << c.args;
+    if (*c.line)
+      EXPECT_EQ(result.out, std::string(c.line) + "\n") << c.args;
+    else
+      EXPECT_EQ(result.out.rfind("手牌价值 ", 0), 0u) << c.args << ": " << result.out;
+  }
+}
+
+// Every figure of a seeded value that is not ready, with and without chows:
+// a change of the formula or the playout shows here.
+TEST(VelmoraValue, ASeededValueIsPinnedToItsExactLine) {
+  const std::string velmora = std::string(VELMORA_BINARY) + " value --tables " + VELMORA_TABLE_FILE +
+                              " 123p56p78s99s247mEW --discard W --rows 20000 --seed 7";
+  EXPECT_EQ(RunCommand(velmora + " 2>&1").out, "手牌价值 41.17\n");
+  EXPECT_EQ(RunCommand(velmora + " --chow 2>&1").out, "手牌价值 53.95\n");
+}
+
+TEST(VelmoraCommands, ErrorLinesQuoteInputSafely) {
+  const std::string velmora = std::string(VELMORA_BINARY);
+  const char* cases[] = {
+      " complete $'11m\\nvelmora: forged line'",
+      " complete $'11m\\x1b[2J'",
+      " value $'123m\\n456m789m1112sN' --discard N",
+      " complete --wild $'1\\n2' 11m",
+      " $'no\\ncommand'",
+  };
+  for (const char* args : cases) {
+    auto result = RunCommand("bash -c \"" + velmora + args + kTables + "\" 2>&1 >/dev/null");
+    EXPECT_EQ(result.status, 2) << args;
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1) << args << ": " << result.out;
+    EXPECT_EQ(result.out.find('\x1b'), std::string::npos) << args;
+    EXPECT_EQ(result.out.rfind("velmora: ", 0), 0u) << result.out;
+  }
+  // A pasted file as the hand: one short line, at once.
+  auto huge = RunCommand(velmora + " complete" + kTables + " " + std::string(100000, '1') + "q 2>&1");
+  EXPECT_EQ(huge.status, 2);
+  EXPECT_LT(huge.out.size(), 300u) << huge.out.substr(0, 300);
+}
+
+// Each of these used to end with status 0, as if all had gone well.
+TEST(VelmoraCommands, FailuresEndWithANonZeroStatusAndOneLine) {
+  namespace fs = std::filesystem;
+  const std::string velmora = std::string(VELMORA_BINARY);
+  const fs::path dir = fs::path(::testing::TempDir()) / "velmora_failures";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const struct {
+    std::string command;
+    int status;
+    const char* mentions;
+  } cases[] = {
+      {velmora + " stats /nonexistent/x", 1, "/nonexistent/x"},
+      {velmora + " complete" + kTables + " < " + dir.string(), 1, "folder"},
+      {velmora + " decide 123p456p78s1355mEW --rules wild=C,wild=P" + kTables, 2, "more than once"},
+      {velmora + " selfplay --hands 2 --seed 1 --samples 5 --stats " + (dir / "gone/train.ini").string() + kTables,
+       1, "2 hands were not recorded"},
+  };
+  for (const auto& c : cases) {
+    auto result = RunCommand(c.command + " 2>&1 >/dev/null");
+    EXPECT_EQ(result.status, c.status) << c.command << ": " << result.out;
+    EXPECT_NE(result.out.find(c.mentions), std::string::npos) << c.command << ": " << result.out;
+  }
+  fs::remove_all(dir);
+}
+
+// Tables of the right size with the wrong bytes gave wrong answers with
+// status 0, and sent the quiz into an endless search.
+TEST(VelmoraCommands, DamagedTablesAreRefusedLikeShortOnes) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(::testing::TempDir()) / "velmora_damaged_tables";
+  fs::create_directories(dir);
+  const std::string velmora = "cd " + dir.string() + " && " + VELMORA_BINARY;
+  for (const char* fill : {"/dev/zero", "<(yes $'\\xff' | tr -d '\\n')"}) {
+    RunCommand("bash -c \"head -c " + std::to_string(7953125) + " " + fill + " > " + (dir / "trainss.dat").string() + "\"");
+    ASSERT_EQ(fs::file_size(dir / "trainss.dat"), 7953125u) << fill;
+    for (const char* command : {" value 123m456p789s555mEE --discard E", " quiz --seed 1 --rows 10", " complete 11m"}) {
+      auto result = RunCommand(velmora + command + " 2>&1");
+      EXPECT_EQ(result.status, 1) << fill << command << ": " << result.out;
+      EXPECT_NE(result.out.find("trainss.dat in " + dir.string() + " is damaged"), std::string::npos) << result.out;
+      EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1) << result.out;
+    }
+  }
+  fs::remove_all(dir);
+}
+
 TEST(VelmoraDecide, NamesACandidateItHoldsAndRefusesBadRules) {
   const std::string velmora = std::string(VELMORA_BINARY) + " decide --tables " + VELMORA_TABLE_FILE;
   auto result = RunCommand(velmora + " 123p456p78s1355mEW --samples 50 --seed 2 --json 2>&1");

@@ -33,19 +33,55 @@ class HandValueTest : public ::testing::Test {
 
 
 TEST_F(HandValueTest, ReadyHandsCountTheirLiveWinningTiles) {
-  // 123p 456p 789s 555m EE is complete; throwing a 5m waits on 5m and east.
+  // 123p 456p 789s 555m EE is complete; throwing a 5m waits on 5m (one
+  // copy left: the thrown one is gone) and east (two left).
   HandValueResult ready = Value("123p456p789s555mEE", "5m");
   EXPECT_TRUE(ready.ready);
-  EXPECT_EQ(ready.line, "手牌价值100+4");
+  EXPECT_EQ(ready.line, "手牌价值100+3");
   // 1112s waits on 2s (one held, 3 left) and 3s (none held, 4 left): 7.
   EXPECT_EQ(Value("123m456m789m1112sN", "N").line, "手牌价值100+7");
-  // Dead copies are not subtracted.
-  EXPECT_EQ(Value("123m456m789m1112sN", "N", "3s3s").line, "手牌价值100+7");
+  // Dead copies are not live.
+  EXPECT_EQ(Value("123m456m789m1112sN", "N", "3s3s").line, "手牌价值100+5");
   // A hand that is not ready after its discard: the Monte-Carlo line.
   HandValueResult broken = Value("123p56p78s99s247mEW", "W");
   EXPECT_FALSE(broken.ready);
   EXPECT_EQ(broken.line.rfind("手牌价值 ", 0), 0u) << broken.line;
   EXPECT_LE(broken.value, 96.0);
+}
+
+// Only tiles that can still be drawn count: the copy just thrown and the
+// copies marked dead are gone, and a wait on a fifth copy is no wait. A
+// hand left with no live winning tile cannot win on the next draw and is
+// rated by play like any hand that is not ready.
+TEST_F(HandValueTest, ReadyLineCountsOnlyLiveTilesAndNeedsOne) {
+  struct Case {
+    const char* hand;
+    const char* discard;
+    const char* dead;
+    const char* line;  // empty: the Monte-Carlo line
+  };
+  const Case cases[] = {
+      // Waits on 1p/4p: 4 + 4 copies, one 4p just thrown.
+      {"123m456m789m55s234p", "4p", "", "手牌价值100+7"},
+      {"123m456m789m55s234p", "3p", "", "手牌价值100+3"},  // waits on 3p only, one thrown
+      // Waits on 2p only: every copy dead.
+      {"123m456m789m55s13pE", "E", "2222p", ""},
+      {"123m456m789m55s13pE", "E", "222p", "手牌价值100+1"},
+      // 5555p waits on a fifth 5p.
+      {"123m456m789m5555pE", "E", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.hand) + " discard " + c.discard + " dead " + c.dead);
+    HandValueResult result = Value(c.hand, c.discard, c.dead);
+    if (*c.line) {
+      EXPECT_TRUE(result.ready);
+      EXPECT_EQ(result.line, c.line);
+    } else {
+      EXPECT_FALSE(result.ready);
+      EXPECT_EQ(result.line.rfind("手牌价值 ", 0), 0u) << result.line;
+      EXPECT_LE(result.value, 96.0);
+    }
+  }
 }
 
 TEST_F(HandValueTest, ValueLineFormat) {

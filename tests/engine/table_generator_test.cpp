@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "engine/hand_shape_tables.h"
 #include "engine/table_generator.h"
@@ -131,6 +133,46 @@ TEST_F(TableGenerator, DerivedGroupRowsGiveEveryEntrysFirstByte) {
                tables.WildHonorShapeTable()[4 * key];
     EXPECT_EQ(wrong, 0) << (damaged ? "damaged" : "generated");
   }
+}
+
+// The checksum every load compares against is the one of the tables the
+// generator makes; a file of the right length with other bytes (all zero,
+// all 0xFF, random, one byte changed) is refused like a short one.
+TEST_F(TableGenerator, LoadsRefuseAnyFileButTheGeneratedTables) {
+  EXPECT_EQ(HandShapeChecksum(bytes_.get()), kHandShapeFileChecksum);
+
+  const std::string path = ::testing::TempDir() + "velmora_damaged_tables/trainss.dat";
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::mt19937 random(3);
+  std::vector<uint8_t> random_bytes(kHandShapeFileBytes);
+  for (uint8_t& byte : random_bytes) byte = static_cast<uint8_t>(random());
+  std::vector<uint8_t> oneChanged(bytes_.get(), bytes_.get() + kHandShapeFileBytes);
+  oneChanged[kSuitShapeBytes + 17] ^= 0x10;
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"all zero", std::vector<uint8_t>(kHandShapeFileBytes, 0)},
+      {"all 0xFF", std::vector<uint8_t>(kHandShapeFileBytes, 0xFF)},
+      {"random", random_bytes},
+      {"one byte changed", oneChanged},
+  };
+  for (const auto& c : cases) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(c.bytes.data(), 1, c.bytes.size(), file);
+    std::fclose(file);
+    HandShapeTables tables;
+    const LoadResult loaded = LoadHandShapeTablesFile(tables, path);
+    EXPECT_FALSE(loaded.ok) << c.name;
+    EXPECT_EQ(loaded.problem, TableFileProblem::Damaged) << c.name;
+    EXPECT_NE(loaded.message.find("trainss.dat in " + std::filesystem::path(path).parent_path().string()),
+              std::string::npos)
+        << loaded.message;
+    EXPECT_NE(loaded.message.find("damaged"), std::string::npos) << loaded.message;
+    EXPECT_FALSE(tables.Loaded()) << c.name;
+  }
+  std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }
 
 TEST(HandShapeFile, RefusesMissingAndShortFiles) {

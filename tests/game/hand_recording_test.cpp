@@ -5,6 +5,7 @@
 #include "game/hand_outcome.h"
 #include "game/hand_recording.h"
 #include "game/recording_table_view.h"
+#include "game/rule_word.h"
 #include "game/statistics_file.h"
 #include "tests/game/temp_folder.h"
 
@@ -56,7 +57,7 @@ TEST_F(HandRecording, AFullMatchWritesOneRecordByteForByte) {
       1000, 3000, 4000, 2000,                                                     //
   });
   EXPECT_EQ(ReadBytes(path), expected);
-  EXPECT_EQ(state.statistics, (PlayerStatistics{1000, 2, 8}));
+  EXPECT_EQ(state.statistics, (PlayerStatistics{1000, 2, 8, 1000}));
   EXPECT_EQ(view.Calls(), std::vector<std::string>{"SetRuleControlsEnabled(true)"});
 
   // Read back at the next start: the same statistics and the match's rules.
@@ -90,10 +91,64 @@ TEST_F(HandRecording, ARestartMidMatchContinuesTheSameRecord) {
 }
 
 TEST_F(HandRecording, TheRunningAverageTakesEachMatchIntoItsMean) {
-  state.statistics = {1000, 3, 8};  // one finished match, placed first
+  state.statistics = {1000, 3, 8, 1000};  // one finished match, placed first
   for (int hand = 1; hand < 8; ++hand) PlayHand({0, 0, 0, 0}, 0, kExhaustiveDraw);
   PlayHand({-1, 0, 1, 0}, 2, 0);  // East last alone: 4000
-  EXPECT_EQ(state.statistics, (PlayerStatistics{2500, 3, 16}));
+  EXPECT_EQ(state.statistics, (PlayerStatistics{2500, 3, 16, 5000}));
+}
+
+// The running average is the placement sum over the matches, as reading the
+// file computes it: a mean of truncated means would drift (1000, 2000, 1000,
+// 2000 gave 1499 while playing against 1500 read back), and the title could
+// change just by restarting.
+TEST_F(HandRecording, TheAverageWhilePlayingIsTheAverageReadBack) {
+  for (bool eastFirst : {true, false, true, false}) {
+    for (int hand = 1; hand < 7; ++hand) PlayHand({0, 0, 0, 0}, 0, kExhaustiveDraw);
+    if (eastFirst) {  // East 1000, the others 3000
+      PlayHand({0, 0, 0, 0}, 0, kExhaustiveDraw);
+      PlayHand({3, -1, -1, -1}, 0, kSelfDraw);
+    } else {  // South 1000, East 2000 (totals 0, 3, -1, -2)
+      PlayHand({0, 2, -1, -1}, 1, kSelfDraw);
+      PlayHand({0, 1, 0, -1}, 1, 3);
+    }
+  }
+  EXPECT_EQ(state.statistics.averagePlacement, 1500);
+  GameState restarted;
+  LoadStatisticsAtStartup(restarted, path);
+  EXPECT_EQ(restarted.statistics, state.statistics);
+}
+
+// One failed append (a disk full for a moment, a file briefly locked) must
+// not refuse every later hand: the hand waits, in order, and goes out with
+// the next append that succeeds, one write per hand.
+TEST_F(HandRecording, HandsThatCouldNotBeWrittenWaitForTheNextAppend) {
+  EXPECT_TRUE(PlayHand({6, -2, -2, -2}, 0, kSelfDraw).written);
+  // The file is out of reach for a moment: a folder stands in its place.
+  const std::string aside = path + ".aside";
+  std::filesystem::rename(path, aside);
+  std::filesystem::create_directory(path);
+  HandRecordingResult second = PlayHand({-1, 1, 0, 0}, 1, 0);
+  EXPECT_FALSE(second.written);
+  EXPECT_EQ(second.waitingHands, 1);
+  EXPECT_FALSE(second.message.empty());
+  HandRecordingResult third = PlayHand({0, 2, -2, 0}, 1, 2);
+  EXPECT_FALSE(third.written);
+  EXPECT_EQ(third.waitingHands, 2);
+  EXPECT_NE(third.message.find("2 hands wait"), std::string::npos) << third.message;
+  EXPECT_EQ(state.unrecordedHands.size(), 2u);
+
+  std::filesystem::remove(path);
+  std::filesystem::rename(aside, path);
+  HandRecordingResult fourth = PlayHand({-1, 0, 0, 1}, 3, 0);
+  EXPECT_TRUE(fourth.written);
+  EXPECT_EQ(fourth.waitingHands, 0);
+  EXPECT_TRUE(state.unrecordedHands.empty());
+  EXPECT_EQ(ReadBytes(path), LittleEndianBytes({PackRuleWord(kDefaultRuleSettings), 6, -2, -2, -2,  //
+                                                 -1, 1, 0, 0, 0, 2, -2, 0, -1, 0, 0, 1}));
+  GameState restarted;
+  LoadStatisticsAtStartup(restarted, path);
+  EXPECT_EQ(restarted.handNumber, 4);
+  EXPECT_EQ(restarted.statistics, state.statistics);
 }
 
 TEST_F(HandRecording, StatisticsMoveOnWhenTheFileCannotBeWritten) {
@@ -103,7 +158,7 @@ TEST_F(HandRecording, StatisticsMoveOnWhenTheFileCannotBeWritten) {
     EXPECT_FALSE(result.written) << hand;
     EXPECT_NE(result.message.find("train.ini"), std::string::npos) << result.message;
   }
-  EXPECT_EQ(state.statistics, (PlayerStatistics{1000, 8, 8}));
+  EXPECT_EQ(state.statistics, (PlayerStatistics{1000, 8, 8, 1000}));
   EXPECT_EQ(view.Calls(), std::vector<std::string>{"SetRuleControlsEnabled(true)"});
 }
 

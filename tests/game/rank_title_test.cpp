@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 
 #include "game/rank_title.h"
@@ -55,6 +57,14 @@ TEST(RankTitle, EachTitleCoversAHundredPoints) {
 TEST(RankTitle, ProvisionalFromTheNinthToThe127thHand) {
   for (int32_t played : {0, 8, 128, 1000}) EXPECT_FALSE(RankIsProvisional({0, 0, played})) << played;
   for (int32_t played : {9, 64, 127}) EXPECT_TRUE(RankIsProvisional({0, 0, played})) << played;
+}
+
+// Values no valid file holds still give a title without overflowing: an
+// average of 2147483647 once wrapped round to the top grade.
+TEST(RankTitle, ExtremeStatisticsNeverOverflowIntoATitle) {
+  EXPECT_EQ(Text(RankTitle({INT32_MAX, 0, 8})), "不入流");
+  EXPECT_EQ(Text(RankTitle({INT32_MAX, INT32_MAX, INT32_MAX})), "不入流");
+  EXPECT_EQ(Text(RankTitle({INT32_MIN, 0, 8})), "超品");
 }
 
 TEST(StatisticsSummary, PlainValuesForTheScoreboard) {

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <sstream>
 
+#include "engine/hand_shape_tables.h"
 #include "game/rule_controls.h"
 #include "game_window/control_ids.h"
 #include "game_window/control_lookup.h"
@@ -30,10 +31,16 @@ class ZandorStartupTest : public QObject {
     QTest::addColumn<int>("bytes");  // -1: no file at all
     QTest::newRow("missing") << -1;
     QTest::newRow("short") << 1000;
+    QTest::newRow("damaged") << -2;  // the right size, all zero
   }
   void badTableFileIsReportedAndFails() {
     QFETCH(int, bytes);
     QTemporaryDir dir;
+    if (bytes == -2) {
+      QFile zeros(dir.filePath(QStringLiteral("trainss.dat")));
+      QVERIFY(zeros.open(QIODevice::WriteOnly));
+      zeros.write(QByteArray(kHandShapeFileBytes, '\0'));
+    }
     if (bytes >= 0) {
       QFile full(QString::fromLocal8Bit(VELMORA_TABLE_FILE));
       QVERIFY(full.open(QIODevice::ReadOnly));
@@ -68,7 +75,9 @@ class ZandorStartupTest : public QObject {
     QCOMPARE(std::count(line.begin(), line.end(), '\n'), 1);
     QVERIFY(line.find("trainss.dat") != std::string::npos);
     QCOMPARE(errorsWhenBoxOpened, line);
-    QCOMPARE(boxText.toStdString() + "\n", line);
+    // The box speaks the window's language and names the file and folder.
+    QVERIFY(boxText.contains(QStringLiteral("牌型表文件trainss.dat")));
+    QVERIFY(boxText.contains(QDir(dir.path()).canonicalPath()) || boxText.contains(dir.path()));
   }
 
   // Three hands of a match on disk: the next start shows their totals, the

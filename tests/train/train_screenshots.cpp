@@ -15,10 +15,14 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -35,6 +39,7 @@
 #include "train/core/quiz.h"
 #include "train/analysis_panel.h"
 #include "train/train_dialog.h"
+#include "ui/table_file_message.h"
 
 using namespace velmora;
 using namespace velmora::train;
@@ -98,7 +103,8 @@ int main(int argc, char** argv) {
   // 7 of dots dead; discards 2 and 7 of bamboo; chow allowed.
   for (TileCode kind : {1, 3, 5, 6, 8, 12, 17, 21, 22, 23, 26, 27, 28, 29}) {
     QTest::mouseClick(PaletteTile(window, kind), Qt::LeftButton);
-    QTest::qWait(260);
+    // A lone click counts once the desktop's double-click interval is over.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 60);
   }
   for (TileCode kind : {4, 4, 7}) {
     QTest::mouseClick(PaletteTile(window, kind), Qt::LeftButton);
@@ -202,5 +208,15 @@ int main(int argc, char** argv) {
     }
   });
   window.aboutAction()->trigger();
+
+  // The start-up box for a table file of the right length but the wrong
+  // bytes, as the program shows it (the folder is an example).
+  LoadResult damaged;
+  damaged.problem = TableFileProblem::Damaged;
+  damaged.folder = "/home/user/velmora";
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("train"), ui::TableFileMessage(damaged));
+  box.show();
+  QTest::qWait(100);
+  Save(box, out, "train_damaged_tables.png");
   return 0;
 }

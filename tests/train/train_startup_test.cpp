@@ -1,5 +1,6 @@
-// Start-up without usable tables: the loader's message on the error stream
-// and in a message box, and exit status 1 rather than a silent success.
+// Start-up without usable tables: the loader's message on the error stream,
+// the same in the window's language in a message box, and exit status 1
+// rather than a silent success.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 
 #include "engine/hand_shape_tables.h"
 #include "train/train_app.h"
+#include "ui/table_file_message.h"
 
 using namespace velmora;
 using namespace velmora::train;
@@ -24,6 +26,7 @@ class TrainStartupTest : public QObject {
     QTest::newRow("missing") << -1;
     QTest::newRow("empty") << 0;
     QTest::newRow("one byte short") << kHandShapeFileBytes - 1;
+    QTest::newRow("damaged: the right size, all zero") << kHandShapeFileBytes;
   }
   void unusableTablesEndWithAMessageAndStatusOne() {
     QFETCH(int, fileBytes);
@@ -55,7 +58,9 @@ class TrainStartupTest : public QObject {
     app.SetTableFolder(folder.path().toStdString());
     QCOMPARE(app.InitInstance(), 1);
     QCOMPARE(QString::fromStdString(errors.str()), QString::fromStdString(expected.message + "\n"));
-    QCOMPARE(boxText, QString::fromStdString(expected.message));
+    QCOMPARE(boxText, ui::TableFileMessage(expected));
+    QVERIFY(boxText.contains(QStringLiteral("trainss.dat")));
+    QVERIFY(boxText.contains(folder.path()));
   }
 };
 

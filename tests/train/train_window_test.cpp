@@ -6,6 +6,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -208,7 +210,8 @@ class TrainWindowTest : public QObject {
     QTest::mouseDClick(Picture(*window, PaletteId(10)), Qt::LeftButton);
     QCOMPARE(Picture(*window, kPositionIds[0])->pictureId(), PictureStore().SmallTileId(10));
     QVERIFY(Picture(*window, kPositionIds[0])->isVisible());
-    QTest::qWait(400);  // past the click's timer: the hand must not grow
+    // past the click's timer: the hand must not grow
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 200);
     QCOMPARE(window->editor().position().handSize, 1);
     QVERIFY(!Picture(*window, kFirstHandSlotId + 1)->isVisible());
 
@@ -216,6 +219,23 @@ class TrainWindowTest : public QObject {
     QTest::mouseClick(Picture(*window, kPositionIds[0]), Qt::LeftButton);
     QVERIFY(!Picture(*window, kPositionIds[0])->isVisible());
     QCOMPARE(window->editor().position().deadSize, 0);
+  }
+
+  // The desktop may allow a slower double-click than 200 ms: the second
+  // click then still belongs to a double-click, and the first must not have
+  // put the tile in the hand.
+  void slowDoubleClickWithinTheDesktopIntervalNeverAddsToTheHand() {
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int saved = hints->mouseDoubleClickInterval();
+    hints->setMouseDoubleClickInterval(900);
+    auto window = MakeWindow();
+    QTest::mouseClick(Picture(*window, PaletteId(10)), Qt::LeftButton);
+    QTest::qWait(350);  // slower than 200 ms, well inside the interval
+    QTest::mouseDClick(Picture(*window, PaletteId(10)), Qt::LeftButton);
+    QTest::qWait(900 + 200);
+    hints->setMouseDoubleClickInterval(saved);
+    QCOMPARE(window->editor().position().handSize, 0);
+    QCOMPARE(window->editor().position().deadSize, 1);
   }
 
   void togglesShowTheirRule() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "cli/hand_notation.h"
 #include "tests/reference/generated_tables.h"
 #include "train/core/compute.h"
@@ -110,16 +112,52 @@ TEST_F(TrainCoreTest, GeneratedProblemsAreSuitedSortedAndPassTheFilter) {
 }
 
 TEST_F(TrainCoreTest, AcceptanceGapAndChoices) {
-  EXPECT_FALSE(QuizEngine::Acceptable(0.1));
-  EXPECT_FALSE(QuizEngine::Acceptable(0.3));
-  EXPECT_FALSE(QuizEngine::Acceptable(0.0));
-  EXPECT_TRUE(QuizEngine::Acceptable(0.2));
+  // Both bounds are open, and a gap just inside either is kept.
+  const struct {
+    double gap;
+    bool kept;
+  } gaps[] = {
+      {0.0, false},    {0.0999, false}, {0.1, false}, {0.1001, true}, {0.2, true},
+      {0.2999, true}, {0.3, false},    {0.3001, false},
+  };
+  for (const auto& g : gaps) EXPECT_EQ(QuizEngine::Acceptable(g.gap), g.kept) << g.gap;
   ProblemJudgement judged;
   judged.candidateCount = 6;
   judged.candidates = {14, 3, 27, 8, 21, 5};
   judged.means = {20.0, 20.2, 20.5, 21.0, 22.0, 25.0};
   std::array<int, 4> choices = QuizEngine::Choices(judged);
   EXPECT_EQ(choices, (std::array<int, 4>{3, 8, 14 + kBestChoiceFlag, 27}));
+}
+
+// Tables that let no problem through (all zero: no hand is ever complete)
+// or a gap test no problem passes must not keep the quiz searching for ever.
+TEST_F(TrainCoreTest, TheQuizSearchStopsWhenNoProblemIsFound) {
+  HandShapeTables zero;
+  zero.bytes = HandShapeTables::Allocate();
+  std::memset(zero.bytes.get(), 0, kHandShapeFileBytes);
+  zero.BuildDerived();
+  ProblemBatch batch;
+  Random random(1);
+  EXPECT_EQ(GenerateProblems(random, zero, batch, 40), 40);
+  EXPECT_EQ(batch.count, 0);
+
+  int reports = 0;
+  QuizEngine noProblems(zero, 10, QuizSearchLimits{300, 5});
+  QuizOffer none = noProblems.Run(1, PlayoutRules{}, nullptr, {}, [&](const QuizProgress&) { ++reports; });
+  EXPECT_FALSE(none.found);
+  EXPECT_EQ(none.deals, 300);
+  EXPECT_EQ(none.problemsJudged, 0);
+  EXPECT_GT(reports, 0);  // the user sees the search move
+
+  // Sound tables, but fewer judged problems allowed than this seed needs.
+  QuizEngine sound(Tables(), 150);
+  const QuizOffer found = sound.Run(17, PlayoutRules{});
+  ASSERT_TRUE(found.found);
+  ASSERT_GT(found.problemsJudged, 1);
+  QuizEngine cut(Tables(), 150, QuizSearchLimits{kQuizMaxDeals, found.problemsJudged - 1});
+  const QuizOffer stopped = cut.Run(17, PlayoutRules{});
+  EXPECT_FALSE(stopped.found);
+  EXPECT_EQ(stopped.problemsJudged, found.problemsJudged - 1);
 }
 
 TEST_F(TrainCoreTest, QuizIsTheSameForASeedOnAnyNumberOfThreads) {

@@ -37,7 +37,7 @@ ComputeResult Compute(const TrainingPosition& position, bool chowAllowed, bool d
   for (TileCode discard : {position.firstDiscard, position.secondDiscard}) {
     if (discard == 0) continue;
     evaluator.PrepareEvaluation(discard);
-    if (!evaluator.ReadyTest()) ++phases;
+    if (!evaluator.RatedByWinningTiles()) ++phases;
   }
   int done = 0;
   const WorkerPool::WaitCallback phaseWait = [&](int finished, int) {

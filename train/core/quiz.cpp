@@ -64,10 +64,11 @@ bool ProblemFilter(const TileCounts& counts, const HandShapeTables& tables) {
   return !IsComplete(c, tables, kWhiteDragon);
 }
 
-void GenerateProblems(Random& random, const HandShapeTables& tables, ProblemBatch& batch) {
+int GenerateProblems(Random& random, const HandShapeTables& tables, ProblemBatch& batch, int maxDeals) {
   batch.count = 0;
   uint8_t deck[108];
-  while (batch.count < kProblemsPerBatch) {
+  int deals = 0;
+  for (; batch.count < kProblemsPerBatch && deals < maxDeals; ++deals) {
     int i = 0;
     for (int base = 0; base < 30; base += 10)
       for (int r = 1; r <= 9; ++r)
@@ -83,10 +84,11 @@ void GenerateProblems(Random& random, const HandShapeTables& tables, ProblemBatc
         for (int n = 0; n < counts[k]; ++n) problem[out++] = k;
     }
   }
+  return deals;
 }
 
-QuizEngine::QuizEngine(const HandShapeTables& tables, int rowsPerBlock)
-    : tables_(tables), rowsPerBlock_(rowsPerBlock) {}
+QuizEngine::QuizEngine(const HandShapeTables& tables, int rowsPerBlock, QuizSearchLimits limits)
+    : tables_(tables), rowsPerBlock_(rowsPerBlock), limits_(limits) {}
 
 ProblemJudgement QuizEngine::EvaluateProblem(const QuizProblem& problem, uint64_t problemSeed,
                                              const PlayoutRules& rules, WorkerPool* pool,
@@ -193,15 +195,18 @@ QuizOffer QuizEngine::Run(uint64_t seed, const PlayoutRules& rules, WorkerPool* 
   QuizOffer offer;
   ProblemBatch batch;
   for (uint64_t batchIndex = 0;; ++batchIndex) {
+    if (offer.deals >= limits_.deals || offer.problemsJudged >= limits_.problemsJudged) return offer;
     Random random(Random::Mix(seed, batchIndex));
-    GenerateProblems(random, tables_, batch);
+    offer.deals += GenerateProblems(random, tables_, batch, limits_.deals - offer.deals);
     ++offer.batches;
-    for (int p = 0; p < batch.count; ++p) {
+    if (progress) progress({offer.batches, offer.problemsJudged});
+    for (int p = 0; p < batch.count && offer.problemsJudged < limits_.problemsJudged; ++p) {
       const uint64_t problemSeed = random.Next64();
       ProblemJudgement judgement = EvaluateProblem(batch.problems[p], problemSeed, rules, pool, wait);
       ++offer.problemsJudged;
       if (progress) progress({offer.batches, offer.problemsJudged});
       if (!Acceptable(judgement.gap())) continue;
+      offer.found = true;
       offer.tiles = batch.problems[p];
       for (TileCode k : offer.tiles) ++offer.counts[k];
       offer.judgement = judgement;

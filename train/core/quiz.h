@@ -41,9 +41,20 @@ struct ProblemBatch {
 // Shape rules and three completion tests; true keeps the hand.
 bool ProblemFilter(const TileCounts& counts, const HandShapeTables& tables);
 
+// Sound tables fill a batch of ten problems in about three deals, and a
+// problem is offered after a few dozen judged ones; damaged tables may let
+// none through, so the search is bounded far above that: after this many
+// deals (shuffles of the deck, well under a second of dealing) or this many
+// judged problems without an offer it stops.
+inline constexpr int kQuizMaxDeals = 20000;
+inline constexpr int kQuizMaxProblemsJudged = 500;
+
 // Deals batches from a 108-tile deck of the suits, shuffled, reading 94
-// overlapping windows of 14 tiles; reshuffles until ten hands pass.
-void GenerateProblems(Random& random, const HandShapeTables& tables, ProblemBatch& batch);
+// overlapping windows of 14 tiles; reshuffles until ten hands pass or
+// `maxDeals` shuffles have been dealt. Returns the shuffles dealt; the batch
+// may then hold fewer than ten problems.
+int GenerateProblems(Random& random, const HandShapeTables& tables, ProblemBatch& batch,
+                     int maxDeals = kQuizMaxDeals);
 
 struct ProblemJudgement {
   int candidateCount = 0;
@@ -56,12 +67,14 @@ struct ProblemJudgement {
 };
 
 struct QuizOffer {
+  bool found = false;  // false: the search gave up (see kQuizMaxDeals), nothing else is set
   QuizProblem tiles{};
   TileCounts counts{};
   std::array<int, 4> choices{};  // kind order; the best carries kBestChoiceFlag
   ProblemJudgement judgement;
   int batches = 0;
   int problemsJudged = 0;
+  int deals = 0;
 };
 
 struct QuizProgress {
@@ -72,10 +85,16 @@ struct QuizProgress {
 // Thrown by EvaluateProblem and Run when the stop flag was raised: the
 // search was abandoned and gave no problem.
 struct QuizSearchStopped {};
+// Where the search gives up; tests make them small.
+struct QuizSearchLimits {
+  int deals = kQuizMaxDeals;
+  int problemsJudged = kQuizMaxProblemsJudged;
+};
 
 class QuizEngine {
  public:
-  QuizEngine(const HandShapeTables& tables, int rowsPerBlock = kQuizRowsPerBlock);
+  QuizEngine(const HandShapeTables& tables, int rowsPerBlock = kQuizRowsPerBlock,
+             QuizSearchLimits limits = {});
 
   // Judges one problem: fills the six blocks from the problem's seed, plays
   // every candidate on them and sorts the candidates by mean, best first
@@ -84,8 +103,10 @@ class QuizEngine {
                                    const PlayoutRules& rules, WorkerPool* pool = nullptr,
                                    const WorkerPool::WaitCallback& wait = {});
 
-  // Batch after batch until a problem is offered. `progress` is called after
-  // every judged problem (and from the wait callback's thread only).
+  // Batch after batch until a problem is offered, or until the limits'
+  // deals or judged problems gave none (found false).
+  // `progress` is called after every batch dealt and every judged problem
+  // (and from the wait callback's thread only).
   QuizOffer Run(uint64_t seed, const PlayoutRules& rules, WorkerPool* pool = nullptr,
                 const WorkerPool::WaitCallback& wait = {},
                 const std::function<void(const QuizProgress&)>& progress = {});
@@ -106,6 +127,7 @@ class QuizEngine {
 
   const HandShapeTables& tables_;
   int rowsPerBlock_;
+  QuizSearchLimits limits_;
   uint64_t playouts_ = 0;
   const std::atomic<bool>* stop_ = nullptr;
 };
