@@ -2,6 +2,7 @@
 
 #include <random>
 #include <string>
+#include <thread>
 
 #include "cli/hand_notation.h"
 #include "engine/steps_to_ready.h"
@@ -16,6 +17,21 @@ TileCounts Hand(const std::string& text, int meldsSetAside = 0) {
   EXPECT_TRUE(parsed.ok) << text << ": " << parsed.error;
   parsed.counts[0] = meldsSetAside;
   return parsed.counts;
+}
+
+// First in the file, so that in a run of this suite the threads meet the
+// tables' first use: each builds or waits, none reads half a table.
+TEST(StepsToReady, ThreadsMayAskAtOnceFromTheFirstCall) {
+  const TileCounts plain = Hand("1111p234s567s999m");
+  const TileCounts wild = Hand("1111p234s567s99mP");
+  std::vector<std::thread> threads;
+  std::array<int, 8> answers{};
+  for (int t = 0; t < 8; ++t)
+    threads.emplace_back([&, t] {
+      answers[t] = t % 2 ? StepsToReady(wild, kWhiteDragon) : StepsToReady(plain, kNoTile);
+    });
+  for (std::thread& thread : threads) thread.join();
+  for (int t = 0; t < 8; ++t) EXPECT_EQ(answers[t], t % 2 ? 0 : 1) << t;
 }
 
 struct StepsCase {
