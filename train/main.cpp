@@ -1,5 +1,5 @@
-// train: the training tool's window. Reads trainss.dat from the current
-// working directory.
+// train: the training tool's window. Reads trainss.dat from the working
+// folder or where it was installed.
 #include <QApplication>
 
 #include "train/train_app.h"

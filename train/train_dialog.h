@@ -16,6 +16,7 @@
 
 #include "train/editor_view.h"
 #include "train/hand_editor.h"
+#include "train/keyboard_editing.h"
 #include "train/picture_store.h"
 #include "train/train_engines.h"
 #include "train/train_window_controls.h"
@@ -39,6 +40,7 @@ class CtrainDlg : public QDialog, private EditorView {
   // the About box.
   QMenu* windowMenu() const { return windowMenu_; }
   QAction* aboutAction() const { return aboutAction_; }
+  KeyboardEditing& keyboard() { return *keyboard_; }
 
   // Called each time the window has processed its events while an
   // evaluation runs (at least after every judged quiz problem). Tests act
@@ -89,6 +91,7 @@ class CtrainDlg : public QDialog, private EditorView {
   QAction* aboutAction_ = nullptr;
   std::function<void()> evaluationHook_;
   bool closeRequested_ = false;
+  KeyboardEditing* keyboard_ = nullptr;
 };
 
 }  // namespace velmora::train
