@@ -11,10 +11,10 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
 
-set(expected bin/velmora share/velmora/trainss.dat share/man/man6/velmora.6
-    share/doc/velmora/copyright share/doc/velmora/changelog.Debian.gz)
+set(expected bin/velmora share/velmora/trainss.dat share/man/man6/velmora.6.gz
+    share/doc/velmora/copyright share/doc/velmora/changelog.gz)
 if(WITH_WINDOWS)
-  list(APPEND expected bin/zandor bin/train share/man/man6/zandor.6 share/man/man6/train.6
+  list(APPEND expected bin/zandor bin/train share/man/man6/zandor.6.gz share/man/man6/train.6.gz
        share/applications/org.velmora.Zandor.desktop share/applications/org.velmora.Train.desktop
        share/metainfo/org.velmora.Zandor.metainfo.xml share/metainfo/org.velmora.Train.metainfo.xml)
   foreach(size 16 22 24 32 48 64 128 256)
