@@ -82,15 +82,18 @@ help::help(QWidget* parent, const QString& text) : QDialog(parent), text_(text) 
   // At least the layout's 176 units high, and as high as the wrapped text
   // needs, so that no paragraph is ever cut off.
   edit->setGeometry(margin, Round(7 * units.y), width, Round(176 * units.y));
+  // Measured from the edit's own width, not its viewport, which is laid out
+  // only when the box is shown.
   const QFontMetrics metrics(edit->font());
-  const int textWidth = edit->viewport()->width() - 2 * Round(edit->document()->documentMargin());
+  const int frame = 2 * edit->frameWidth();
+  const int margin2 = 2 * Round(edit->document()->documentMargin());
+  const int textWidth = width - frame - margin2;
   int textHeight = 0;
   for (const QString& line : edit->toPlainText().split(QLatin1Char('\n')))
     textHeight += line.isEmpty() ? metrics.lineSpacing()
                                  : metrics.boundingRect(QRect(0, 0, textWidth, 100000), Qt::TextWordWrap, line).height();
-  const int frame = edit->height() - edit->viewport()->height();
   // One spare line: the edit's own line breaking may differ by a line.
-  const int needed = textHeight + metrics.lineSpacing() + 2 * Round(edit->document()->documentMargin()) + frame;
+  const int needed = textHeight + metrics.lineSpacing() + margin2 + frame;
   edit->resize(width, std::max(edit->height(), needed));
 
   // The box's own way to About, beside Ctrl+F1.
