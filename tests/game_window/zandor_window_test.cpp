@@ -18,6 +18,9 @@
 #include "game_window/dialog_units.h"
 #include "game_window/game_flow_adapter.h"
 #include "game_window/help_dialog.h"
+#include "game_window/user_settings.h"
+#include <QFile>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QScrollBar>
 #include "game_window/picture_control.h"
@@ -185,6 +188,40 @@ class ZandorWindowTest : public QObject {
     QVERIFY(box.rect().contains(about->geometry()));
     WithModalBox([&] { about->click(); },
                  [](QWidget& inner) { QCOMPARE(inner.windowTitle(), QStringLiteral("关于 Zandor")); });
+  }
+
+  // The sound switch is the user's own setting: kept by QSettings in its
+  // file, never in train.ini; off, the seats play no voice; the next start
+  // finds it off.
+  void soundSwitchIsKeptInTheUserSettings() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Zandor.conf"));
+    UserSettings settings(file);
+    QVERIFY(settings.soundOn());  // on until turned off
+    voices::RecordingVoicePlayer voices;
+    {
+      ZandorOptions options = SmallLevelOptions(folder_->path(), 11, &voices);
+      options.settings = &settings;
+      options.endProgram = [] {};
+      CZandorDlg w(std::move(options));
+      QVERIFY(w.OnInitDialog().ok);
+      QVERIFY(w.SoundAction()->isChecked());
+      w.SoundAction()->trigger();
+      QVERIFY(!settings.soundOn());
+      w.show();
+      ClickControl(w, kStartButton);
+      PlayHandByClicks(w);
+      QVERIFY(voices.Played().empty());
+    }
+    QVERIFY(!UserSettings(file).soundOn());
+    ZandorOptions options = SmallLevelOptions(folder_->path(), 11, &voices);
+    options.settings = &settings;
+    CZandorDlg again(std::move(options));
+    QVERIFY(!again.SoundAction()->isChecked());
+    // The statistics file holds hands only: the setting is not in it.
+    QFile statistics(folder_->file("train.ini"));
+    QVERIFY(statistics.open(QIODevice::ReadOnly));
+    QVERIFY(!statistics.readAll().contains("sound"));
   }
 
   // Closing asks the program to end at once; Escape is the Start key and
