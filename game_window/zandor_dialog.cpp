@@ -137,7 +137,7 @@ void CZandorDlg::CreateControls() {
   }
 
   // The picture buttons have no text of their own to be read out.
-  const std::array<std::pair<int, const char*>, 9> spoken = {{{kChowButtonId, "吃"},
+  const std::array<std::pair<int, const char*>, 10> spoken = {{{kChowButtonId, "吃"},
                                                              {kPungButtonId, "碰"},
                                                              {kKongButtonId, "杠"},
                                                              {kWinButtonId, "胡"},
@@ -145,7 +145,8 @@ void CZandorDlg::CreateControls() {
                                                              {kWindMarkerIds[kEastSeat], "东家（您）"},
                                                              {kWindMarkerIds[kSouthSeat], "南家：明牌/暗牌"},
                                                              {kWindMarkerIds[kWestSeat], "西家：明牌/暗牌"},
-                                                             {kWindMarkerIds[kNorthSeat], "北家：明牌/暗牌"}}};
+                                                             {kWindMarkerIds[kNorthSeat], "北家：明牌/暗牌"},
+                                                             {kCentreSquare, "牌桌"}}};
   for (const auto& [id, name] : spoken) FindControl(this, id)->setAccessibleName(QString::fromUtf8(name));
 
   for (int id : {kResultTitle, kResultText, kRankTitleLabel, kHandHeading, kHistoryHeading, kRulesHeading})

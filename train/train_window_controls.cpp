@@ -130,6 +130,9 @@ TrainWindowControls BuildTrainWindowControls(QWidget* window, const PictureStore
   c.chowToggle = MakePicture(window, kChowToggleId, 220, 365, pictures, kChowForbiddenPicture, true);
   c.winOnDiscardToggle =
       MakePicture(window, kWinOnDiscardToggleId, 300, 365, pictures, kDiscardWinAllowedPicture, true);
+  c.paletteFrame->setAccessibleName(QStringLiteral("牌库"));
+  c.firstRowPanel->setAccessibleName(QStringLiteral("打法一"));
+  c.secondRowPanel->setAccessibleName(QStringLiteral("打法二"));
   c.chowToggle->setAccessibleName(QStringLiteral("吃牌规则"));
   c.winOnDiscardToggle->setAccessibleName(QStringLiteral("点炮胡规则"));
   for (int q = 0; q < kQuizChoices; ++q) c.letters[q]->setAccessibleName(QString(QChar(u'A' + q)));

@@ -2,6 +2,7 @@
 // of eight hands by keys (Ctrl+N, Left/Right, Enter/Space, A, C P K H, X and
 // Esc), the selection frame around the selected tile, keys that do nothing
 // where a click would do nothing, and the tiles' accessible names.
+#include <QAccessible>
 #include <QLabel>
 #include <QTest>
 
@@ -156,6 +157,19 @@ class ZandorKeyboardTest : public QObject {
     QCOMPARE(FindControl(&w, kChowButtonId)->accessibleName(), QStringLiteral("吃"));
     QCOMPARE(FindControl(&w, kWinButtonId)->accessibleName(), QStringLiteral("胡"));
     QCOMPARE(Spoken(25), QStringLiteral("五万"));
+    // Whatever is on show can be read out: every control a screen reader
+    // reaches has a name (empty labels, which show nothing, aside).
+    for (QWidget* control : w.findChildren<QWidget*>()) {
+      if (!control->isVisible() || control == w.keyboard().Frame()) continue;
+      auto* label = qobject_cast<QLabel*>(control);
+      if (label && label->text().isEmpty() && label->pixmap().isNull()) continue;
+      QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+      if (!spoken || spoken->role() == QAccessible::Client || spoken->role() == QAccessible::ScrollBar) continue;
+      QVERIFY2(!spoken->text(QAccessible::Name).isEmpty(),
+               qPrintable(QStringLiteral("control %1 (%2) has no name")
+                              .arg(ControlId(control))
+                              .arg(QString::fromLatin1(control->metaObject()->className()))));
+    }
   }
 
  private:

@@ -1,6 +1,7 @@
 // The training window itself on Qt's offscreen platform: its controls and
 // places, real clicks on the palette, the compute command on the worker
 // threads, the quiz flow and the About entry.
+#include <QAccessible>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -425,6 +426,18 @@ class TrainWindowTest : public QObject {
     QTest::mouseClick(Picture(*window, kFirstHandSlotId + 5), Qt::LeftButton);  // 2 of bamboo
     QTest::keyClick(window.get(), Qt::Key_Return, Qt::ControlModifier);
     QVERIFY(!Label(*window, kFirstResultId)->text().isEmpty());
+    // Every control on show can be read out by a screen reader.
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+      if (!control->isVisible() || control == frame) continue;
+      auto* label = qobject_cast<QLabel*>(control);
+      if (label && label->text().isEmpty() && label->pixmap().isNull()) continue;
+      QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+      if (!spoken || spoken->role() == QAccessible::Client) continue;
+      QVERIFY2(!spoken->text(QAccessible::Name).isEmpty(),
+               qPrintable(QStringLiteral("control %1 (%2) has no name")
+                              .arg(ControlId(control))
+                              .arg(QString::fromLatin1(control->metaObject()->className()))));
+    }
 
     QString title;
     OnNextModal([&](QWidget* modal) {
