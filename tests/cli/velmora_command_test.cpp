@@ -99,6 +99,32 @@ TEST(VelmoraComplete, FindsTheTablesInTheWorkingBuildOrInstalledFolder) {
   fs::remove_all(root);
 }
 
+// velmora stats without FILE reads the train.ini the game keeps: an
+// installed program's is in $XDG_DATA_HOME/velmora, unless the working
+// folder holds one.
+TEST(VelmoraStats, ReadsTheGamesOwnStatisticsFile) {
+  namespace fs = std::filesystem;
+  fs::path root = fs::path(::testing::TempDir()) / "velmora_stats_home";
+  fs::remove_all(root);
+  fs::create_directories(root / "bin");
+  fs::create_directories(root / "data" / "velmora");
+  fs::create_directories(root / "work");
+  fs::copy_file(kVelmora, root / "bin" / "velmora");
+  const std::string installed = (root / "bin" / "velmora").string();
+  const std::string stats = (root / "data" / "velmora" / "train.ini").string();
+  RunCommand(kVelmora + " selfplay --hands 2 --samples 8 --seed 1 --stats " + stats + " >/dev/null 2>&1");
+  const std::string inWork = "cd " + (root / "work").string() + " && XDG_DATA_HOME=" + (root / "data").string() + " ";
+  auto result = RunCommand(inWork + installed + " stats 2>&1");
+  EXPECT_EQ(result.status, 0) << result.out;
+  EXPECT_NE(result.out.find(stats), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("hands played       2"), std::string::npos) << result.out;
+  // A train.ini in the working folder is the one the game would use.
+  RunCommand("touch " + (root / "work" / "train.ini").string());
+  result = RunCommand(inWork + installed + " stats 2>&1");
+  EXPECT_NE(result.out.find("hands played       0"), std::string::npos) << result.out;
+  fs::remove_all(root);
+}
+
 }  // namespace
 }  // namespace velmora
 
