@@ -10,6 +10,7 @@
 #include "game/rule_word.h"
 #include "game/statistics_file.h"
 #include "game/statistics_summary.h"
+#include "records/user_data_folder.h"
 
 namespace velmora::cli {
 namespace {
@@ -34,6 +35,15 @@ std::string RuleListText(const RuleSettings& rules) {
 
 std::string Utf8(std::u8string_view text) { return std::string(text.begin(), text.end()); }
 
+// The train.ini the game keeps: in the working folder when the game would
+// use that one (named as before, relative), else in the user's data folder.
+std::string DefaultStatisticsPath() {
+  const records::UserDataInputs inputs = records::CurrentUserDataInputs();
+  const std::filesystem::path folder = records::ChooseUserDataFolder(inputs);
+  if (folder == inputs.workingFolder) return kStatisticsFileName;
+  return (folder / kStatisticsFileName).string();
+}
+
 }  // namespace
 
 int RunStats(std::vector<std::string> argv) {
@@ -44,7 +54,7 @@ int RunStats(std::vector<std::string> argv) {
     PrintError(args.failed() ? args.error() : "usage: velmora stats [FILE] [--json]");
     return kExitBadInput;
   }
-  const std::string path = rest.empty() ? kStatisticsFileName : rest[0];
+  const std::string path = rest.empty() ? DefaultStatisticsPath() : rest[0];
   // Without FILE a missing train.ini is a first start; a file the user
   // named and that is not there is a mistake (a wrong path), not defaults.
   std::error_code ec;

@@ -52,7 +52,8 @@ void PrintUsage(std::FILE* to) {
                "\nhands: digits with a suit letter (m characters, p dots, s bamboo) and honours\n"
                "E S W N (winds), C F P (red, green, white dragon), or 1z-7z for E S W N P F C;\n"
                "spaces are ignored,\n"
-               "e.g. \"123m456p789s555mEE\". trainss.dat is read from the working directory.\n");
+               "e.g. \"123m456p789s555mEE\". trainss.dat is read from the working directory,\n"
+               "else from where it was installed; stats reads the game's own train.ini.\n");
 }
 
 }  // namespace

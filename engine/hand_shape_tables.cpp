@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include <xxhash.h>
+#include "engine/shipped_data_folder.h"
 
 namespace velmora {
 
@@ -168,10 +169,6 @@ LoadResult LoadHandShapeTables(HandShapeTables& tables, const std::string& direc
   return LoadHandShapeTablesFile(tables, (std::filesystem::path(directory) / kHandShapeFileName).string());
 }
 
-LoadResult LoadHandShapeTables(HandShapeTables& tables) {
-  std::error_code error;
-  std::filesystem::path cwd = std::filesystem::current_path(error);
-  return LoadHandShapeTables(tables, error ? std::string(".") : cwd.string());
-}
+LoadResult LoadHandShapeTables(HandShapeTables& tables) { return LoadHandShapeTables(tables, TableFolder().string()); }
 
 }  // namespace velmora

@@ -117,7 +117,8 @@ struct LoadResult {
 // many hands incomplete.
 LoadResult LoadHandShapeTables(HandShapeTables& tables, const std::string& directory);
 
-// Reads the current working directory's trainss.dat, as the programs do.
+// Reads trainss.dat from the working folder, or where the programs were
+// installed with it (TableFolder in engine/shipped_data_folder.h).
 LoadResult LoadHandShapeTables(HandShapeTables& tables);
 
 // Reads an explicit file path.

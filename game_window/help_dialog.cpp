@@ -1,6 +1,13 @@
 #include "game_window/help_dialog.h"
 
+#include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <algorithm>
+#include <cmath>
+
+#include "game_window/about_dialog.h"
 
 #include "game_window/control_ids.h"
 #include "game_window/control_lookup.h"
@@ -25,23 +32,85 @@ QString HelpText() {
       "◆如有问题或建议，欢迎致电 400-800-1234 与我们联系。\r\n");
 }
 
+QString KeyboardHelpText() {
+  return QStringLiteral(
+      "键盘操作：←/→ 选牌，Enter或空格 出牌（吃牌时选用于吃牌的牌），C 吃，P 碰，K 杠，H 胡，"
+      "Esc或X 过，A AI建议，Ctrl+N 开始，F1 帮助，Ctrl+F1 关于。");
+}
+
+namespace {
+
+// Dialog units follow the box's own font: a horizontal unit is a quarter of
+// the font's average character width, a vertical unit an eighth of its
+// height. The main window's 1.75 pixels belong to its smaller font.
+struct FontUnits {
+  double x;
+  double y;
+};
+
+FontUnits UnitsOf(const QFont& font) {
+  const QFontMetrics metrics(font);
+  const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  const double average = (metrics.horizontalAdvance(alphabet) / 26.0 + 1.0) / 2.0;
+  return {average / 4.0, metrics.height() / 8.0};
+}
+
+int Round(double pixels) { return static_cast<int>(std::lround(pixels)); }
+
+}  // namespace
+
 help::help(QWidget* parent, const QString& text) : QDialog(parent), text_(text) {
   setWindowTitle(QStringLiteral("帮助"));
   setFont(DialogFont(QStringLiteral("Microsoft Sans Serif"), 12));
-  setFixedSize(DialogUnitsToPixels(310), DialogUnitsToPixels(190));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  const FontUnits units = UnitsOf(font());
+  const int margin = Round(7 * units.x);
+  const int width = Round(296 * units.x);
 
   // Disabled: the text cannot be changed, selected or scrolled, and is drawn
   // in the disabled text colour. New lines are kept, no scroll bar.
   auto* edit = new QPlainTextEdit(this);
   SetControlId(edit, kHelpTextEdit);
-  edit->setGeometry(DialogRect(7, 7, 296, 176));
   edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  edit->setPlainText(ForDisplay(text_));
+  edit->setPlainText(ForDisplay(text_) + QStringLiteral("\n") + KeyboardHelpText());
   edit->setReadOnly(true);
   edit->setEnabled(false);
+  edit->setAccessibleName(QStringLiteral("帮助"));
+
+  // At least the layout's 176 units high, and as high as the wrapped text
+  // needs, so that no paragraph is ever cut off.
+  edit->setGeometry(margin, Round(7 * units.y), width, Round(176 * units.y));
+  // Measured from the edit's own width, not its viewport, which is laid out
+  // only when the box is shown.
+  const QFontMetrics metrics(edit->font());
+  const int frame = 2 * edit->frameWidth();
+  const int margin2 = 2 * Round(edit->document()->documentMargin());
+  const int textWidth = width - frame - margin2;
+  int textHeight = 0;
+  for (const QString& line : edit->toPlainText().split(QLatin1Char('\n')))
+    textHeight += line.isEmpty() ? metrics.lineSpacing()
+                                 : metrics.boundingRect(QRect(0, 0, textWidth, 100000), Qt::TextWordWrap, line).height();
+  // One spare line: the edit's own line breaking may differ by a line.
+  const int needed = textHeight + metrics.lineSpacing() + margin2 + frame;
+  edit->resize(width, std::max(edit->height(), needed));
+
+  // The box's own way to About, beside Ctrl+F1.
+  auto* about = new QPushButton(QStringLiteral("关于(&A)..."), this);
+  about->setObjectName(QStringLiteral("aboutButton"));
+  about->setAutoDefault(false);
+  const QSize buttonSize(Round(50 * units.x), Round(14 * units.y));
+  const int buttonTop = edit->geometry().bottom() + 1 + Round(5 * units.y);
+  about->setGeometry(margin + width - buttonSize.width(), buttonTop, buttonSize.width(), buttonSize.height());
+  connect(about, &QPushButton::clicked, this, [this] {
+    CAboutDlg box(this);
+    box.exec();
+  });
+  auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), this);
+  connect(shortcut, &QShortcut::activated, about, &QPushButton::click);
+
+  setFixedSize(margin + width + margin, buttonTop + buttonSize.height() + Round(7 * units.y));
 }
 
 }  // namespace velmora::zandor

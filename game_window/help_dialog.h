@@ -1,5 +1,6 @@
-// The help box: a fixed text that explains the game, shown in a disabled
-// edit control, modal over the main window.
+// The help box: a fixed text that explains the game and its keys, shown in
+// a disabled edit control, modal over the main window, with a button to the
+// About box.
 #pragma once
 
 #include <QDialog>
@@ -10,6 +11,9 @@ namespace velmora::zandor {
 // Eight paragraphs, each ending in "\r\n" (all but the last with an empty
 // line after it).
 QString HelpText();
+
+// The keys of keyboard play, shown below the text.
+QString KeyboardHelpText();
 
 class help : public QDialog {
   Q_OBJECT

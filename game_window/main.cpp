@@ -1,5 +1,5 @@
-// zandor: the table game's window. Reads trainss.dat and train.ini from the
-// current working directory.
+// zandor: the table game's window. Keeps train.ini in the user's data folder
+// and reads trainss.dat from the working folder or where it was installed.
 #include <QApplication>
 
 #include "game_window/zandor_app.h"

@@ -7,6 +7,7 @@
 #include "game/rule_controls.h"
 #include "game_window/control_ids.h"
 #include "game_window/control_lookup.h"
+#include "game_window/keyboard_play.h"
 #include "game_window/scoreboard_texts.h"
 #include "game_window/seat_pictures.h"
 #include "game_window/zandor_dialog.h"
@@ -20,6 +21,30 @@ void CZandorDlg::ShowSeat(int seat) {
   for (int i = kHandSlots - 1; i >= 0; --i) ShowPicture(kHandBase[seat] + i, ids.hand[i]);
   for (int j = 0; j < kMeldSlots; ++j) ShowPicture(kMeldBase[seat] + j, ids.melds[j]);
   for (int k = 0; k < kDiscardSlots; ++k) ShowPicture(kDiscardBase[seat] + k, ids.discards[k]);
+  NameSeatTiles(seat, faceUp);
+  if (seat == kEastSeat) keyboard_->Refresh();
+}
+
+namespace {
+
+QString SpokenTileName(TileCode code) {
+  const std::u8string_view name = TileName(code);
+  return QString::fromUtf8(reinterpret_cast<const char*>(name.data()), static_cast<qsizetype>(name.size()));
+}
+
+}  // namespace
+
+void CZandorDlg::NameSeatTiles(int seat, bool faceUp) {
+  const SeatRecord& record = state_.seats[seat];
+  for (int i = 0; i < kHandSlots; ++i)
+    FindControl(this, kHandBase[seat] + i)
+        ->setAccessibleName(faceUp ? SpokenTileName(record.hand[i]) : QStringLiteral("暗牌"));
+  for (int m = 0; m < 4; ++m)
+    for (int j = 0; j < 4; ++j)
+      FindControl(this, kMeldBase[seat] + 4 * m + j)->setAccessibleName(SpokenTileName(record.melds[m][j]));
+  for (int k = 0; k < kDiscardSlots; ++k)
+    FindControl(this, kDiscardBase[seat] + k)
+        ->setAccessibleName(k < record.discardCount ? SpokenTileName(record.discards[k]) : QString());
 }
 
 void CZandorDlg::RedrawSeat(int seat) {
@@ -57,6 +82,7 @@ void CZandorDlg::ShowHandResult(int outcome) {
   ShowWindMarkers();
   ShowScoreboard();
   SetStartEnabled(true);
+  keyboard_->Refresh();
 }
 
 void CZandorDlg::HideHandResult() {
@@ -102,7 +128,7 @@ void CZandorDlg::ResetSuggestionLine() {
 
 void CZandorDlg::PlayVoice(int voiceId) {
   // A missing clip or sound card only means silence.
-  if (options_.voices) options_.voices->PlayVoice(voiceId);
+  if (options_.voices && soundAction_->isChecked()) options_.voices->PlayVoice(voiceId);
 }
 
 }  // namespace velmora::zandor

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <iostream>
+#include <string>
 
 namespace velmora::zandor {
 
@@ -17,8 +18,13 @@ class CZandorApp {
   // ends the process with status 0 at once.
   int InitInstance();
 
+  // Where trainss.dat is read from; the working folder, or else where the
+  // tables were installed, unless set.
+  void SetTableFolder(std::string folder) { tableFolder_ = std::move(folder); }
+
  private:
   std::ostream& errors_;
+  std::string tableFolder_;
 };
 
 }  // namespace velmora::zandor

@@ -19,6 +19,7 @@
 
 #include "art/bitmap_table.h"
 #include "art/game_pictures.h"
+#include "engine/shipped_data_folder.h"
 #include "game/rule_controls.h"
 #include "game/statistics_file.h"
 #include "game_window/about_dialog.h"
@@ -27,10 +28,12 @@
 #include "game_window/dialog_units.h"
 #include "game_window/game_flow_adapter.h"
 #include "game_window/help_dialog.h"
+#include "game_window/keyboard_play.h"
 #include "game_window/picture_control.h"
 #include "game_window/statistics_message.h"
 #include "game_window/table_background.h"
 #include "game_window/table_layout.h"
+#include "game_window/user_settings.h"
 #include "game_window/window_fonts.h"
 #include "ui/table_file_message.h"
 
@@ -73,6 +76,7 @@ CZandorDlg::CZandorDlg(ZandorOptions options, QWidget* parent)
 
   CreateControls();
   CreateWindowMenu();
+  keyboard_ = new KeyboardPlay(*this);
   // The window's texts are Chinese; number formats stay those of the C
   // locale (the texts are formatted with asprintf).
   QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
@@ -134,6 +138,19 @@ void CZandorDlg::CreateControls() {
     control->setVisible(place.shownAtStart);
   }
 
+  // The picture buttons have no text of their own to be read out.
+  const std::array<std::pair<int, const char*>, 10> spoken = {{{kChowButtonId, "吃"},
+                                                             {kPungButtonId, "碰"},
+                                                             {kKongButtonId, "杠"},
+                                                             {kWinButtonId, "胡"},
+                                                             {kPassButtonId, "过"},
+                                                             {kWindMarkerIds[kEastSeat], "东家（您）"},
+                                                             {kWindMarkerIds[kSouthSeat], "南家：明牌/暗牌"},
+                                                             {kWindMarkerIds[kWestSeat], "西家：明牌/暗牌"},
+                                                             {kWindMarkerIds[kNorthSeat], "北家：明牌/暗牌"},
+                                                             {kCentreSquare, "牌桌"}}};
+  for (const auto& [id, name] : spoken) FindControl(this, id)->setAccessibleName(QString::fromUtf8(name));
+
   for (int id : {kResultTitle, kResultText, kRankTitleLabel, kHandHeading, kHistoryHeading, kRulesHeading})
     SetTextColour(FindControl(this, id), kHeadlineColour);
   SetTextColour(FindControl(this, kSuggestionLine), kSuggestionColour);
@@ -146,6 +163,12 @@ void CZandorDlg::CreateWindowMenu() {
   windowMenu_ = new QMenu(this);
   QAction* close = windowMenu_->addAction(QStringLiteral("关闭(&C)"));
   connect(close, &QAction::triggered, this, [this] { this->close(); });
+  soundAction_ = windowMenu_->addAction(QStringLiteral("声音(&S)"));
+  soundAction_->setCheckable(true);
+  soundAction_->setChecked(!options_.settings || options_.settings->soundOn());
+  connect(soundAction_, &QAction::toggled, this, [this](bool on) {
+    if (options_.settings) options_.settings->setSoundOn(on);
+  });
   windowMenu_->addSeparator();
   QAction* about = windowMenu_->addAction(QStringLiteral("关于 Zandor(&A)..."));
   about->setData(kAboutCommand);
@@ -181,12 +204,16 @@ void CZandorDlg::ConnectCommands() {
 }
 
 StartupResult CZandorDlg::OnInitDialog() {
-  // 1. Files are looked up in the working folder, not beside the program.
+  // 1. The statistics file lives in the user's folder; the tables are
+  // looked up in the working folder first, then where they were installed.
   const QString folder = options_.folder.empty() ? QDir::currentPath() : QString::fromStdString(options_.folder);
   statisticsPath_ = QDir(folder).filePath(QString::fromLatin1(kStatisticsFileName)).toStdString();
+  const std::string tableFolder = !options_.tableFolder.empty() ? options_.tableFolder
+                                  : options_.folder.empty()     ? TableFolder().string()
+                                                                : options_.folder;
 
   // 2. Without the tables every hand would look incomplete: refuse to start.
-  const LoadResult loaded = LoadHandShapeTables(tables_, folder.toStdString());
+  const LoadResult loaded = LoadHandShapeTables(tables_, tableFolder);
   if (!loaded.ok) return {false, loaded.message, ui::TableFileMessage(loaded)};
 
   // 3. The match display and the reveal flags start cleared.

@@ -23,6 +23,7 @@
 #include "game/table_view.h"
 #include "voices/voice_player.h"
 
+class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -34,12 +35,17 @@ class PictureControl;
 namespace velmora::zandor {
 
 class GameFlowAdapter;
+class KeyboardPlay;
+class UserSettings;
 using PictureControl = ui::PictureControl;  // game_window/picture_control.h
 
 struct ZandorOptions {
-  // Where trainss.dat and train.ini are looked up; the current working
-  // directory when empty.
+  // Where train.ini is kept, and trainss.dat looked up unless tableFolder is
+  // given; the current working directory when empty.
   std::string folder;
+  // Where trainss.dat is read from when folder is empty too: the working
+  // folder when it holds one, else the installed data folder.
+  std::string tableFolder;
   // Every seat's engine level, East first (East's serves the suggestion).
   std::array<EngineLevel, kSeatCount> levels{kStandardEngineLevel, kStandardEngineLevel,
                                              kStandardEngineLevel, kStandardEngineLevel};
@@ -47,6 +53,9 @@ struct ZandorOptions {
   SeedSource seeds;
   // Plays the engine seats' voices; must outlive the window.
   voices::VoicePlayer* voices = nullptr;
+  // The user's lasting choices (the sound); must outlive the window. None:
+  // the sound is on and nothing is remembered.
+  UserSettings* settings = nullptr;
   // What closing the window does; ending the process with status 0 when
   // empty. Tests put a recorder here.
   std::function<void()> endProgram;
@@ -95,12 +104,17 @@ class CZandorDlg : public QDialog, public TableView {
   void SystemCommand(int command);
   // The window menu (what a right click on the background opens).
   QMenu* WindowMenu() const { return windowMenu_; }
+  // The window menu's sound switch.
+  QAction* SoundAction() const { return soundAction_; }
 
   // The idle text of the suggestion line.
   static QString SuggestionBanner();
 
   GameState& state() { return state_; }
+  // Start-up has made the flow: the game's commands can run.
+  bool Started() const { return flow_ != nullptr; }
   GameFlowAdapter& flow() { return *flow_; }
+  KeyboardPlay& keyboard() { return *keyboard_; }
   bool Revealed(int seat) const { return revealFlags_[seat] != 0; }
   const std::string& statisticsPath() const { return statisticsPath_; }
 
@@ -120,6 +134,9 @@ class CZandorDlg : public QDialog, public TableView {
   // The three-step change of a text label: hide, set, show.
   void SetLabelText(int id, const QString& text);
   void ShowPicture(int id, int pictureId);
+  // What a screen reader says for the seat's tiles: each face's name, and
+  // "暗牌" for a tile shown face down.
+  void NameSeatTiles(int seat, bool faceUp);
   const QPixmap& Picture(int id) const;
 
   ZandorOptions options_;
@@ -135,7 +152,9 @@ class CZandorDlg : public QDialog, public TableView {
   std::vector<QPixmap> pictures_;  // indexed by picture id
   std::array<int, kSeatCount> revealFlags_{};  // South, West, North; East is always face up
   QMenu* windowMenu_ = nullptr;
+  QAction* soundAction_ = nullptr;
   QPushButton* startButton_ = nullptr;
+  KeyboardPlay* keyboard_ = nullptr;
 };
 
 }  // namespace velmora::zandor

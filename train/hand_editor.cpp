@@ -52,6 +52,15 @@ void HandEditor::PaletteTimer() {
   DisarmClick();
 }
 
+void HandEditor::AddToHand(TileCode kind) {
+  if (mode_ != WindowMode::Editing || !IsPaletteKind(kind) || kind == kWhiteDragon) return;
+  if (position_.handSize < kMaxHandTiles && CanTakeAnother(kind)) {
+    ++position_.hand[kind];
+    ++position_.handSize;
+    view_.ShowHand(ListInDisplayOrder(position_.hand));
+  }
+}
+
 void HandEditor::PaletteDoubleClick(TileCode kind) {
   if (mode_ != WindowMode::Editing || !IsPaletteKind(kind)) return;
   if (position_.deadSize < kMaxDeadTiles && CanTakeAnother(kind)) {

@@ -34,6 +34,13 @@ class HandEditor {
   void PaletteDoubleClick(TileCode kind);
   void PaletteTimer();
 
+  // The keyboard's palette commands: a kind straight into the hand (Enter),
+  // among the dead tiles (Shift+Enter), and the hand's last tile in display
+  // order taken out (Backspace). They follow the rules of the clicks.
+  void AddToHand(TileCode kind);
+  void AddDead(TileCode kind) { PaletteDoubleClick(kind); }
+  void RemoveLastHandTile() { HandDoubleClick(position_.handSize); }
+
   // Hand slots 1..14 in display order: a click picks a discard, a
   // double-click (which follows its click) takes the tile out.
   void HandClick(int slot);

@@ -1,5 +1,5 @@
-// train: the training tool's window. Reads trainss.dat from the current
-// working directory.
+// train: the training tool's window. Reads trainss.dat from the working
+// folder or where it was installed.
 //
 //   train [HAND]   HAND: a position to open with, as Ctrl+V takes it
 //                  ("123p456s789m1122z|5p"; spaces allowed)

@@ -22,6 +22,7 @@
 #include "train/core/compute.h"
 #include "train/dialog_units.h"
 #include "train/position_text.h"
+#include "train/keyboard_editing.h"
 
 namespace velmora::train {
 namespace {
@@ -70,6 +71,8 @@ CtrainDlg::CtrainDlg(TrainEngines engines, QWidget* parent)
     ShowStatus(RecordOffText(session_->failure()), QString::fromStdString(session_->offMessage()));
   }
   ShowScore();
+  keyboard_ = new KeyboardEditing(*this, controls_, editor_,
+                                  {[this] { controls_.computeButton->click(); }, [this] { OnAbout(); }});
 }
 
 // The search thread must end before the engine it uses goes.
@@ -381,6 +384,7 @@ void CtrainDlg::ShowHand(const TileList& kinds) {
     if (i < static_cast<int>(kinds.size())) {
       const int id = pictures_.LargeTileId(kinds[i]);
       slot->SetPicture(id, pictures_.Picture(id));
+      slot->setAccessibleName(SpokenTileName(kinds[i]));
       slot->show();
     } else {
       slot->hide();
@@ -402,6 +406,7 @@ void CtrainDlg::ShowRow(int row, const TileList& kept, TileCode discard) {
     }
     const int id = pictures_.SmallTileId(kind);
     tiles[i]->SetPicture(id, pictures_.Picture(id));
+    tiles[i]->setAccessibleName(SpokenTileName(kind));
     tiles[i]->show();
   }
 }
@@ -415,6 +420,7 @@ void CtrainDlg::ShowPositions(const std::array<TileCode, 8>& kinds) {
     }
     const int id = pictures_.SmallTileId(kinds[p]);
     position->SetPicture(id, pictures_.Picture(id));
+    position->setAccessibleName(SpokenTileName(kinds[p]));
     position->show();
   }
 }
@@ -449,6 +455,7 @@ void CtrainDlg::ShowAnswerMark(int choice, AnswerMark mark) {
   }
   const int id = mark == AnswerMark::Tick ? kTickPicture : kCrossPicture;
   control->SetPicture(id, pictures_.Picture(id));
+  control->setAccessibleName(mark == AnswerMark::Tick ? QStringLiteral("对") : QStringLiteral("错"));
   control->show();
 }
 

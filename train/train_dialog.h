@@ -18,6 +18,7 @@
 #include "train/editor_view.h"
 #include "train/core/quiz_prefetcher.h"
 #include "train/hand_editor.h"
+#include "train/keyboard_editing.h"
 #include "train/picture_store.h"
 #include "train/quiz_panel.h"
 #include "train/quiz_session.h"
@@ -50,6 +51,7 @@ class CtrainDlg : public QDialog, private EditorView {
   QAction* aboutAction() const { return aboutAction_; }
   // The "全部分析" panel, once it has been opened (null before).
   AnalysisPanel* analysisPanel() const { return analysisPanel_; }
+  KeyboardEditing& keyboard() { return *keyboard_; }
 
   // Called each time the window has processed its events while an
   // evaluation runs (at least after every judged quiz problem). Tests act
@@ -126,6 +128,7 @@ class CtrainDlg : public QDialog, private EditorView {
   bool answered_ = false;                // the problem on screen has had its first click
   uint64_t lastQuizSeed_ = 0;
   bool quizSeeded_ = false;
+  KeyboardEditing* keyboard_ = nullptr;
 };
 
 }  // namespace velmora::train

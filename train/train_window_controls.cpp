@@ -11,6 +11,11 @@
 #include "train/picture_store.h"
 
 namespace velmora::train {
+
+QString SpokenTileName(TileCode kind) {
+  const std::u8string_view name = TileName(kind);
+  return QString::fromUtf8(reinterpret_cast<const char*>(name.data()), static_cast<qsizetype>(name.size()));
+}
 namespace {
 
 const QColor kLabelYellow{255, 255, 0};
@@ -92,6 +97,7 @@ TrainWindowControls BuildTrainWindowControls(QWidget* window, const PictureStore
     const PaletteEntry& entry = kPalette[i];
     c.palette[i] = MakePicture(window, entry.id, entry.x, entry.y, pictures,
                                pictures.SmallTileId(entry.kind), true);
+    c.palette[i]->setAccessibleName(SpokenTileName(entry.kind));
   }
 
   c.firstRowPanel = MakePicture(window, kFirstRowPanelId, 192, 125, pictures, kRowPanelPicture, true);
@@ -124,6 +130,12 @@ TrainWindowControls BuildTrainWindowControls(QWidget* window, const PictureStore
   c.chowToggle = MakePicture(window, kChowToggleId, 220, 365, pictures, kChowForbiddenPicture, true);
   c.winOnDiscardToggle =
       MakePicture(window, kWinOnDiscardToggleId, 300, 365, pictures, kDiscardWinAllowedPicture, true);
+  c.paletteFrame->setAccessibleName(QStringLiteral("牌库"));
+  c.firstRowPanel->setAccessibleName(QStringLiteral("打法一"));
+  c.secondRowPanel->setAccessibleName(QStringLiteral("打法二"));
+  c.chowToggle->setAccessibleName(QStringLiteral("吃牌规则"));
+  c.winOnDiscardToggle->setAccessibleName(QStringLiteral("点炮胡规则"));
+  for (int q = 0; q < kQuizChoices; ++q) c.letters[q]->setAccessibleName(QString(QChar(u'A' + q)));
 
   c.progressText = new QLabel(window);
   SetControlId(c.progressText, kProgressTextId);

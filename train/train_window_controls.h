@@ -53,6 +53,10 @@ QFont LabelFont();
 // the character cell).
 QFont DialogFont();
 
+// What a screen reader says for a tile picture: the kind's name ("五万"),
+// empty for no tile.
+QString SpokenTileName(TileCode kind);
+
 // Makes every control on `window` in its start state: the banner, palette,
 // panels, toggles, buttons and empty results shown; the hand, rows,
 // positions, letters, marks and progress hidden.

@@ -52,19 +52,79 @@ TEST(VelmoraComplete, BadInputIsRefusedWholeWithStatus2) {
 
 TEST(VelmoraComplete, MissingOrShortTableFileIsAFailure) {
   namespace fs = std::filesystem;
+  // A copy of the program away from the build tree and from any installed
+  // data folder: the working folder is the only place left to look.
   fs::path dir = fs::path(::testing::TempDir()) / "velmora_no_tables";
-  fs::create_directories(dir);
-  fs::remove(dir / "trainss.dat");
-  auto result = RunCommand("cd " + dir.string() + " && " + kVelmora + " complete 11m 2>&1");
+  fs::remove_all(dir);
+  fs::create_directories(dir / "bin");
+  fs::copy_file(kVelmora, dir / "bin" / "velmora");
+  const std::string velmora = (dir / "bin" / "velmora").string();
+  auto result = RunCommand("cd " + dir.string() + " && " + velmora + " complete 11m 2>&1");
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.out.find("trainss.dat"), std::string::npos) << result.out;
   EXPECT_NE(result.out.find(dir.string()), std::string::npos) << result.out;
 
   RunCommand("head -c 1000 " + std::string(VELMORA_TABLE_FILE) + " > " + (dir / "trainss.dat").string());
-  result = RunCommand("cd " + dir.string() + " && " + kVelmora + " complete 11m 2>&1");
+  result = RunCommand("cd " + dir.string() + " && " + velmora + " complete 11m 2>&1");
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.out.find("too short"), std::string::npos) << result.out;
   fs::remove_all(dir);
+}
+
+// Where the programs find their tables: the working folder first (./run
+// starts them in user/ beside a copy), then beside the program (the build
+// tree), then the installed share/velmora beside bin/.
+TEST(VelmoraComplete, FindsTheTablesInTheWorkingBuildOrInstalledFolder) {
+  namespace fs = std::filesystem;
+  fs::path root = fs::path(::testing::TempDir()) / "velmora_installed";
+  fs::remove_all(root);
+  fs::create_directories(root / "usr" / "bin");
+  fs::create_directories(root / "usr" / "share" / "velmora");
+  fs::create_directories(root / "empty");
+  fs::create_directories(root / "own");
+  fs::copy_file(kVelmora, root / "usr" / "bin" / "velmora");
+  fs::create_symlink(VELMORA_TABLE_FILE, root / "usr" / "share" / "velmora" / "trainss.dat");
+  const std::string installed = (root / "usr" / "bin" / "velmora").string();
+
+  auto result = RunCommand("cd " + (root / "empty").string() + " && " + installed + " complete 123m456p789s555mEE 2>&1");
+  EXPECT_EQ(result.status, 0) << result.out;
+  EXPECT_EQ(result.out, "complete\n");
+  // The build tree's program, started elsewhere, reads the tables beside it.
+  result = RunCommand("cd " + (root / "empty").string() + " && " + kVelmora + " complete 123m456p789s555mEE 2>&1");
+  EXPECT_EQ(result.status, 0) << result.out;
+  // Tables in the working folder come first: a short one there is refused
+  // rather than passed over for the installed copy.
+  RunCommand("head -c 1000 " + std::string(VELMORA_TABLE_FILE) + " > " + (root / "own" / "trainss.dat").string());
+  result = RunCommand("cd " + (root / "own").string() + " && " + installed + " complete 123m456p789s555mEE 2>&1");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.out.find("too short"), std::string::npos) << result.out;
+  fs::remove_all(root);
+}
+
+// velmora stats without FILE reads the train.ini the game keeps: an
+// installed program's is in $XDG_DATA_HOME/velmora, unless the working
+// folder holds one.
+TEST(VelmoraStats, ReadsTheGamesOwnStatisticsFile) {
+  namespace fs = std::filesystem;
+  fs::path root = fs::path(::testing::TempDir()) / "velmora_stats_home";
+  fs::remove_all(root);
+  fs::create_directories(root / "bin");
+  fs::create_directories(root / "data" / "velmora");
+  fs::create_directories(root / "work");
+  fs::copy_file(kVelmora, root / "bin" / "velmora");
+  const std::string installed = (root / "bin" / "velmora").string();
+  const std::string stats = (root / "data" / "velmora" / "train.ini").string();
+  RunCommand(kVelmora + " selfplay --hands 2 --samples 8 --seed 1 --stats " + stats + " >/dev/null 2>&1");
+  const std::string inWork = "cd " + (root / "work").string() + " && XDG_DATA_HOME=" + (root / "data").string() + " ";
+  auto result = RunCommand(inWork + installed + " stats 2>&1");
+  EXPECT_EQ(result.status, 0) << result.out;
+  EXPECT_NE(result.out.find(stats), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("hands played       2"), std::string::npos) << result.out;
+  // A train.ini in the working folder is the one the game would use.
+  RunCommand("touch " + (root / "work" / "train.ini").string());
+  result = RunCommand(inWork + installed + " stats 2>&1");
+  EXPECT_NE(result.out.find("hands played       0"), std::string::npos) << result.out;
+  fs::remove_all(root);
 }
 
 }  // namespace

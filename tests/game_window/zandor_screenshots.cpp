@@ -60,6 +60,9 @@ int main(int argc, char** argv) {
     if (window.flow().HandInPlay()) break;
   }
   Save(window, out, "zandor_mid_hand.png");
+  // The keyboard's selection: three tiles right of the first.
+  for (int i = 0; i < 3; ++i) QTest::keyClick(&window, Qt::Key_Right);
+  Save(window, out, "zandor_keyboard_selection.png");
   ClickControl(window, kWindMarkerIds[kWestSeat]);
   ClickControl(window, kWindMarkerIds[kNorthSeat]);
   Save(window, out, "zandor_revealed.png");

@@ -63,7 +63,10 @@ class ZandorStartupTest : public QObject {
       }
     });
     poll.start(20);
-    const int status = CZandorApp(errors).InitInstance();
+    // The test program lies beside the build's tables: point it at the bad ones.
+    CZandorApp app(errors);
+    app.SetTableFolder(dir.path().toStdString());
+    const int status = app.InitInstance();
     poll.stop();
     QDir::setCurrent(home);
 

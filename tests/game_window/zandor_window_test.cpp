@@ -18,6 +18,11 @@
 #include "game_window/dialog_units.h"
 #include "game_window/game_flow_adapter.h"
 #include "game_window/help_dialog.h"
+#include "game_window/user_settings.h"
+#include <QFile>
+#include <QTemporaryDir>
+#include <QPushButton>
+#include <QScrollBar>
 #include "game_window/picture_control.h"
 #include "game_window/table_layout.h"
 #include "window_driver.h"
@@ -159,8 +164,64 @@ class ZandorWindowTest : public QObject {
       QCOMPARE(static_cast<help&>(box).text(), HelpText());
       QString shown = HelpText();
       shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-      QCOMPARE(edit->toPlainText(), shown);
+      // The keys follow the eight paragraphs.
+      QCOMPARE(edit->toPlainText(), shown + QStringLiteral("\n") + KeyboardHelpText());
+      // Every line shows: nothing is left to scroll to, and the edit lies
+      // inside the box.
+      QCOMPARE(edit->verticalScrollBar()->maximum(), 0);
+      QVERIFY(box.rect().contains(edit->geometry()));
     });
+  }
+
+  // About from the keyboard: F1 opens help and Ctrl+F1 About in the game;
+  // in the help box, its own button and Ctrl+F1 open About.
+  void aboutAndHelpFromTheKeyboard() {
+    CZandorDlg& w = window();
+    WithModalBox([&] { QTest::keyClick(&w, Qt::Key_F1); },
+                 [](QWidget& box) { QCOMPARE(box.windowTitle(), QStringLiteral("帮助")); });
+    WithModalBox([&] { QTest::keyClick(&w, Qt::Key_F1, Qt::ControlModifier); },
+                 [](QWidget& box) { QCOMPARE(box.windowTitle(), QStringLiteral("关于 Zandor")); });
+    help box(&w);
+    box.show();
+    auto* about = box.findChild<QPushButton*>(QStringLiteral("aboutButton"));
+    QVERIFY(about && about->isVisible());
+    QVERIFY(box.rect().contains(about->geometry()));
+    WithModalBox([&] { about->click(); },
+                 [](QWidget& inner) { QCOMPARE(inner.windowTitle(), QStringLiteral("关于 Zandor")); });
+  }
+
+  // The sound switch is the user's own setting: kept by QSettings in its
+  // file, never in train.ini; off, the seats play no voice; the next start
+  // finds it off.
+  void soundSwitchIsKeptInTheUserSettings() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Zandor.conf"));
+    UserSettings settings(file);
+    QVERIFY(settings.soundOn());  // on until turned off
+    voices::RecordingVoicePlayer voices;
+    {
+      ZandorOptions options = SmallLevelOptions(folder_->path(), 11, &voices);
+      options.settings = &settings;
+      options.endProgram = [] {};
+      CZandorDlg w(std::move(options));
+      QVERIFY(w.OnInitDialog().ok);
+      QVERIFY(w.SoundAction()->isChecked());
+      w.SoundAction()->trigger();
+      QVERIFY(!settings.soundOn());
+      w.show();
+      ClickControl(w, kStartButton);
+      PlayHandByClicks(w);
+      QVERIFY(voices.Played().empty());
+    }
+    QVERIFY(!UserSettings(file).soundOn());
+    ZandorOptions options = SmallLevelOptions(folder_->path(), 11, &voices);
+    options.settings = &settings;
+    CZandorDlg again(std::move(options));
+    QVERIFY(!again.SoundAction()->isChecked());
+    // The statistics file holds hands only: the setting is not in it.
+    QFile statistics(folder_->file("train.ini"));
+    QVERIFY(statistics.open(QIODevice::ReadOnly));
+    QVERIFY(!statistics.readAll().contains("sound"));
   }
 
   // Closing asks the program to end at once; Escape is the Start key and

@@ -1,6 +1,7 @@
 // The training window itself on Qt's offscreen platform: its controls and
 // places, real clicks on the palette, the compute command on the worker
 // threads, the quiz flow and the About entry.
+#include <QAccessible>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -25,6 +26,7 @@
 #include "train/core/compute.h"
 #include "train/core/quiz.h"
 #include "train/dialog_units.h"
+#include "train/keyboard_editing.h"
 #include "train/picture_store.h"
 #include "train/train_dialog.h"
 
@@ -474,6 +476,64 @@ class TrainWindowTest : public QObject {
     QCOMPARE(title, QStringLiteral("关于 train"));
     QVERIFY(texts.contains(QStringLiteral("train，版本 1.0")));
     QVERIFY(window->isVisible());
+  }
+
+  // The palette from the keyboard: the arrows move the frame (rows of five),
+  // Enter adds to the hand, Shift+Enter to the dead tiles, Backspace takes
+  // the hand's last tile out, Ctrl+Enter computes, F1 opens About; every
+  // tile picture carries its name.
+  void keyboardEditsComputesAndOpensAbout() {
+    auto window = MakeWindow();
+    KeyboardEditing& keys = window->keyboard();
+    QCOMPARE(keys.SelectedIndex(), 0);
+    QTest::keyClick(window.get(), Qt::Key_Left);  // stays on the first entry
+    QCOMPARE(keys.SelectedIndex(), 0);
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QCOMPARE(keys.SelectedIndex(), 6);
+    QCOMPARE(keys.SelectedKind(), kPalette[6].kind);
+    QTest::keyClick(window.get(), Qt::Key_Up);
+    QCOMPARE(keys.SelectedIndex(), 1);
+    const QWidget* frame = window->findChild<QWidget*>(QStringLiteral("selectionFrame"));
+    QVERIFY(frame && frame->isVisible());
+    QVERIFY(frame->geometry().contains(window->controls().palette[1]->geometry()));
+
+    QTest::keyClick(window.get(), Qt::Key_Return);  // 2 of dots, at once
+    QCOMPARE(window->editor().position().handSize, 1);
+    QCOMPARE(window->editor().position().hand[2], 1);
+    QCOMPARE(Picture(*window, kFirstHandSlotId)->accessibleName(), QStringLiteral("二饼"));
+    QTest::keyClick(window.get(), Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(window->editor().position().deadTiles[2], 1);
+    QTest::keyClick(window.get(), Qt::Key_Backspace);
+    QCOMPARE(window->editor().position().handSize, 0);
+    QTest::keyClick(window.get(), Qt::Key_Backspace);  // an empty hand stays empty
+    QCOMPARE(window->editor().position().handSize, 0);
+    QCOMPARE(Picture(*window, PaletteId(25))->accessibleName(), QStringLiteral("五万"));
+
+    EditPosition(window->editor());
+    QTest::mouseClick(Picture(*window, kFirstHandSlotId + 5), Qt::LeftButton);  // 2 of bamboo
+    QTest::keyClick(window.get(), Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(!Label(*window, kFirstResultId)->text().isEmpty());
+    // Every control on show can be read out by a screen reader.
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+      if (!control->isVisible() || control == frame) continue;
+      auto* label = qobject_cast<QLabel*>(control);
+      if (label && label->text().isEmpty() && label->pixmap().isNull()) continue;
+      QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+      if (!spoken || spoken->role() == QAccessible::Client) continue;
+      QVERIFY2(!spoken->text(QAccessible::Name).isEmpty(),
+               qPrintable(QStringLiteral("control %1 (%2) has no name")
+                              .arg(ControlId(control))
+                              .arg(QString::fromLatin1(control->metaObject()->className()))));
+    }
+
+    QString title;
+    OnNextModal([&](QWidget* modal) {
+      title = modal->windowTitle();
+      modal->close();
+    });
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    QCOMPARE(title, QStringLiteral("关于 train"));
   }
 };
 

@@ -1,0 +1,31 @@
+// The user's own choices that outlive a run (the sound, the engine's
+// difficulty), kept by QSettings where the desktop keeps every program's
+// settings (~/.config/Velmora/Zandor.conf on Linux). train.ini holds the
+// statistics only: its layout is fixed and other programs read it.
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <memory>
+
+namespace velmora::zandor {
+
+class UserSettings {
+ public:
+  // The desktop's usual place for this user.
+  UserSettings();
+  // A file of its own, in QSettings' INI format (tests, or a portable copy).
+  explicit UserSettings(const QString& file);
+
+  // The engine seats' voices; on unless the user turned them off.
+  bool soundOn() const;
+  void setSoundOn(bool on);
+
+  // Where the settings are written, for messages and tests.
+  QString fileName() const { return store_->fileName(); }
+
+ private:
+  std::unique_ptr<QSettings> store_;
+};
+
+}  // namespace velmora::zandor

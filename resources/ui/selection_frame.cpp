@@ -1,0 +1,37 @@
+#include "ui/selection_frame.h"
+
+#include <QPainter>
+
+namespace velmora::ui {
+
+namespace {
+
+// Bright against the green cloth and the ivory faces alike.
+const QColor kFrameColour(255, 214, 0);
+
+}  // namespace
+
+SelectionFrame::SelectionFrame(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("selectionFrame"));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setFocusPolicy(Qt::NoFocus);
+  hide();
+}
+
+void SelectionFrame::Frame(const QWidget& tile) {
+  setGeometry(tile.geometry().adjusted(-kWidth, -kWidth, kWidth, kWidth));
+  show();
+  raise();
+}
+
+void SelectionFrame::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(kFrameColour, kWidth));
+  painter.setBrush(Qt::NoBrush);
+  const qreal inset = kWidth / 2.0;
+  painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 5, 5);
+}
+
+}  // namespace velmora::ui
