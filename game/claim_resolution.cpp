@@ -35,6 +35,7 @@ void ExecuteEngineClaim(FlowContext& flow, int discarder, int claimant, TileCode
     TakeLastDiscard(state, discarder);
     ClearEveryTile(seat.hand, t);
     SortSeat(state, claimant);
+    flow.events.Emit(ClaimEvent(GameEventKind::OpenKong, claimant, discarder, t, t, t, t));
     view.RedrawSeat(discarder);
     view.RedrawSeat(claimant);
     SeatTurn(flow, claimant);
@@ -46,11 +47,13 @@ void ExecuteEngineClaim(FlowContext& flow, int discarder, int claimant, TileCode
     AddMeld(state, claimant, {t, t, t, 0});
     RemoveOneTile(seat.hand, t);
     RemoveOneTile(seat.hand, t);
+    flow.events.Emit(ClaimEvent(GameEventKind::Pung, claimant, discarder, t, t, t));
   } else {
     const ChowShape chow = ChowShapeOf(ChowBitOf(decision.choice), t);
     AddMeld(state, claimant, chow.meld);
     RemoveOneTile(seat.hand, chow.given[0]);
     RemoveOneTile(seat.hand, chow.given[1]);
+    flow.events.Emit(ClaimEvent(GameEventKind::Chow, claimant, discarder, t, chow.given[0], chow.given[1]));
   }
   TakeLastDiscard(state, discarder);
   view.RedrawSeat(discarder);
@@ -63,6 +66,7 @@ void ExecuteEngineClaim(FlowContext& flow, int discarder, int claimant, TileCode
       if (tile != kNoTile) discard = tile;
   }
   PutOnDiscardRow(state, claimant, discard);
+  flow.events.Emit(SeatTileEvent(GameEventKind::Discard, claimant, discard));
   view.RedrawSeat(claimant);
   if (nextSeat)
     view.PlayVoice(decision.choice == ClaimChoice::Pung ? PungVoice(claimant) : ChowVoice(claimant));

@@ -16,6 +16,7 @@
 
 #include "engine/hand_shape_tables.h"
 #include "game/discard_evaluation.h"
+#include "game/events.h"
 #include "game/game_state.h"
 #include "game/hand_recording.h"
 #include "game/table_view.h"
@@ -72,6 +73,8 @@ struct FlowContext {
   // Called at the end of every hand, after the result is shown and recorded:
   // the window says here, once, when the hand could not be recorded.
   std::function<void(const HandEnding&)> onHandEnd;
+  // Everything that happens at the table, in order (see events.h).
+  GameEventStream events;
 
   // A hand is being played: Start has dealt and EndHand has not run yet.
   bool handInPlay = false;
