@@ -4,6 +4,8 @@
 // usual. The same seed replays the same game, whatever the thread count.
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -17,6 +19,7 @@
 #include "game/rule_word.h"
 #include "game/sampling.h"
 #include "game/statistics_file.h"
+#include "records/mjai_log.h"
 #include "rule_list.h"
 
 namespace velmora::cli {
@@ -24,7 +27,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: velmora selfplay --hands N [--seed S] [--samples K] [--rules RULES] [--stats FILE]\n"
-    "                        [--threads T] [--tables FILE] [--json]";
+    "                        [--log FILE] [--threads T] [--tables FILE] [--json]";
 
 const char* const kSeatNames[kSeatCount] = {"East", "South", "West", "North"};
 
@@ -86,6 +89,7 @@ int RunSelfplay(std::vector<std::string> argv) {
   const std::optional<std::string> statsPath = args.Value("--stats");
   const std::optional<std::string> threadsText = args.Value("--threads");
   const std::optional<std::string> tablesPath = args.Value("--tables");
+  const std::optional<std::string> logPath = args.Value("--log");
   const std::vector<std::string> rest = args.Rest();
   if (args.failed() || !rest.empty() || !handsText) {
     PrintError(args.failed() ? args.error() : !rest.empty() ? "unexpected argument \"" + rest[0] + "\"" : kUsage);
@@ -129,6 +133,21 @@ int RunSelfplay(std::vector<std::string> argv) {
     return kExitBadInput;
   }
 
+  // A hand log is never overwritten: it may be the only copy of a game.
+  std::ofstream logFile;
+  if (logPath) {
+    std::error_code error;
+    if (logPath->empty() || std::filesystem::exists(*logPath, error)) {
+      PrintError(logPath->empty() ? "--log needs a file name" : *logPath + " already exists; logs are never overwritten");
+      return logPath->empty() ? kExitBadInput : kExitFileError;
+    }
+    logFile.open(*logPath);
+    if (!logFile) {
+      PrintError("cannot create the log " + *logPath);
+      return kExitFileError;
+    }
+  }
+
   HandShapeTables tables;
   if (!LoadTablesOrReport(tables, tablesPath)) return kExitFileError;
 
@@ -159,6 +178,8 @@ int RunSelfplay(std::vector<std::string> argv) {
   SilentTableView view;
   FlowContext flow(state, view, evaluator, tables, SeedSequence(seed), statsPath.value_or(""));
   EngineUserPlayer player;
+  records::MjaiLogWriter logWriter(logFile);
+  if (logPath) flow.events.Subscribe([&logWriter](const GameEvent& event) { logWriter.Write(event); });
 
   std::array<int64_t, kSeatCount> wins{};
   int64_t draws = 0;
