@@ -1,0 +1,238 @@
+#include "records/record_store.h"
+
+#include <sqlite3.h>
+
+#include <system_error>
+
+#include "records/record_migrations.h"
+#include "records/user_data_folder.h"
+
+namespace velmora::records {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void Fail(sqlite3* db, int code, std::string_view what) {
+  throw StoreError(code, std::string(what) + ": " + sqlite3_errmsg(db));
+}
+
+// The one line for a file this program will not use.
+StoreOpening Refuse(StoreFailure failure, const fs::path& file, const std::string& fault) {
+  StoreOpening opening;
+  opening.failure = failure;
+  opening.message = file.string() + " " + fault + "; it is left as it is";
+  return opening;
+}
+
+StoreFailure FailureOf(int code) {
+  switch (code & 0xff) {
+    case SQLITE_NOTADB:
+      return StoreFailure::NotADatabase;
+    case SQLITE_CORRUPT:
+      return StoreFailure::Damaged;
+    default:
+      return StoreFailure::CannotOpen;
+  }
+}
+
+std::string FaultText(StoreFailure failure, const std::string& detail) {
+  switch (failure) {
+    case StoreFailure::NotADatabase:
+      return "is not an SQLite database";
+    case StoreFailure::Damaged:
+      return "is damaged (" + detail + ")";
+    default:
+      return "cannot be opened (" + detail + ")";
+  }
+}
+
+int ReadUserVersion(sqlite3* db) {
+  Statement version(db, "PRAGMA user_version");
+  version.Step();
+  return static_cast<int>(version.Int(0));
+}
+
+// quick_check reads every page: a truncated or overwritten file fails it
+// even when its first page, which the open itself reads, is intact.
+std::string IntegrityFault(sqlite3* db) {
+  Statement check(db, "PRAGMA quick_check");
+  std::string fault;
+  while (check.Step()) {
+    std::string line = check.Text(0);
+    if (line == "ok") continue;
+    if (!fault.empty()) return fault + " …";
+    fault = line;
+  }
+  return fault;
+}
+
+// Brings the database to the newest version, one migration per
+// transaction. The version is read again inside the transaction: another
+// program may have migrated meanwhile.
+void Migrate(sqlite3* db, std::span<const Migration> migrations) {
+  for (const Migration& migration : migrations) {
+    auto exec = [&](const std::string& sql) {
+      char* error = nullptr;
+      const int code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+      if (code == SQLITE_OK) return;
+      std::string text = error ? error : sqlite3_errstr(code);
+      sqlite3_free(error);
+      throw StoreError(code, "version " + std::to_string(migration.version) + " (" + migration.purpose +
+                                 ") could not be made: " + text);
+    };
+    exec("BEGIN IMMEDIATE");
+    try {
+      if (ReadUserVersion(db) < migration.version) {
+        exec(migration.sql);
+        exec("PRAGMA user_version = " + std::to_string(migration.version));
+      }
+      exec("COMMIT");
+    } catch (...) {
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+  }
+}
+
+}  // namespace
+
+Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
+  const int code = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr);
+  if (code != SQLITE_OK) Fail(db, code, "cannot prepare \"" + std::string(sql.substr(0, 40)) + "\"");
+}
+
+Statement::~Statement() { sqlite3_finalize(statement_); }
+
+Statement& Statement::Bind(int index, int64_t value) {
+  const int code = sqlite3_bind_int64(statement_, index, value);
+  if (code != SQLITE_OK) Fail(db_, code, "cannot bind");
+  return *this;
+}
+
+Statement& Statement::Bind(int index, double value) {
+  const int code = sqlite3_bind_double(statement_, index, value);
+  if (code != SQLITE_OK) Fail(db_, code, "cannot bind");
+  return *this;
+}
+
+Statement& Statement::Bind(int index, std::string_view text) {
+  const int code =
+      sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  if (code != SQLITE_OK) Fail(db_, code, "cannot bind");
+  return *this;
+}
+
+Statement& Statement::BindNull(int index) {
+  const int code = sqlite3_bind_null(statement_, index);
+  if (code != SQLITE_OK) Fail(db_, code, "cannot bind");
+  return *this;
+}
+
+bool Statement::Step() {
+  const int code = sqlite3_step(statement_);
+  if (code == SQLITE_ROW) return true;
+  if (code == SQLITE_DONE) return false;
+  Fail(db_, code, "statement failed");
+}
+
+void Statement::Run() {
+  while (Step()) {
+  }
+}
+
+void Statement::Reset() {
+  sqlite3_reset(statement_);
+  sqlite3_clear_bindings(statement_);
+}
+
+bool Statement::IsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+
+int64_t Statement::Int(int column) const { return sqlite3_column_int64(statement_, column); }
+
+double Statement::Real(int column) const { return sqlite3_column_double(statement_, column); }
+
+std::string Statement::Text(int column) const {
+  const unsigned char* text = sqlite3_column_text(statement_, column);
+  return text ? std::string(reinterpret_cast<const char*>(text),
+                            static_cast<size_t>(sqlite3_column_bytes(statement_, column)))
+              : std::string();
+}
+
+StoreOpening RecordStore::Open(const fs::path& file) { return Open(file, Migrations()); }
+
+StoreOpening RecordStore::Open(const fs::path& file, std::span<const Migration> migrations) {
+  std::error_code error;
+  const bool existed = fs::exists(file, error);
+  // Only a missing file is created; an existing one is opened as it is.
+  const int flags = SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE);
+  sqlite3* db = nullptr;
+  int code = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+  if (code != SQLITE_OK) {
+    const std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    sqlite3_close(db);
+    return Refuse(StoreFailure::CannotOpen, file, FaultText(StoreFailure::CannotOpen, detail));
+  }
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  const int known = static_cast<int>(migrations.size());
+  try {
+    const int version = ReadUserVersion(db);  // reads the header: "not a database" shows here
+    const std::string fault = IntegrityFault(db);
+    if (!fault.empty()) {
+      sqlite3_close(db);
+      return Refuse(StoreFailure::Damaged, file, FaultText(StoreFailure::Damaged, fault));
+    }
+    if (version > known) {
+      sqlite3_close(db);
+      return Refuse(StoreFailure::NewerVersion, file,
+                    "was written by a newer program (record version " + std::to_string(version) +
+                        ", this one knows up to " + std::to_string(known) + ")");
+    }
+    // Off by default in SQLite, and only switchable outside a transaction.
+    Statement(db, "PRAGMA foreign_keys = ON").Run();
+    Migrate(db, migrations);
+  } catch (const StoreError& fault) {
+    sqlite3_close(db);
+    const StoreFailure failure = FailureOf(fault.code());
+    std::string detail = fault.what();
+    if (const size_t colon = detail.rfind(": "); colon != std::string::npos && failure != StoreFailure::CannotOpen)
+      detail = detail.substr(colon + 2);
+    return Refuse(failure, file, FaultText(failure, detail));
+  }
+  StoreOpening opening;
+  opening.store.reset(new RecordStore(db, file));
+  return opening;
+}
+
+StoreOpening RecordStore::OpenUserDatabase() {
+  fs::path folder;
+  try {
+    folder = UserDataFolder();
+  } catch (const fs::filesystem_error& error) {
+    return Refuse(StoreFailure::CannotOpen, error.path1() / kDatabaseFileName,
+                  FaultText(StoreFailure::CannotOpen, error.code().message()));
+  }
+  return Open(folder / kDatabaseFileName);
+}
+
+RecordStore::~RecordStore() { sqlite3_close(db_); }
+
+int RecordStore::schemaVersion() const { return ReadUserVersion(db_); }
+
+void RecordStore::Execute(const char* sql) {
+  char* error = nullptr;
+  const int code = sqlite3_exec(db_, sql, nullptr, nullptr, &error);
+  if (code == SQLITE_OK) return;
+  std::string text = error ? error : sqlite3_errstr(code);
+  sqlite3_free(error);
+  throw StoreError(code, text);
+}
+
+int64_t RecordStore::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+
+void RecordStore::RollBack() noexcept {
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+}  // namespace velmora::records
