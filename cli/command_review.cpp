@@ -11,6 +11,7 @@
 #include "command_line.h"
 #include "commands.h"
 #include "game/sampling.h"
+#include "records/hand_log_store.h"
 #include "records/hand_review.h"
 #include "records/mjai_log.h"
 
@@ -21,30 +22,6 @@ namespace {
 constexpr const char* kUsage =
     "usage: velmora review FILE.jsonl [--seat 0..3] [--hand N] [--samples K] [--seed S] [--threads T]\n"
     "                      [--tables FILE] [--json]";
-
-nlohmann::ordered_json DecisionJson(const records::ReviewedDecision& d) {
-  nlohmann::ordered_json out;
-  out["hand"] = d.hand;
-  out["turn"] = d.turn;
-  out["line"] = d.line;
-  out["kind"] = d.kind == records::ReviewedKind::Discard ? "discard" : "claim";
-  out["tiles"] = d.tiles;
-  out["melds"] = d.melds;
-  if (d.kind == records::ReviewedKind::Claim) out["discard"] = records::MjaiTile(d.claimedTile);
-  out["played"] = d.played;
-  out["engine"] = d.engine;
-  const auto figure = [](double value) { return std::isfinite(value) ? nlohmann::ordered_json(value) : nullptr; };
-  if (d.kind == records::ReviewedKind::Discard) {
-    out["cost_played"] = figure(d.costPlayed);
-    out["cost_engine"] = figure(d.costEngine);
-  } else {
-    out["cost_played"] = nullptr;
-    out["cost_engine"] = nullptr;
-  }
-  out["loss"] = d.loss;
-  out["within_band"] = d.withinBand;
-  return out;
-}
 
 std::string DecisionText(const records::ReviewedDecision& d) {
   char line[256];
@@ -128,7 +105,7 @@ int RunReview(std::vector<std::string> argv) {
     nlohmann::ordered_json out;
     out["seat"] = options.seat;
     out["decisions"] = nlohmann::ordered_json::array();
-    for (const records::ReviewedDecision& d : review.decisions) out["decisions"].push_back(DecisionJson(d));
+    for (const records::ReviewedDecision& d : review.decisions) out["decisions"].push_back(records::ReviewedDecisionJson(d));
     nlohmann::ordered_json sum;
     sum["decisions"] = summary.decisions;
     sum["agreements"] = summary.agreements;
@@ -136,7 +113,7 @@ int RunReview(std::vector<std::string> argv) {
     sum["total_loss"] = summary.totalLoss;
     sum["mean_loss"] = summary.meanLoss;
     sum["worst"] = nlohmann::ordered_json::array();
-    for (int i : summary.worst) sum["worst"].push_back(DecisionJson(review.decisions[i]));
+    for (int i : summary.worst) sum["worst"].push_back(records::ReviewedDecisionJson(review.decisions[i]));
     out["summary"] = sum;
     std::printf("%s\n", out.dump().c_str());
     return 0;

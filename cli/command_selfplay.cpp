@@ -19,7 +19,9 @@
 #include "game/rule_word.h"
 #include "game/sampling.h"
 #include "game/statistics_file.h"
+#include "records/hand_log_store.h"
 #include "records/mjai_log.h"
+#include "records/record_store.h"
 #include "rule_list.h"
 
 namespace velmora::cli {
@@ -27,7 +29,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: velmora selfplay --hands N [--seed S] [--samples K] [--rules RULES] [--stats FILE]\n"
-    "                        [--log FILE] [--threads T] [--tables FILE] [--json]";
+    "                        [--log FILE] [--record] [--threads T] [--tables FILE] [--json]";
 
 const char* const kSeatNames[kSeatCount] = {"East", "South", "West", "North"};
 
@@ -82,6 +84,7 @@ void PrintHand(const HandEnding& hand, bool json) {
 int RunSelfplay(std::vector<std::string> argv) {
   Arguments args(std::move(argv));
   const bool json = args.Flag("--json");
+  const bool record = args.Flag("--record");
   const std::optional<std::string> handsText = args.Value("--hands");
   const std::optional<std::string> seedText = args.Value("--seed");
   const std::optional<std::string> samplesText = args.Value("--samples");
@@ -148,6 +151,16 @@ int RunSelfplay(std::vector<std::string> argv) {
     }
   }
 
+  // --record keeps the hands in the record database, as the game does.
+  records::StoreOpening database;
+  if (record) {
+    database = records::RecordStore::OpenUserDatabase();
+    if (!database.store) {
+      PrintError(database.message);
+      return kExitFileError;
+    }
+  }
+
   HandShapeTables tables;
   if (!LoadTablesOrReport(tables, tablesPath)) return kExitFileError;
 
@@ -180,6 +193,11 @@ int RunSelfplay(std::vector<std::string> argv) {
   EngineUserPlayer player;
   records::MjaiLogWriter logWriter(logFile);
   if (logPath) flow.events.Subscribe([&logWriter](const GameEvent& event) { logWriter.Write(event); });
+  std::optional<records::HandLogStore> handStore;
+  if (record) {
+    handStore.emplace(*database.store);
+    flow.events.Subscribe([&handStore](const GameEvent& event) { handStore->Record(event); });
+  }
 
   std::array<int64_t, kSeatCount> wins{};
   int64_t draws = 0;
@@ -190,6 +208,9 @@ int RunSelfplay(std::vector<std::string> argv) {
       hand = PlayHand(flow, player);
     } catch (const std::logic_error& error) {
       PrintError(std::string("self-play stopped: ") + error.what());
+      return kExitFileError;
+    } catch (const records::StoreError& error) {
+      PrintError(database.store->file().string() + ": hand not stored: " + error.what());
       return kExitFileError;
     }
     if (hand.reason == kExhaustiveDraw)

@@ -174,5 +174,46 @@ TEST_F(HandLogCommand, ReviewFindsTheEnginesPlayInItsBandAndABadDiscardCostly) {
   EXPECT_EQ(d["tiles"], "123456789m1235p9s");
 }
 
+TEST_F(HandLogCommand, RecordedHandsAreListedAndExportedAndSurviveAKill) {
+  const std::string in = "cd " + folder_.string() + " && ";
+  // Killed in the middle of a run: every hand stored before is whole.
+  RunCommand(in + "timeout -s KILL 3 " + kVelmora +
+             " selfplay --hands 500 --seed 2 --samples 30 --threads 1 --record" + kTables + " > /dev/null 2>&1");
+  auto list = RunCommand(in + kVelmora + " log list --json");
+  ASSERT_EQ(list.status, 0) << list.out;
+  const nlohmann::json matches = nlohmann::json::parse(list.out);
+  for (const nlohmann::json& match : matches) {
+    const std::string id = std::to_string(match["match"].get<int>());
+    ASSERT_EQ(RunCommand(in + kVelmora + " log export " + id + " > match.jsonl").status, 0);
+    auto replay = RunCommand(in + kVelmora + " replay match.jsonl --check --json" + kTables + " 2>&1");
+    ASSERT_EQ(replay.status, 0) << replay.out;
+    nlohmann::json replayed = nlohmann::json::array();
+    for (const std::string& line : Lines(replay.out)) replayed.push_back(nlohmann::json::parse(line));
+    EXPECT_EQ(replayed, match["hands"]);
+  }
+
+  // One more run, finished: its hands are the ones self-play printed.
+  auto play = RunCommand(in + kVelmora + " selfplay --hands 2 --seed 8 --samples 30 --threads 1 --json --record" + kTables);
+  ASSERT_EQ(play.status, 0) << play.out;
+  std::vector<std::string> printed = Lines(play.out);
+  printed.pop_back();
+  const nlohmann::json after = nlohmann::json::parse(RunCommand(in + kVelmora + " log list --json").out);
+  ASSERT_EQ(after.size(), matches.size() + 1);
+  const std::string last = std::to_string(after.back()["match"].get<int>());
+  ASSERT_EQ(RunCommand(in + kVelmora + " log export " + last + " --hand 2 > hand.jsonl").status, 0);
+  EXPECT_EQ(Lines(RunCommand(in + kVelmora + " replay hand.jsonl --check --json" + kTables).out),
+            std::vector<std::string>{printed[1]});
+
+  // A damaged database is named in one line and left as it is.
+  std::ofstream(File("velmora.db"), std::ios::trunc) << "not a database at all";
+  for (const std::string& command : {std::string(" log list"), std::string(" log export 1")}) {
+    auto refused = RunCommand(in + kVelmora + command + " 2>&1");
+    EXPECT_EQ(refused.status, 1) << command;
+    EXPECT_EQ(Lines(refused.out).size(), 1u) << refused.out;
+    EXPECT_NE(refused.out.find("velmora.db"), std::string::npos) << refused.out;
+  }
+  EXPECT_EQ(Read(File("velmora.db")), "not a database at all");
+}
+
 }  // namespace
 }  // namespace velmora
