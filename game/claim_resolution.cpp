@@ -30,30 +30,36 @@ void ExecuteEngineClaim(FlowContext& flow, int discarder, int claimant, TileCode
   SeatRecord& seat = state.seats[claimant];
 
   if (decision.choice == ClaimChoice::Kong) {
-    view.PlayVoice(KongVoice(claimant));
+    // Called before the table changes.
+    flow.events.Emit(ClaimEvent(GameEventKind::OpenKong, claimant, discarder, t, t, t, t));
     AddMeld(state, claimant, {t, t, t, t});
     TakeLastDiscard(state, discarder);
     ClearEveryTile(seat.hand, t);
     SortSeat(state, claimant);
-    flow.events.Emit(ClaimEvent(GameEventKind::OpenKong, claimant, discarder, t, t, t, t));
     view.RedrawSeat(discarder);
     view.RedrawSeat(claimant);
     SeatTurn(flow, claimant);
     return;
   }
 
-  if (!nextSeat) view.PlayVoice(PungVoice(claimant));
+  GameEvent claim;
+  if (decision.choice == ClaimChoice::Pung) {
+    claim = ClaimEvent(GameEventKind::Pung, claimant, discarder, t, t, t);
+  } else {
+    const ChowShape chow = ChowShapeOf(ChowBitOf(decision.choice), t);
+    claim = ClaimEvent(GameEventKind::Chow, claimant, discarder, t, chow.given[0], chow.given[1]);
+  }
+  // A far seat calls before the table changes, the next seat after.
+  if (!nextSeat) flow.events.Emit(claim);
   if (decision.choice == ClaimChoice::Pung) {
     AddMeld(state, claimant, {t, t, t, 0});
     RemoveOneTile(seat.hand, t);
     RemoveOneTile(seat.hand, t);
-    flow.events.Emit(ClaimEvent(GameEventKind::Pung, claimant, discarder, t, t, t));
   } else {
     const ChowShape chow = ChowShapeOf(ChowBitOf(decision.choice), t);
     AddMeld(state, claimant, chow.meld);
     RemoveOneTile(seat.hand, chow.given[0]);
     RemoveOneTile(seat.hand, chow.given[1]);
-    flow.events.Emit(ClaimEvent(GameEventKind::Chow, claimant, discarder, t, chow.given[0], chow.given[1]));
   }
   TakeLastDiscard(state, discarder);
   view.RedrawSeat(discarder);
@@ -66,11 +72,9 @@ void ExecuteEngineClaim(FlowContext& flow, int discarder, int claimant, TileCode
       if (tile != kNoTile) discard = tile;
   }
   PutOnDiscardRow(state, claimant, discard);
-  flow.events.Emit(SeatTileEvent(GameEventKind::Discard, claimant, discard));
   view.RedrawSeat(claimant);
-  if (nextSeat)
-    view.PlayVoice(decision.choice == ClaimChoice::Pung ? PungVoice(claimant) : ChowVoice(claimant));
-  view.PlayVoice(TileVoice(claimant, discard));
+  if (nextSeat) flow.events.Emit(claim);
+  flow.events.Emit(SeatTileEvent(GameEventKind::Discard, claimant, discard));
   ResolveDiscard(flow, claimant);
 }
 

@@ -16,6 +16,7 @@
 
 #include "engine/hand_shape_tables.h"
 #include "game/discard_evaluation.h"
+#include "game/event_voices.h"
 #include "game/events.h"
 #include "game/game_state.h"
 #include "game/hand_recording.h"
@@ -60,7 +61,11 @@ struct FlowContext {
         evaluator(evaluator),
         tables(tables),
         nextSeed(std::move(seeds)),
-        statisticsPath(std::move(statisticsPath)) {}
+        statisticsPath(std::move(statisticsPath)) {
+    // The engine seats' voices are the first listener: each sounds where
+    // its event happens, as the seat acts.
+    events.Subscribe([&view](const GameEvent& event) { PlayEventVoice(view, event); });
+  }
 
   GameState& state;
   TableView& view;
@@ -73,7 +78,8 @@ struct FlowContext {
   // Called at the end of every hand, after the result is shown and recorded:
   // the window says here, once, when the hand could not be recorded.
   std::function<void(const HandEnding&)> onHandEnd;
-  // Everything that happens at the table, in order (see events.h).
+  // Everything that happens at the table, in order (see events.h). The
+  // engine seats' voices listen first (event_voices.h).
   GameEventStream events;
 
   // A hand is being played: Start has dealt and EndHand has not run yet.

@@ -99,16 +99,14 @@ void DrawAndAct(FlowContext& flow, int seat) {
     }
 
     const TileCode choice = ChooseEngineDiscard(flow, seat);
-    if (DeclareEngineKong(flow, seat, choice)) {
-      view.PlayVoice(KongVoice(seat));
-      continue;
-    }
+    // The kong's event calls it.
+    if (DeclareEngineKong(flow, seat, choice)) continue;
     GameEvent discard = SeatTileEvent(GameEventKind::Discard, seat, choice);
     discard.fromDraw = state.seats[seat].hand[13] == choice;
     PutOnDiscardRow(state, seat, choice);
-    flow.events.Emit(discard);
     view.RedrawSeat(seat);
-    view.PlayVoice(TileVoice(seat, choice));
+    // Named once the tile lies on the table.
+    flow.events.Emit(discard);
     ResolveDiscard(flow, seat);
     return;
   }
