@@ -34,7 +34,8 @@ const Command kCommands[] = {
      "         [--log FILE] [--record] [--threads T] [--json]\n"
      "                                   whole hands with the engine in every seat"},
     {"replay", velmora::cli::RunReplay,
-     "replay FILE.jsonl --check [--json] rebuild a hand log with the game's rules; each hand's result"},
+     "replay FILE.jsonl --check [--json]\n"
+     "                                   rebuild a hand log with the game's rules; each hand's result"},
     {"review", velmora::cli::RunReview,
      "review FILE.jsonl [--seat 0] [--hand N] [--samples K] [--seed S] [--json]\n"
      "                                   a seat's decisions against the engine's, with their cost"},
