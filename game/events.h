@@ -35,7 +35,8 @@ enum class GameEventKind : uint8_t {
   AddedKong,      // seat adds `tile` to its exposed pung
   Win,            // seat wins on `tile`; target the discarder or the seat itself
   ExhaustiveDraw, // nobody wins
-  EndHand,        // the hand is settled; `totals` the match totals after it
+  EndHand,        // the hand is settled; `totals` the match totals after it; `seat` and
+                  // `target` the winner and reason as EndHand (scoring.h) takes them
   EndMatch,       // the eighth hand closed the match; `totals` final
 };
 

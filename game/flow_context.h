@@ -65,7 +65,15 @@ struct FlowContext {
     // The engine seats' voices are the first listener: each sounds where
     // its event happens, as the seat acts.
     events.Subscribe([&view](const GameEvent& event) { PlayEventVoice(view, event); });
+    // Then the statistics file: each finished hand is appended to it.
+    events.Subscribe([this](const GameEvent& event) {
+      if (event.kind == GameEventKind::EndHand)
+        lastRecording = RecordHandResult(this->state, this->view, event.seat, event.target, this->statisticsPath);
+    });
   }
+  // The listeners above hold this context: it stays where it was made.
+  FlowContext(const FlowContext&) = delete;
+  FlowContext& operator=(const FlowContext&) = delete;
 
   GameState& state;
   TableView& view;
@@ -92,6 +100,8 @@ struct FlowContext {
   // offered, so a stale or forged click cannot act on a question not asked.
   ClaimButtonSet offeredButtons = 0;
   std::optional<HandEnding> lastHand;
+  // What the statistics file did with the last hand (its EndHand listener).
+  HandRecordingResult lastRecording;
   DecisionTally decisionTally;
 };
 

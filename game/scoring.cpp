@@ -122,15 +122,19 @@ void EndHand(FlowContext& flow, int winner, int reason) {
   ending.winner = winner;
   ending.reason = reason;
   ending.deltas = state.handDeltas;
-  ending.recording = RecordHandResult(state, flow.view, winner, reason, flow.statisticsPath);
-  flow.view.ShowScoreboard();
-
+  // The statistics file listens to the end of the hand (flow_context.h)
+  // and leaves what it did in lastRecording.
   GameEvent end;
   end.kind = GameEventKind::EndHand;
   end.handNumber = ending.handNumber;
   end.dealer = ending.dealer;
+  end.seat = winner;
+  end.target = reason;
   end.totals = state.matchTotals;
+  flow.lastRecording = {};
   flow.events.Emit(end);
+  ending.recording = flow.lastRecording;
+  flow.view.ShowScoreboard();
   if (ending.recording.matchFinished) {
     end.kind = GameEventKind::EndMatch;
     flow.events.Emit(end);
