@@ -114,7 +114,7 @@ int64_t HandLogStore::FindOrCreateMatch() {
     if (find.Step()) matchId_ = find.Int(0);
   }
   if (newMatch_ || matchId_ == 0) {
-    // A match already open is closed as it stands: it was abandoned.
+    // A new match; one left unfinished before stays as it was (abandoned).
     store_.Prepare("INSERT INTO game_match (started_at, rules, totals) VALUES (?, ?, ?)")
         .Bind(1, UtcTimestamp())
         .Bind(2, RulesToJson(start_.rules).dump())

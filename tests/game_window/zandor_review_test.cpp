@@ -1,7 +1,11 @@
 // The hand logs of the game window: every hand played goes into the record
 // database; after it, "复盘" shows the user's decisions worst first beside a
 // replay of the hand that steps forward and back and jumps to a decision.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QTest>
 
 #include "game_window/control_ids.h"
@@ -38,6 +42,15 @@ class ZandorReviewTest : public QObject {
     QCOMPARE(matches.size(), size_t{1});
     QCOMPARE(matches[0].hands.size(), size_t{2});
     QCOMPARE(matches[0].hands[1].deltas, w.state().handDeltas);
+    // ... where the command line finds them.
+    QProcess list;
+    list.setWorkingDirectory(folder_->path());
+    list.start(QString::fromUtf8(VELMORA_BINARY), {QStringLiteral("log"), QStringLiteral("list"), QStringLiteral("--json")});
+    QVERIFY(list.waitForFinished(30000));
+    QCOMPARE(list.exitCode(), 0);
+    const QJsonArray listed = QJsonDocument::fromJson(list.readAllStandardOutput()).array();
+    QCOMPARE(listed.size(), 1);
+    QCOMPARE(listed[0].toObject()[QStringLiteral("hands")].toArray().size(), 2);
 
     QVERIFY(FindControl(&w, kReviewButton)->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(w.ReviewReady(), 30000);
