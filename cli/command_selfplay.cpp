@@ -4,6 +4,8 @@
 // usual. The same seed replays the same game, whatever the thread count.
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -18,6 +20,9 @@
 #include "game/rule_word.h"
 #include "game/sampling.h"
 #include "game/statistics_file.h"
+#include "records/hand_log_store.h"
+#include "records/mjai_log.h"
+#include "records/record_store.h"
 #include "rule_list.h"
 
 namespace velmora::cli {
@@ -25,7 +30,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: velmora selfplay --hands N [--seed S] [--samples K] [--rules RULES] [--stats FILE]\n"
-    "                        [--threads T] [--tables FILE] [--json]";
+    "                        [--log FILE] [--record] [--threads T] [--tables FILE] [--json]";
 
 const char* const kSeatNames[kSeatCount] = {"East", "South", "West", "North"};
 
@@ -83,6 +88,7 @@ void PrintHand(const HandEnding& hand, bool json) {
 int RunSelfplay(std::vector<std::string> argv) {
   Arguments args(std::move(argv));
   const bool json = args.Flag("--json");
+  const bool record = args.Flag("--record");
   const std::optional<std::string> handsText = args.Value("--hands");
   const std::optional<std::string> seedText = args.Value("--seed");
   const std::optional<std::string> samplesText = args.Value("--samples");
@@ -90,6 +96,7 @@ int RunSelfplay(std::vector<std::string> argv) {
   const std::optional<std::string> statsPath = args.Value("--stats");
   const std::optional<std::string> threadsText = args.Value("--threads");
   const std::optional<std::string> tablesPath = args.Value("--tables");
+  const std::optional<std::string> logPath = args.Value("--log");
   const std::vector<std::string> rest = args.Rest();
   if (args.failed() || !rest.empty() || !handsText) {
     PrintError(args.failed() ? args.error() : !rest.empty() ? "unexpected argument " + QuotedInput(rest[0]) : kUsage);
@@ -133,6 +140,31 @@ int RunSelfplay(std::vector<std::string> argv) {
     return kExitBadInput;
   }
 
+  // A hand log is never overwritten: it may be the only copy of a game.
+  std::ofstream logFile;
+  if (logPath) {
+    std::error_code error;
+    if (logPath->empty() || std::filesystem::exists(*logPath, error)) {
+      PrintError(logPath->empty() ? "--log needs a file name" : *logPath + " already exists; logs are never overwritten");
+      return logPath->empty() ? kExitBadInput : kExitFileError;
+    }
+    logFile.open(*logPath);
+    if (!logFile) {
+      PrintError("cannot create the log " + *logPath);
+      return kExitFileError;
+    }
+  }
+
+  // --record keeps the hands in the record database, as the game does.
+  records::StoreOpening database;
+  if (record) {
+    database = records::RecordStore::OpenUserDatabase();
+    if (!database.store) {
+      PrintError(database.message);
+      return kExitFileError;
+    }
+  }
+
   HandShapeTables tables;
   if (!LoadTablesOrReport(tables, tablesPath)) return kExitFileError;
 
@@ -163,6 +195,13 @@ int RunSelfplay(std::vector<std::string> argv) {
   SilentTableView view;
   FlowContext flow(state, view, evaluator, tables, SeedSequence(seed), statsPath.value_or(""));
   EngineUserPlayer player;
+  records::MjaiLogWriter logWriter(logFile);
+  if (logPath) flow.events.Subscribe([&logWriter](const GameEvent& event) { logWriter.Write(event); });
+  std::optional<records::HandLogStore> handStore;
+  if (record) {
+    handStore.emplace(*database.store);
+    flow.events.Subscribe([&handStore](const GameEvent& event) { handStore->Record(event); });
+  }
 
   std::array<int64_t, kSeatCount> wins{};
   int64_t draws = 0;
@@ -173,6 +212,9 @@ int RunSelfplay(std::vector<std::string> argv) {
       hand = PlayHand(flow, player);
     } catch (const std::logic_error& error) {
       PrintError(std::string("self-play stopped: ") + error.what());
+      return kExitFileError;
+    } catch (const records::StoreError& error) {
+      PrintError(database.store->file().string() + ": hand not stored: " + error.what());
       return kExitFileError;
     }
     if (hand.reason == kExhaustiveDraw)

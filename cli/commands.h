@@ -17,5 +17,8 @@ int RunBench(std::vector<std::string> args);
 int RunDecide(std::vector<std::string> args);
 int RunSelfplay(std::vector<std::string> args);
 int RunStats(std::vector<std::string> args);
+int RunReplay(std::vector<std::string> args);
+int RunReview(std::vector<std::string> args);
+int RunLog(std::vector<std::string> args);
 
 }  // namespace velmora::cli

@@ -38,7 +38,17 @@ const Command kCommands[] = {
      "                                   an engine seat's discard from 14 tiles"},
     {"selfplay", velmora::cli::RunSelfplay,
      "selfplay --hands N [--seed S] [--samples K] [--rules RULES] [--stats FILE]\n"
-     "         [--threads T] [--json]   whole hands with the engine in every seat"},
+     "         [--log FILE] [--record] [--threads T] [--json]\n"
+     "                                   whole hands with the engine in every seat"},
+    {"replay", velmora::cli::RunReplay,
+     "replay FILE.jsonl --check [--json]\n"
+     "                                   rebuild a hand log with the game's rules; each hand's result"},
+    {"review", velmora::cli::RunReview,
+     "review FILE.jsonl [--seat 0] [--hand N] [--samples K] [--seed S] [--json]\n"
+     "                                   a seat's decisions against the engine's, with their cost"},
+    {"log", velmora::cli::RunLog,
+     "log list [--json] | log export MATCH [--hand N]\n"
+     "                                   the hands kept in the record database, as hand logs"},
     {"stats", velmora::cli::RunStats,
      "stats [FILE] [--json]            what a statistics file (train.ini) holds, read-only"},
     {"bench", velmora::cli::RunBench,

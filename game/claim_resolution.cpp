@@ -30,7 +30,8 @@ void ExecuteEngineClaim(FlowContext& flow, int discarder, int claimant, TileCode
   SeatRecord& seat = state.seats[claimant];
 
   if (decision.choice == ClaimChoice::Kong) {
-    view.PlayVoice(KongVoice(claimant));
+    // Called before the table changes.
+    flow.events.Emit(ClaimEvent(GameEventKind::OpenKong, claimant, discarder, t, t, t, t));
     AddMeld(state, claimant, {t, t, t, t});
     TakeLastDiscard(state, discarder);
     ClearEveryTile(seat.hand, t);
@@ -41,7 +42,15 @@ void ExecuteEngineClaim(FlowContext& flow, int discarder, int claimant, TileCode
     return;
   }
 
-  if (!nextSeat) view.PlayVoice(PungVoice(claimant));
+  GameEvent claim;
+  if (decision.choice == ClaimChoice::Pung) {
+    claim = ClaimEvent(GameEventKind::Pung, claimant, discarder, t, t, t);
+  } else {
+    const ChowShape chow = ChowShapeOf(ChowBitOf(decision.choice), t);
+    claim = ClaimEvent(GameEventKind::Chow, claimant, discarder, t, chow.given[0], chow.given[1]);
+  }
+  // A far seat calls before the table changes, the next seat after.
+  if (!nextSeat) flow.events.Emit(claim);
   if (decision.choice == ClaimChoice::Pung) {
     AddMeld(state, claimant, {t, t, t, 0});
     RemoveOneTile(seat.hand, t);
@@ -64,9 +73,8 @@ void ExecuteEngineClaim(FlowContext& flow, int discarder, int claimant, TileCode
   }
   PutOnDiscardRow(state, claimant, discard);
   view.RedrawSeat(claimant);
-  if (nextSeat)
-    view.PlayVoice(decision.choice == ClaimChoice::Pung ? PungVoice(claimant) : ChowVoice(claimant));
-  view.PlayVoice(TileVoice(claimant, discard));
+  if (nextSeat) flow.events.Emit(claim);
+  flow.events.Emit(SeatTileEvent(GameEventKind::Discard, claimant, discard));
   ResolveDiscard(flow, claimant);
 }
 

@@ -16,6 +16,8 @@
 
 #include "engine/hand_shape_tables.h"
 #include "game/discard_evaluation.h"
+#include "game/event_voices.h"
+#include "game/events.h"
 #include "game/game_state.h"
 #include "game/hand_recording.h"
 #include "game/table_view.h"
@@ -59,7 +61,19 @@ struct FlowContext {
         evaluator(evaluator),
         tables(tables),
         nextSeed(std::move(seeds)),
-        statisticsPath(std::move(statisticsPath)) {}
+        statisticsPath(std::move(statisticsPath)) {
+    // The engine seats' voices are the first listener: each sounds where
+    // its event happens, as the seat acts.
+    events.Subscribe([&view](const GameEvent& event) { PlayEventVoice(view, event); });
+    // Then the statistics file: each finished hand is appended to it.
+    events.Subscribe([this](const GameEvent& event) {
+      if (event.kind == GameEventKind::EndHand)
+        lastRecording = RecordHandResult(this->state, this->view, event.seat, event.target, this->statisticsPath);
+    });
+  }
+  // The listeners above hold this context: it stays where it was made.
+  FlowContext(const FlowContext&) = delete;
+  FlowContext& operator=(const FlowContext&) = delete;
 
   GameState& state;
   TableView& view;
@@ -72,6 +86,9 @@ struct FlowContext {
   // Called at the end of every hand, after the result is shown and recorded:
   // the window says here, once, when the hand could not be recorded.
   std::function<void(const HandEnding&)> onHandEnd;
+  // Everything that happens at the table, in order (see events.h). The
+  // engine seats' voices listen first (event_voices.h).
+  GameEventStream events;
 
   // A hand is being played: Start has dealt and EndHand has not run yet.
   bool handInPlay = false;
@@ -83,6 +100,8 @@ struct FlowContext {
   // offered, so a stale or forged click cannot act on a question not asked.
   ClaimButtonSet offeredButtons = 0;
   std::optional<HandEnding> lastHand;
+  // What the statistics file did with the last hand (its EndHand listener).
+  HandRecordingResult lastRecording;
   DecisionTally decisionTally;
 };
 

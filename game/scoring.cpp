@@ -97,7 +97,23 @@ void EndHand(FlowContext& flow, int winner, int reason) {
   state.promptState = PromptState::NoPrompt;
   flow.handInPlay = false;
 
+  // The settlement as an event, before the stored figures move on.
+  GameEvent settlement;
+  if (reason == kExhaustiveDraw) {
+    settlement.kind = GameEventKind::ExhaustiveDraw;
+    settlement.seat = winner;
+  } else {
+    const bool selfDraw = reason == kSelfDraw;
+    const TileCode taken = selfDraw ? kNoTile : LastDiscard(state, reason);
+    settlement.kind = GameEventKind::Win;
+    settlement.seat = winner;
+    settlement.target = selfDraw ? winner : reason;
+    settlement.tile = selfDraw ? state.seats[winner].hand[13] : taken;
+    settlement.multiplier = HandMultiplier(state, winner, taken);
+  }
   ScoreHand(state, winner, reason);
+  settlement.deltas = state.handDeltas;
+  flow.events.Emit(settlement);
   flow.view.ShowHandResult(reason == kExhaustiveDraw ? kExhaustiveDraw : winner);
 
   HandEnding ending;
@@ -106,8 +122,23 @@ void EndHand(FlowContext& flow, int winner, int reason) {
   ending.winner = winner;
   ending.reason = reason;
   ending.deltas = state.handDeltas;
-  ending.recording = RecordHandResult(state, flow.view, winner, reason, flow.statisticsPath);
+  // The statistics file listens to the end of the hand (flow_context.h)
+  // and leaves what it did in lastRecording.
+  GameEvent end;
+  end.kind = GameEventKind::EndHand;
+  end.handNumber = ending.handNumber;
+  end.dealer = ending.dealer;
+  end.seat = winner;
+  end.target = reason;
+  end.totals = state.matchTotals;
+  flow.lastRecording = {};
+  flow.events.Emit(end);
+  ending.recording = flow.lastRecording;
   flow.view.ShowScoreboard();
+  if (ending.recording.matchFinished) {
+    end.kind = GameEventKind::EndMatch;
+    flow.events.Emit(end);
+  }
 
   flow.lastHand = ending;
   if (flow.onHandEnd) flow.onHandEnd(ending);

@@ -40,18 +40,21 @@ TileCode ChooseEngineDiscard(FlowContext& flow, int seat) {
 
 // An engine seat declares a kong only with the kind its discard choice names:
 // added to an exposed pung, or four concealed. True when it did.
-bool DeclareEngineKong(GameState& state, int seat, TileCode kind) {
+bool DeclareEngineKong(FlowContext& flow, int seat, TileCode kind) {
+  GameState& state = flow.state;
   SeatRecord& record = state.seats[seat];
   for (MeldRecord& meld : record.melds) {
     if (meld[0] != kNoTile && meld[0] == meld[1] && meld[2] == kind && meld[3] == kNoTile) {
       meld[3] = kind;
       RemoveOneTile(record.hand, kind);
+      flow.events.Emit(ClaimEvent(GameEventKind::AddedKong, seat, -1, kind, kind, kind, kind));
       return true;
     }
   }
   if (CopiesInHand(state, seat, kind) == kCopiesPerKind && record.meldCount < 4) {
     AddMeld(state, seat, {kind, kind, kind, kind});
     ClearEveryTile(record.hand, kind);
+    flow.events.Emit(ClaimEvent(GameEventKind::ConcealedKong, seat, -1, kind, kind, kind, kind));
     return true;
   }
   return false;
@@ -68,6 +71,7 @@ void DrawAndAct(FlowContext& flow, int seat) {
       return;
     }
     state.seats[seat].hand[13] = state.wallTiles[state.wallPos++];
+    flow.events.Emit(SeatTileEvent(GameEventKind::Draw, seat, state.seats[seat].hand[13]));
     view.RedrawSeat(seat);
 
     if (CompletesWith(flow, seat, kNoTile)) {
@@ -95,13 +99,14 @@ void DrawAndAct(FlowContext& flow, int seat) {
     }
 
     const TileCode choice = ChooseEngineDiscard(flow, seat);
-    if (DeclareEngineKong(state, seat, choice)) {
-      view.PlayVoice(KongVoice(seat));
-      continue;
-    }
+    // The kong's event calls it.
+    if (DeclareEngineKong(flow, seat, choice)) continue;
+    GameEvent discard = SeatTileEvent(GameEventKind::Discard, seat, choice);
+    discard.fromDraw = state.seats[seat].hand[13] == choice;
     PutOnDiscardRow(state, seat, choice);
     view.RedrawSeat(seat);
-    view.PlayVoice(TileVoice(seat, choice));
+    // Named once the tile lies on the table.
+    flow.events.Emit(discard);
     ResolveDiscard(flow, seat);
     return;
   }
@@ -115,7 +120,8 @@ bool StartHand(FlowContext& flow) {
   TableView& view = flow.view;
 
   view.HideHandResult();
-  DealWall(state, flow.nextSeed());
+  const uint64_t dealSeed = flow.nextSeed();
+  DealWall(state, dealSeed);
   // Nothing of the last hand's questions survives into this one.
   state.promptState = PromptState::NoPrompt;
   state.pendingDiscarder = kNoSeat;
@@ -128,6 +134,13 @@ bool StartHand(FlowContext& flow) {
   view.ShowWindMarkers();
   view.SetRuleControlsEnabled(false);
   AdvanceMatch(state);
+  if (state.handNumber == 1) {
+    GameEvent match;
+    match.kind = GameEventKind::StartMatch;
+    match.rules = state.rules;
+    flow.events.Emit(match);
+  }
+  flow.events.Emit(StartHandEvent(state, dealSeed));
   view.ShowScoreboard();
   view.SetStartEnabled(false);
   flow.handInPlay = true;

@@ -31,6 +31,7 @@ void MakeChow(FlowContext& flow, int32_t chowBit) {
   RemoveOneTile(state.seats[kUserSeat].hand, chow.given[0]);
   RemoveOneTile(state.seats[kUserSeat].hand, chow.given[1]);
   TakeLastDiscard(state, kNorthSeat);
+  flow.events.Emit(ClaimEvent(GameEventKind::Chow, kUserSeat, kNorthSeat, t, chow.given[0], chow.given[1]));
   WithdrawClaimButtons(flow);
   state.chowOptions = 0;
   SortSeat(state, kUserSeat);
@@ -68,6 +69,9 @@ bool ClickHandTile(FlowContext& flow, int slot) {
     user.discards[user.discardCount++] = tile;
     NoteDiscard(state, kUserSeat);
     user.hand[slot] = kNoTile;
+    GameEvent discard = SeatTileEvent(GameEventKind::Discard, kUserSeat, tile);
+    discard.fromDraw = slot == 13;
+    flow.events.Emit(discard);
     state.promptState = PromptState::NoPrompt;
     SortSeat(state, kUserSeat);
     flow.view.RedrawSeat(kUserSeat);
@@ -102,6 +106,7 @@ bool ClaimPung(FlowContext& flow) {
   flow.view.RedrawSeat(discarder);
   RemoveOneTile(state.seats[kUserSeat].hand, t);
   RemoveOneTile(state.seats[kUserSeat].hand, t);
+  flow.events.Emit(ClaimEvent(GameEventKind::Pung, kUserSeat, discarder, t, t, t));
   SortSeat(state, kUserSeat);
   flow.view.RedrawSeat(kUserSeat);
   state.pendingDiscarder = kNoSeat;
@@ -125,6 +130,7 @@ bool ClaimKong(FlowContext& flow) {
     kong = LastDiscard(state, discarder);
     AddMeld(state, kUserSeat, {kong, kong, kong, kong});
     TakeLastDiscard(state, discarder);
+    flow.events.Emit(ClaimEvent(GameEventKind::OpenKong, kUserSeat, discarder, kong, kong, kong, kong));
     flow.view.RedrawSeat(discarder);
   } else {
     kong = state.kongCandidate;
@@ -137,6 +143,8 @@ bool ClaimKong(FlowContext& flow) {
       (*pung)[3] = kong;  // added to the exposed pung
     else
       AddMeld(state, kUserSeat, {kong, kong, kong, kong});
+    flow.events.Emit(ClaimEvent(pung ? GameEventKind::AddedKong : GameEventKind::ConcealedKong, kUserSeat, -1,
+                                kong, kong, kong, kong));
   }
   ClearEveryTile(user.hand, kong);
   SortSeat(state, kUserSeat);

@@ -57,5 +57,7 @@ inline constexpr int kHelpTextEdit = 1256;
 // The window's context menu entry that opens the About box, as the system
 // command it stands for (the low four bits are ignored when matching).
 inline constexpr int kAboutCommand = 16;
+// "复盘": the review and replay of the last hand (enabled once a hand ended).
+inline constexpr int kReviewButton = 1280;
 
 }  // namespace velmora::zandor

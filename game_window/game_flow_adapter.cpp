@@ -33,4 +33,6 @@ void GameFlowAdapter::SetHandEndListener(std::function<void(const HandEnding&)> 
   flow_->onHandEnd = std::move(listener);
 }
 
+void GameFlowAdapter::SubscribeEvents(GameEventListener listener) { flow_->events.Subscribe(std::move(listener)); }
+
 }  // namespace velmora::zandor

@@ -47,6 +47,8 @@ class GameFlowAdapter {
 
   // Called once at the end of every hand, after it was shown and recorded.
   void SetHandEndListener(std::function<void(const HandEnding&)> listener);
+  // Called with every event at the table, in order (game/events.h).
+  void SubscribeEvents(GameEventListener listener);
 
  private:
   std::unique_ptr<WorkerBlocks> blocks_;

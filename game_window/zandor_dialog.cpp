@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -27,8 +28,14 @@
 #include "game_window/control_lookup.h"
 #include "game_window/dialog_units.h"
 #include "game_window/game_flow_adapter.h"
+#include "game_window/hand_review_dialog.h"
+#include "game_window/hand_review_job.h"
 #include "game_window/help_dialog.h"
 #include "game_window/keyboard_play.h"
+#include "game_window/seat_pictures.h"
+#include "records/hand_log_store.h"
+#include "records/record_store.h"
+#include "records/user_data_folder.h"
 #include "game_window/picture_control.h"
 #include "game_window/statistics_message.h"
 #include "game_window/table_background.h"
@@ -83,7 +90,10 @@ CZandorDlg::CZandorDlg(ZandorOptions options, QWidget* parent)
   ConnectCommands();
 }
 
-CZandorDlg::~CZandorDlg() = default;
+CZandorDlg::~CZandorDlg() {
+  // The review's thread reports to this window: stop it first.
+  reviewJob_.reset();
+}
 
 void CZandorDlg::CreateControls() {
   const QFont small = SmallLabelFont();
@@ -155,6 +165,14 @@ void CZandorDlg::CreateControls() {
     SetTextColour(FindControl(this, id), kHeadlineColour);
   SetTextColour(FindControl(this, kSuggestionLine), kSuggestionColour);
   startButton_ = FindControlAs<QPushButton>(this, kStartButton);
+
+  // Left of "帮助", on the same row: the review of the last hand.
+  reviewButton_ = new QPushButton(QStringLiteral("复盘"), this);
+  reviewButton_->setAutoDefault(false);
+  SetControlId(reviewButton_, kReviewButton);
+  reviewButton_->setGeometry(DialogRect(420, 379, 50, 14));
+  reviewButton_->setEnabled(false);
+  reviewButton_->setToolTip(QStringLiteral("每盘结束后，AI在后台复盘你的每一个决定"));
 }
 
 void CZandorDlg::CreateWindowMenu() {
@@ -193,6 +211,7 @@ void CZandorDlg::ConnectCommands() {
   onClick(kSuggestButton, [this] { flow_->Suggest(); });
   onClick(kStartButton, [this] { flow_->Start(); });
   onClick(kHelpButton, [this] { ShowHelp(); });
+  connect(reviewButton_, &QPushButton::clicked, this, [this] { ShowReview(); });
   for (int seat : {kSouthSeat, kWestSeat, kNorthSeat})
     onClick(kWindMarkerIds[seat], [this, seat] { ToggleReveal(seat); });
   for (int id : kRuleControlIds) {
@@ -263,6 +282,8 @@ StartupResult CZandorDlg::OnInitDialog() {
       state_, *this, tables_, options_.seeds ? options_.seeds : ClockSeeds(), statisticsPath_, largestSamples,
       [] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
   flow_->SetHandEndListener([this](const HandEnding& ending) { NoteHandEnd(ending); });
+  OpenRecordDatabase(folder);
+  flow_->SubscribeEvents([this](const GameEvent& event) { NoteEvent(event); });
 
   FindControl(this, kHelpButton)->setFocus();
   return {};
@@ -296,6 +317,107 @@ void CZandorDlg::NoteHandEnd(const HandEnding& ending) {
   SetSuggestionText(text);
   FindControl(this, kSuggestionLine)
       ->setToolTip(refused ? recordingRefusedText_ : QString::fromStdString(ending.recording.message));
+}
+
+void CZandorDlg::OpenRecordDatabase(const QString& folder) {
+  // Beside train.ini when the window was given a folder (tests); else the
+  // user's data folder.
+  records::StoreOpening opening =
+      options_.folder.empty()
+          ? records::RecordStore::OpenUserDatabase()
+          : records::RecordStore::Open(QDir(folder).filePath(QString::fromLatin1(records::kDatabaseFileName)).toStdString());
+  if (!opening.store) {
+    // Play goes on without hand logs; the file is left as it is.
+    std::cerr << opening.message << std::endl;
+    FindControl(this, kSuggestionLine)->setToolTip(QString::fromStdString(opening.message));
+    return;
+  }
+  database_ = std::move(opening.store);
+  handLog_ = std::make_unique<records::HandLogStore>(*database_);
+}
+
+void CZandorDlg::NoteEvent(const GameEvent& event) {
+  if (event.kind == GameEventKind::StartHand) {
+    handEvents_.clear();
+    // The review of the last hand waits while this one is played.
+    if (reviewJob_) reviewJob_->SetPaused(true);
+  }
+  if (event.kind != GameEventKind::StartMatch) handEvents_.push_back({static_cast<int>(handEvents_.size()) + 1, event});
+  if (handLog_) {
+    try {
+      handLog_->Record(event);
+    } catch (const records::StoreError& error) {
+      // This hand is lost to the database; the earlier ones are intact.
+      std::cerr << database_->file().string() << ": " << error.what() << std::endl;
+      FindControl(this, kSuggestionLine)->setToolTip(QString::fromUtf8(error.what()));
+    }
+  }
+  if (event.kind == GameEventKind::EndHand) {
+    lastHand_ = handEvents_;
+    lastHandId_ = handLog_ ? handLog_->lastHandId() : 0;
+    StartReview();
+  }
+}
+
+void CZandorDlg::StartReview() {
+  reviewJob_.reset();
+  reviewReady_ = false;
+  reviewDone_ = reviewTotal_ = 0;
+  lastReview_ = {};
+  records::ReviewOptions options;
+  options.seat = kUserSeat;
+  options.samplesPerWorker = options_.levels[kUserSeat].samplesPerWorker;
+  options.seed = lastHand_.empty() ? 0 : lastHand_.front().event.seed;
+  if (reviewDialog_) {
+    reviewDialog_->close();
+    reviewDialog_->deleteLater();
+    reviewDialog_ = nullptr;
+  }
+  reviewButton_->setEnabled(true);
+  // One thread: the review must not take the cores the next hand's engine
+  // seats decide on.
+  reviewJob_ = std::make_unique<HandReviewJob>(
+      lastHand_, tables_, options, 1,
+      [this](int done, int total) {
+        QMetaObject::invokeMethod(this, [this, done, total] {
+          reviewDone_ = done;
+          reviewTotal_ = total;
+          if (reviewDialog_) reviewDialog_->SetProgress(done, total);
+        }, Qt::QueuedConnection);
+      },
+      [this, options, handId = lastHandId_](const records::ReviewResult& result) {
+        QMetaObject::invokeMethod(this, [this, result, options, handId] {
+          lastReview_ = result;
+          reviewReady_ = true;
+          if (reviewDialog_) reviewDialog_->SetReview(result);
+          if (handLog_ && handId != 0 && result.ok) {
+            try {
+              handLog_->SaveReview(handId, options, result.decisions);
+            } catch (const records::StoreError& error) {
+              std::cerr << database_->file().string() << ": " << error.what() << std::endl;
+            }
+          }
+        }, Qt::QueuedConnection);
+      });
+}
+
+void CZandorDlg::ShowReview() {
+  if (lastHand_.empty()) return;
+  if (!reviewDialog_) {
+    const QString train = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("train"));
+    reviewDialog_ = new HandReviewDialog(
+        lastHand_, tables_,
+        [this](TileCode tile) -> const QPixmap& { return Picture(HandTilePicture(kUserSeat, tile, true)); },
+        QFileInfo::exists(train) ? train : QString(), this);
+    reviewDialog_->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (reviewReady_)
+      reviewDialog_->SetReview(lastReview_);
+    else
+      reviewDialog_->SetProgress(reviewDone_, reviewTotal_);
+  }
+  reviewDialog_->show();
+  reviewDialog_->raise();
+  reviewDialog_->activateWindow();
 }
 
 QString CZandorDlg::SuggestionBanner() { return QStringLiteral("出牌前可点击“AI建议”参考AI的打法"); }

@@ -21,6 +21,8 @@
 #include "game/flow_context.h"
 #include "game/game_state.h"
 #include "game/table_view.h"
+#include "records/hand_review.h"
+#include "records/mjai_log.h"
 #include "voices/voice_player.h"
 
 class QAction;
@@ -32,11 +34,18 @@ namespace velmora::ui {
 class PictureControl;
 }
 
+namespace velmora::records {
+class RecordStore;
+class HandLogStore;
+}
+
 namespace velmora::zandor {
 
 class GameFlowAdapter;
 class KeyboardPlay;
 class UserSettings;
+class HandReviewDialog;
+class HandReviewJob;
 using PictureControl = ui::PictureControl;  // game_window/picture_control.h
 
 struct ZandorOptions {
@@ -117,6 +126,14 @@ class CZandorDlg : public QDialog, public TableView {
   KeyboardPlay& keyboard() { return *keyboard_; }
   bool Revealed(int seat) const { return revealFlags_[seat] != 0; }
   const std::string& statisticsPath() const { return statisticsPath_; }
+  // The record database every hand goes into; null when it could not be
+  // opened (then hands are not kept, and the window says so once).
+  records::HandLogStore* handLog() { return handLog_.get(); }
+  // "复盘": opens (or raises) the review of the last hand.
+  void ShowReview();
+  HandReviewDialog* reviewDialog() const { return reviewDialog_; }
+  // The review of the last hand is complete.
+  bool ReviewReady() const { return reviewReady_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -131,6 +148,9 @@ class CZandorDlg : public QDialog, public TableView {
   void ConnectCommands();
   void SetRuleControlsFromSettings();
   void NoteHandEnd(const HandEnding& ending);
+  void OpenRecordDatabase(const QString& folder);
+  void NoteEvent(const GameEvent& event);
+  void StartReview();
   // The three-step change of a text label: hide, set, show.
   void SetLabelText(int id, const QString& text);
   void ShowPicture(int id, int pictureId);
@@ -155,6 +175,20 @@ class CZandorDlg : public QDialog, public TableView {
   QAction* soundAction_ = nullptr;
   QPushButton* startButton_ = nullptr;
   KeyboardPlay* keyboard_ = nullptr;
+
+  // The hand logs: stored in the database, and the last hand kept for its
+  // review and replay.
+  std::unique_ptr<records::RecordStore> database_;
+  std::unique_ptr<records::HandLogStore> handLog_;
+  std::vector<records::LoggedEvent> handEvents_;
+  std::vector<records::LoggedEvent> lastHand_;
+  int64_t lastHandId_ = 0;
+  std::unique_ptr<HandReviewJob> reviewJob_;
+  records::ReviewResult lastReview_;
+  bool reviewReady_ = false;
+  int reviewDone_ = 0, reviewTotal_ = 0;
+  QPushButton* reviewButton_ = nullptr;
+  HandReviewDialog* reviewDialog_ = nullptr;
 };
 
 }  // namespace velmora::zandor

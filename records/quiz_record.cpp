@@ -45,19 +45,6 @@ StoredQuizProblem ReadProblem(const Statement& row) {
 
 }  // namespace
 
-std::string UtcTimestamp() {
-  using namespace std::chrono;
-  const auto now = system_clock::now();
-  const std::time_t seconds = system_clock::to_time_t(now);
-  const int millis = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char text[64];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
-                utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, millis);
-  return text;
-}
-
 int64_t QuizRecord::ProblemShown(const QuizProblemShown& problem) {
   json candidates = json::array();
   for (const QuizCandidateFigure& c : problem.candidates)

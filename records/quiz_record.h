@@ -80,7 +80,4 @@ class QuizRecord {
   RecordStore& store_;
 };
 
-// The current time as the record writes it: UTC, ISO 8601, milliseconds.
-std::string UtcTimestamp();
-
 }  // namespace velmora::records

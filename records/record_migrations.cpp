@@ -46,9 +46,53 @@ CREATE VIEW quiz_first_answer AS
   FROM quiz_problem p JOIN quiz_answer a ON a.problem_id = p.id AND a.attempt = 1;
 )sql";
 
-// Version 2 is taken by the game's match, hand, event and review tables.
+// Version 2: the hands played at the table. A hand is stored whole, in one
+// transaction at its end, with its events as the lines of its mjai log; a
+// match row exists once its first stored hand does. A hand's review is kept
+// once computed, with the seed and samples that reproduce it.
+constexpr const char* kGameRecord = R"sql(
+CREATE TABLE game_match (
+  id INTEGER PRIMARY KEY,
+  started_at TEXT NOT NULL,            -- UTC, ISO 8601 with milliseconds
+  rules TEXT NOT NULL,                 -- JSON, as under "velmora" in a log's start_game
+  finished INTEGER NOT NULL DEFAULT 0 CHECK (finished IN (0, 1)),
+  totals TEXT NOT NULL DEFAULT '[0,0,0,0]'  -- JSON array, after the last stored hand
+);
+
+CREATE TABLE game_hand (
+  id INTEGER PRIMARY KEY,
+  match_id INTEGER NOT NULL REFERENCES game_match(id) ON DELETE CASCADE,
+  hand_number INTEGER NOT NULL CHECK (hand_number BETWEEN 1 AND 8),
+  dealer INTEGER NOT NULL CHECK (dealer BETWEEN 0 AND 3),
+  winner INTEGER CHECK (winner BETWEEN 0 AND 3),        -- NULL for an exhaustive draw
+  discarder INTEGER CHECK (discarder BETWEEN 0 AND 3),  -- NULL for a self-draw or a draw
+  deltas TEXT NOT NULL,                -- JSON array, seats 0..3
+  seed INTEGER NOT NULL,               -- the deal's 64-bit seed, stored by its bits
+  finished_at TEXT NOT NULL,
+  UNIQUE (match_id, hand_number)
+);
+
+CREATE TABLE game_event (
+  hand_id INTEGER NOT NULL REFERENCES game_hand(id) ON DELETE CASCADE,
+  seq INTEGER NOT NULL,                -- 0 = start_kyoku, in the order they happened
+  line TEXT NOT NULL,                  -- the event as one mjai JSON line
+  PRIMARY KEY (hand_id, seq)
+) WITHOUT ROWID;
+
+CREATE TABLE hand_review (
+  hand_id INTEGER NOT NULL REFERENCES game_hand(id) ON DELETE CASCADE,
+  seat INTEGER NOT NULL CHECK (seat BETWEEN 0 AND 3),
+  seed INTEGER NOT NULL,
+  samples INTEGER NOT NULL,
+  decisions TEXT NOT NULL,             -- JSON array, as velmora review --json lists them
+  reviewed_at TEXT NOT NULL,
+  PRIMARY KEY (hand_id, seat)
+) WITHOUT ROWID;
+)sql";
+
 constexpr std::array kMigrations{
     Migration{1, "the quiz record", kQuizRecord},
+    Migration{2, "the game record", kGameRecord},
 };
 
 }  // namespace

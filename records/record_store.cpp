@@ -1,5 +1,9 @@
 #include "records/record_store.h"
 
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
 #include <sqlite3.h>
 
 #include <system_error>
@@ -233,6 +237,19 @@ int64_t RecordStore::LastInsertId() const { return sqlite3_last_insert_rowid(db_
 
 void RecordStore::RollBack() noexcept {
   if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+std::string UtcTimestamp() {
+  using namespace std::chrono;
+  const auto now = system_clock::now();
+  const std::time_t seconds = system_clock::to_time_t(now);
+  const int millis = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char text[64];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
+                utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, millis);
+  return text;
 }
 
 }  // namespace velmora::records

@@ -139,4 +139,8 @@ class RecordStore {
 // (train and Zandor may write at once).
 inline constexpr int kBusyTimeoutMs = 5000;
 
+// The time a row is written: now, UTC, ISO 8601 with milliseconds, so that
+// rows sort by text.
+std::string UtcTimestamp();
+
 }  // namespace velmora::records

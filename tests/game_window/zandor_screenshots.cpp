@@ -14,6 +14,7 @@
 
 #include "game_window/control_ids.h"
 #include "game_window/game_flow_adapter.h"
+#include "game_window/hand_review_dialog.h"
 #include "window_driver.h"
 
 using namespace velmora;
@@ -72,6 +73,18 @@ int main(int argc, char** argv) {
   // Play on until a hand ends with its result on the centre square.
   PlayHandByClicks(window);
   Save(window, out, "zandor_result.png");
+
+  // The review of that hand, computed in the background, then its list and
+  // the replay at the worst decision and at the deal.
+  for (int wait = 0; wait < 600 && !window.ReviewReady(); ++wait) QTest::qWait(50);
+  ClickControl(window, kReviewButton);
+  if (HandReviewDialog* review = window.reviewDialog()) {
+    review->resize(1400, 560);
+    Save(*review, out, "zandor_review.png");
+    review->JumpTo(review->positions() / 2);
+    Save(*review, out, "zandor_replay.png");
+    review->close();
+  }
 
   QTimer::singleShot(300, [&] {
     if (QWidget* box = QApplication::activeModalWidget()) {

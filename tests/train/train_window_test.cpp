@@ -308,8 +308,10 @@ class TrainWindowTest : public QObject {
   }
 
   void analysisRunsOnWorkersListsEveryDiscardAndPicksOne() {
-    // Few rows: the flow matters here; they still span many of the pool's waits.
-    HandValueEvaluator evaluator(tables_, 20000);
+    // Fewer rows than the window's: the flow matters here. Still enough that
+    // every discard's run outlasts the pool's 15 ms wake-up on an idle
+    // machine, so the window is seen waiting for its workers.
+    HandValueEvaluator evaluator(tables_, 200000);
     CtrainDlg window(TrainEngines{evaluator, *quiz_, &WorkerPool::Shared(), [] { return kSeed; }});
     window.show();
     // Fewer than 14 tiles: nothing to analyse.

@@ -1,0 +1,129 @@
+// velmora review: one seat's decisions in a hand log against the engine's,
+// each judged on the position the seat saw, with what leaving the engine's
+// line cost.
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "command_line.h"
+#include "commands.h"
+#include "game/sampling.h"
+#include "records/hand_log_store.h"
+#include "records/hand_review.h"
+#include "records/mjai_log.h"
+
+namespace velmora::cli {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: velmora review FILE.jsonl [--seat 0..3] [--hand N] [--samples K] [--seed S] [--threads T]\n"
+    "                      [--tables FILE] [--json]";
+
+std::string DecisionText(const records::ReviewedDecision& d) {
+  char line[256];
+  if (d.kind == records::ReviewedKind::Claim) {
+    std::snprintf(line, sizeof line, "hand %d turn %2d  %-18s %-12s on %-2s  played %-10s engine %-10s %s", d.hand,
+                  d.turn, d.tiles.c_str(), d.melds.c_str(), records::MjaiTile(d.claimedTile).c_str(), d.played.c_str(),
+                  d.engine.c_str(), d.agrees ? "same" : "differs");
+  } else {
+    std::snprintf(line, sizeof line,
+                  "hand %d turn %2d  %-18s %-12s       played %-10s engine %-10s cost %.4g / %.4g  loss %+.1f%%  %s",
+                  d.hand, d.turn, d.tiles.c_str(), d.melds.c_str(), d.played.c_str(), d.engine.c_str(), d.costPlayed,
+                  d.costEngine, d.loss * 100, d.withinBand ? "in band" : "OUT OF BAND");
+  }
+  return line;
+}
+
+}  // namespace
+
+int RunReview(std::vector<std::string> argv) {
+  Arguments args(std::move(argv));
+  const bool json = args.Flag("--json");
+  const std::optional<std::string> seatText = args.Value("--seat");
+  const std::optional<std::string> handText = args.Value("--hand");
+  const std::optional<std::string> samplesText = args.Value("--samples");
+  const std::optional<std::string> seedText = args.Value("--seed");
+  const std::optional<std::string> threadsText = args.Value("--threads");
+  const std::optional<std::string> tablesPath = args.Value("--tables");
+  const std::vector<std::string> rest = args.Rest();
+  if (args.failed() || rest.size() != 1) {
+    PrintError(args.failed() ? args.error() : kUsage);
+    return kExitBadInput;
+  }
+  records::ReviewOptions options;
+  struct IntOption {
+    const std::optional<std::string>& text;
+    const char* name;
+    long long low, high;
+    int& into;
+  };
+  int threads = WorkerPool::DefaultThreads();
+  for (const IntOption& option : {IntOption{seatText, "--seat", 0, 3, options.seat},
+                                  IntOption{handText, "--hand", 1, kHandsPerMatch, options.onlyHand},
+                                  IntOption{samplesText, "--samples", 1, 100000, options.samplesPerWorker},
+                                  IntOption{threadsText, "--threads", 1, 256, threads}}) {
+    if (!option.text) continue;
+    const auto value = ParseInteger(*option.text, option.low, option.high);
+    if (!value) {
+      PrintError(std::string(option.name) + " takes " + std::to_string(option.low) + " to " +
+                 std::to_string(option.high) + ", not \"" + *option.text + "\"");
+      return kExitBadInput;
+    }
+    option.into = static_cast<int>(*value);
+  }
+  if (!SeedOption(seedText, options.seed)) return kExitBadInput;
+
+  const std::string& path = rest[0];
+  std::ifstream in(path);
+  if (!in) {
+    PrintError("cannot open the log " + path);
+    return kExitFileError;
+  }
+  const records::MjaiLogReadResult read = records::ReadMjaiLog(in);
+  if (!read.ok) {
+    PrintError(path + " line " + std::to_string(read.line) + ": " + read.error);
+    return kExitBadInput;
+  }
+  HandShapeTables tables;
+  if (!LoadTablesOrReport(tables, tablesPath)) return kExitFileError;
+
+  WorkerPool pool(threads);
+  WorkerBlocks blocks(options.samplesPerWorker);
+  DiscardEvaluator evaluator(tables, blocks, &pool);
+  const records::ReviewResult review = records::ReviewLog(read.events, tables, evaluator, options);
+  if (!review.ok) {
+    PrintError(path + " line " + std::to_string(review.line) + ": " + review.reason);
+    return kExitBadInput;
+  }
+
+  const records::ReviewSummary& summary = review.summary;
+  if (json) {
+    nlohmann::ordered_json out;
+    out["seat"] = options.seat;
+    out["decisions"] = nlohmann::ordered_json::array();
+    for (const records::ReviewedDecision& d : review.decisions) out["decisions"].push_back(records::ReviewedDecisionJson(d));
+    nlohmann::ordered_json sum;
+    sum["decisions"] = summary.decisions;
+    sum["agreements"] = summary.agreements;
+    sum["agreement_rate"] = summary.agreementRate;
+    sum["total_loss"] = summary.totalLoss;
+    sum["mean_loss"] = summary.meanLoss;
+    sum["worst"] = nlohmann::ordered_json::array();
+    for (int i : summary.worst) sum["worst"].push_back(records::ReviewedDecisionJson(review.decisions[i]));
+    out["summary"] = sum;
+    std::printf("%s\n", out.dump().c_str());
+    return 0;
+  }
+  for (const records::ReviewedDecision& d : review.decisions) std::printf("%s\n", DecisionText(d).c_str());
+  std::printf("%d decisions, %d as the engine (%.1f%%); total loss %.3f, mean loss per discard %.4f\n",
+              summary.decisions, summary.agreements, summary.agreementRate * 100, summary.totalLoss, summary.meanLoss);
+  if (!summary.worst.empty()) std::printf("worst:\n");
+  for (int i : summary.worst) std::printf("  %s\n", DecisionText(review.decisions[i]).c_str());
+  return 0;
+}
+
+}  // namespace velmora::cli

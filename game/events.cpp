@@ -1,0 +1,37 @@
+#include "game/events.h"
+
+namespace velmora {
+
+GameEvent StartHandEvent(const GameState& state, uint64_t seed) {
+  GameEvent event;
+  event.kind = GameEventKind::StartHand;
+  event.rules = state.rules;
+  event.seed = seed;
+  event.handNumber = state.handNumber;
+  event.dealer = state.dealer;
+  event.totals = state.matchTotals;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    int n = 0;
+    for (TileCode tile : state.seats[seat].hand)
+      if (tile != kNoTile && n < 13) event.hands[seat][n++] = tile;
+  }
+  return event;
+}
+
+GameEvent SeatTileEvent(GameEventKind kind, int seat, TileCode tile) {
+  GameEvent event;
+  event.kind = kind;
+  event.seat = seat;
+  event.tile = tile;
+  return event;
+}
+
+GameEvent ClaimEvent(GameEventKind kind, int seat, int target, TileCode tile, TileCode own0, TileCode own1,
+                     TileCode own2) {
+  GameEvent event = SeatTileEvent(kind, seat, tile);
+  event.target = target;
+  event.consumed = {own0, own1, own2};
+  return event;
+}
+
+}  // namespace velmora

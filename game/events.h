@@ -1,0 +1,88 @@
+// What happens at the table, as one typed stream.
+//
+// The turn loop, the claims, the user's commands and scoring each report
+// what they did as a GameEvent, in the order it happened. Everything that
+// must know about a hand after the fact (the hand log, its replay, the
+// review of the user's decisions, the record database) reads this stream
+// and nothing else, so no fact about a hand is known to only one of them.
+// The names follow the mjai vocabulary that hand logs are written in.
+//
+// An event carries every figure it speaks of; a listener never needs to
+// look at the GameState, which may already have moved on (a win is
+// reported after scoring, a claim before its claimant discards).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/tiles.h"
+#include "game/game_state.h"
+#include "game/rule_settings.h"
+
+namespace velmora {
+
+enum class GameEventKind : uint8_t {
+  StartMatch,     // a new match begins (hand 1 follows)
+  StartHand,      // dealt: rules, seed, hand number, dealer, the four hands
+  Draw,           // seat draws `tile` from the wall
+  Discard,        // seat throws `tile`; `fromDraw` when it is the tile just drawn
+  Chow,           // seat takes `tile` from `target`, showing `consumed[0..1]`
+  Pung,           // likewise with two copies
+  OpenKong,       // seat takes `tile` from `target` with three copies
+  ConcealedKong,  // seat sets aside four copies of `tile` from its hand
+  AddedKong,      // seat adds `tile` to its exposed pung
+  Win,            // seat wins on `tile`; target the discarder or the seat itself
+  ExhaustiveDraw, // nobody wins
+  EndHand,        // the hand is settled; `totals` the match totals after it; `seat` and
+                  // `target` the winner and reason as EndHand (scoring.h) takes them
+  EndMatch,       // the eighth hand closed the match; `totals` final
+};
+
+struct GameEvent {
+  GameEventKind kind = GameEventKind::StartMatch;
+  int32_t seat = -1;    // the actor
+  int32_t target = -1;  // the seat whose discard is taken (claims, wins)
+  TileCode tile = kNoTile;
+  std::array<TileCode, 3> consumed{};  // own tiles shown with a claim or kong
+  bool fromDraw = false;               // Discard: tsumogiri
+
+  // StartMatch and StartHand.
+  RuleSettings rules{};
+  // StartHand: the deal's seed, the hand (1..8) and its dealer, and the
+  // thirteen tiles of each seat in display order.
+  uint64_t seed = 0;
+  int32_t handNumber = 0;
+  int32_t dealer = 0;
+  std::array<std::array<TileCode, 13>, kSeatCount> hands{};
+
+  // Win and ExhaustiveDraw: the settlement. Win: the hand's multiplier.
+  int32_t multiplier = 0;
+  SeatScores deltas{};
+  // StartHand: totals before the hand; EndHand, EndMatch: after it.
+  SeatScores totals{};
+};
+
+using GameEventListener = std::function<void(const GameEvent&)>;
+
+// Subscribers of one table, called in the order they subscribed.
+class GameEventStream {
+ public:
+  void Subscribe(GameEventListener listener) { listeners_.push_back(std::move(listener)); }
+  void Emit(const GameEvent& event) const {
+    for (const GameEventListener& listener : listeners_) listener(event);
+  }
+  bool empty() const { return listeners_.empty(); }
+
+ private:
+  std::vector<GameEventListener> listeners_;
+};
+
+// Events built from the state at the moment they happen.
+GameEvent StartHandEvent(const GameState& state, uint64_t seed);
+GameEvent SeatTileEvent(GameEventKind kind, int seat, TileCode tile);
+GameEvent ClaimEvent(GameEventKind kind, int seat, int target, TileCode tile, TileCode own0, TileCode own1,
+                     TileCode own2 = kNoTile);
+
+}  // namespace velmora

@@ -1,0 +1,218 @@
+#include "game_window/hand_review_dialog.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "game_window/replay_board.h"
+#include "records/hand_replay.h"
+
+namespace velmora::zandor {
+
+namespace {
+
+const char* const kSeatNames[kSeatCount] = {"东", "南", "西", "北"};
+
+QString Tile(TileCode tile) { return QString::fromStdString(records::MjaiTile(tile)); }
+
+// What an event did, in the window's words.
+QString Describe(const GameEvent& e) {
+  const QString seat = e.seat >= 0 && e.seat < kSeatCount ? QString::fromUtf8(kSeatNames[e.seat]) : QString();
+  switch (e.kind) {
+    case GameEventKind::StartMatch: return QStringLiteral("新的一局比赛");
+    case GameEventKind::StartHand: return QStringLiteral("第%1盘 发牌").arg(e.handNumber);
+    case GameEventKind::Draw: return seat + QStringLiteral(" 摸 ") + Tile(e.tile);
+    case GameEventKind::Discard: return seat + QStringLiteral(" 打出 ") + Tile(e.tile);
+    case GameEventKind::Chow: return seat + QStringLiteral(" 吃 ") + Tile(e.tile);
+    case GameEventKind::Pung: return seat + QStringLiteral(" 碰 ") + Tile(e.tile);
+    case GameEventKind::OpenKong:
+    case GameEventKind::ConcealedKong:
+    case GameEventKind::AddedKong: return seat + QStringLiteral(" 杠 ") + Tile(e.tile);
+    case GameEventKind::Win: return seat + QStringLiteral(" 胡 ") + Tile(e.tile);
+    case GameEventKind::ExhaustiveDraw: return QStringLiteral("流局");
+    case GameEventKind::EndHand: return QStringLiteral("本盘结束");
+    case GameEventKind::EndMatch: return QStringLiteral("比赛结束");
+  }
+  return {};
+}
+
+}  // namespace
+
+HandReviewDialog::HandReviewDialog(std::vector<records::LoggedEvent> events, const HandShapeTables& tables,
+                                   std::function<const QPixmap&(TileCode)> face, QString trainProgram, QWidget* parent)
+    : QDialog(parent), events_(std::move(events)), trainProgram_(std::move(trainProgram)) {
+  setWindowTitle(QStringLiteral("复盘"));
+  // Every moment of the hand, rebuilt once: stepping back is then a lookup.
+  records::ReplayTable replay(tables);
+  states_.push_back(replay.state());
+  for (const records::LoggedEvent& logged : events_) {
+    replay.Apply(logged.event);
+    states_.push_back(replay.state());
+  }
+
+  board_ = new ReplayBoard(std::move(face), this);
+  list_ = new QTableWidget(0, 7, this);
+  list_->setHorizontalHeaderLabels({QStringLiteral("损失"), QStringLiteral("巡"), QStringLiteral("手牌"),
+                                    QStringLiteral("副露"), QStringLiteral("打法"), QStringLiteral("AI"),
+                                    QStringLiteral("范围内")});
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->verticalHeader()->hide();
+  list_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  list_->setMinimumWidth(460);
+  connect(list_, &QTableWidget::cellClicked, this, [this](int row, int) { SelectRow(row); });
+
+  progress_ = new QProgressBar(this);
+  progress_->setFormat(QStringLiteral("AI复盘中 %v/%m"));
+  summary_ = new QLabel(QStringLiteral("AI正在后台复盘本盘的每一个决定……"), this);
+  summary_->setWordWrap(true);
+
+  auto* back = new QPushButton(QStringLiteral("◀ 上一步"), this);
+  auto* forward = new QPushButton(QStringLiteral("下一步 ▶"), this);
+  trainButton_ = new QPushButton(QStringLiteral("在train中打开"), this);
+  trainButton_->setEnabled(false);
+  for (QPushButton* button : {back, forward, trainButton_}) {
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::NoFocus);
+  }
+  connect(back, &QPushButton::clicked, this, [this] { JumpTo(position_ - 1); });
+  connect(forward, &QPushButton::clicked, this, [this] { JumpTo(position_ + 1); });
+  connect(trainButton_, &QPushButton::clicked, this, [this] { OpenInTrain(); });
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(summary_);
+  left->addWidget(progress_);
+  left->addWidget(list_, 1);
+  left->addWidget(trainButton_);
+  auto* steps = new QHBoxLayout;
+  steps->addWidget(back);
+  steps->addWidget(forward);
+  steps->addStretch(1);
+  auto* right = new QVBoxLayout;
+  right->addWidget(board_, 1);
+  right->addLayout(steps);
+  auto* layout = new QHBoxLayout(this);
+  layout->addLayout(left);
+  layout->addLayout(right, 1);
+  list_->setFocusPolicy(Qt::NoFocus);
+
+  JumpTo(1);
+}
+
+void HandReviewDialog::SetProgress(int done, int total) {
+  progress_->setMaximum(std::max(total, 1));
+  progress_->setValue(done);
+  progress_->setVisible(true);
+}
+
+void HandReviewDialog::SetReview(const records::ReviewResult& review) {
+  progress_->setVisible(false);
+  if (!review.ok) {
+    summary_->setText(QStringLiteral("本盘无法复盘：") + QString::fromStdString(review.reason));
+    return;
+  }
+  rows_ = review.decisions;
+  // Worst first: the largest loss, and among equal losses (claims have
+  // none) the moves the engine would not have made.
+  std::stable_sort(rows_.begin(), rows_.end(), [](const records::ReviewedDecision& a, const records::ReviewedDecision& b) {
+    if (a.loss != b.loss) return a.loss > b.loss;
+    return !a.agrees && b.agrees;
+  });
+  list_->setRowCount(static_cast<int>(rows_.size()));
+  for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
+    const records::ReviewedDecision& d = rows_[row];
+    const bool claim = d.kind == records::ReviewedKind::Claim;
+    const QString played = QString::fromStdString(d.played) + (claim ? QStringLiteral(" (对") + Tile(d.claimedTile) + ")" : QString());
+    const QStringList cells = {claim ? QStringLiteral("—") : QString::asprintf("%+.1f%%", d.loss * 100),
+                               QString::number(d.turn),
+                               QString::fromStdString(d.tiles),
+                               QString::fromStdString(d.melds),
+                               played,
+                               QString::fromStdString(d.engine),
+                               d.withinBand ? QStringLiteral("是") : QStringLiteral("否")};
+    for (int column = 0; column < cells.size(); ++column) {
+      auto* item = new QTableWidgetItem(cells[column]);
+      if (!d.withinBand) item->setForeground(QColor(200, 30, 30));
+      list_->setItem(row, column, item);
+    }
+  }
+  const records::ReviewSummary& s = review.summary;
+  summary_->setText(QStringLiteral("共%1个决定，与AI相同%2个（%3%），总损失%4，每次打牌平均损失%5%")
+                        .arg(s.decisions)
+                        .arg(s.agreements)
+                        .arg(s.agreementRate * 100, 0, 'f', 1)
+                        .arg(s.totalLoss, 0, 'f', 3)
+                        .arg(s.meanLoss * 100, 0, 'f', 2));
+  if (!rows_.empty()) SelectRow(0);
+}
+
+int HandReviewDialog::rowCount() const { return static_cast<int>(rows_.size()); }
+
+void HandReviewDialog::JumpTo(int position) {
+  position_ = std::clamp(position, 0, positions() - 1);
+  const GameEvent* last = position_ > 0 ? &events_[position_ - 1].event : nullptr;
+  const GameEvent* next = position_ < static_cast<int>(events_.size()) ? &events_[position_].event : nullptr;
+  const int highlight = next && next->seat >= 0 ? next->seat : (last ? last->seat : -1);
+  board_->Show(states_[position_], highlight, Caption(position_));
+}
+
+QString HandReviewDialog::Caption(int position) const {
+  QString text = QStringLiteral("第%1/%2步").arg(position).arg(positions() - 1);
+  if (position > 0) text += QStringLiteral("：") + Describe(events_[position - 1].event);
+  if (position < static_cast<int>(events_.size()))
+    text += QStringLiteral("　接下来：") + Describe(events_[position].event);
+  return text;
+}
+
+void HandReviewDialog::SelectRow(int row) {
+  if (row < 0 || row >= rowCount()) return;
+  list_->selectRow(row);
+  const records::ReviewedDecision& d = rows_[row];
+  // A discard is shown just before it; a claim question just after the
+  // discard it was about.
+  JumpTo(d.kind == records::ReviewedKind::Discard ? d.eventIndex : d.eventIndex + 1);
+  trainButton_->setEnabled(!TrainArgument(row).isEmpty() && !trainProgram_.isEmpty());
+}
+
+QString HandReviewDialog::TrainArgument(int row) const {
+  if (row < 0 || row >= rowCount()) return {};
+  const records::ReviewedDecision& d = rows_[row];
+  if (d.kind != records::ReviewedKind::Discard) return {};
+  const GameState& state = states_.at(d.eventIndex);
+  // The seat's own melds count as part of its hand; everything else on the
+  // table (every discard row, the other seats' melds) is dead.
+  std::vector<TileCode> hand = d.tileList, dead;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    const SeatRecord& record = state.seats[seat];
+    for (int m = 0; m < record.meldCount; ++m)
+      for (int j = 0; j < 3; ++j) (seat == 0 ? hand : dead).push_back(record.melds[m][j]);
+    for (int i = 0; i < record.discardCount; ++i) dead.push_back(record.discards[i]);
+  }
+  return QString::fromStdString(records::HandNotation(hand) + "|" + records::HandNotation(dead));
+}
+
+void HandReviewDialog::OpenInTrain() {
+  const QString argument = TrainArgument(list_->currentRow());
+  if (argument.isEmpty()) return;
+  QProcess::startDetached(trainProgram_, {argument});
+}
+
+void HandReviewDialog::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Left: JumpTo(position_ - 1); return;
+    case Qt::Key_Right: JumpTo(position_ + 1); return;
+    case Qt::Key_Home: JumpTo(0); return;
+    case Qt::Key_End: JumpTo(positions() - 1); return;
+    default: QDialog::keyPressEvent(event);
+  }
+}
+
+}  // namespace velmora::zandor

@@ -1,0 +1,72 @@
+// "复盘": the review of the user's decisions in the last hand, worst first,
+// beside a replay of that hand with all four hands open.
+//
+// The replay steps through the hand's events forward and back (the buttons,
+// or the arrow keys; Home and End jump to the deal and the end). Clicking a
+// review row jumps the replay to the moment of that decision. "在train中打开"
+// starts the training tool with the chosen decision's position: the seat's
+// tiles, and every tile visible on the table as dead tiles.
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+#include <functional>
+#include <vector>
+
+#include "engine/hand_shape_tables.h"
+#include "records/hand_review.h"
+#include "records/mjai_log.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+
+namespace velmora::zandor {
+
+class ReplayBoard;
+
+class HandReviewDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  HandReviewDialog(std::vector<records::LoggedEvent> events, const HandShapeTables& tables,
+                   std::function<const QPixmap&(TileCode)> face, QString trainProgram, QWidget* parent = nullptr);
+
+  // The review as far as it has come: done of total decisions judged.
+  void SetProgress(int done, int total);
+  void SetReview(const records::ReviewResult& review);
+
+  // The replay shows the table after the first `position` events.
+  void JumpTo(int position);
+  int position() const { return position_; }
+  int positions() const { return static_cast<int>(states_.size()); }
+  // Jumps to the decision shown in row `row` of the list.
+  void SelectRow(int row);
+  int rowCount() const;
+  // The decision shown in `row`, worst first.
+  const records::ReviewedDecision& RowDecision(int row) const { return rows_.at(row); }
+  // The training tool's argument for a row's position: "HAND|DEAD"; empty
+  // for a claim decision, which train does not pose.
+  QString TrainArgument(int row) const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void OpenInTrain();
+  QString Caption(int position) const;
+
+  std::vector<records::LoggedEvent> events_;
+  std::vector<GameState> states_;  // states_[k]: after the first k events
+  std::vector<records::ReviewedDecision> rows_;
+  QString trainProgram_;
+  int position_ = 0;
+  ReplayBoard* board_ = nullptr;
+  QTableWidget* list_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+  QLabel* summary_ = nullptr;
+  QPushButton* trainButton_ = nullptr;
+};
+
+}  // namespace velmora::zandor

@@ -1,0 +1,34 @@
+#include "game_window/hand_review_job.h"
+
+#include <chrono>
+
+#include "engine/worker_pool.h"
+#include "game/discard_evaluation.h"
+#include "game/sampling.h"
+
+namespace velmora::zandor {
+
+HandReviewJob::HandReviewJob(std::vector<records::LoggedEvent> events, const HandShapeTables& tables,
+                             records::ReviewOptions options, int threads, Progress progress, Finished finished) {
+  thread_ = std::thread([this, events = std::move(events), &tables, options, threads, progress = std::move(progress),
+                         finished = std::move(finished)] {
+    WorkerPool pool(threads);
+    WorkerBlocks blocks(options.samplesPerWorker);
+    DiscardEvaluator evaluator(tables, blocks, &pool);
+    const auto step = [&](int done, int total) {
+      if (progress) progress(done, total);
+      while (paused_ && !cancel_) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    };
+    step(0, 0);
+    const records::ReviewResult result = records::ReviewLog(events, tables, evaluator, options, step, &cancel_);
+    finished_ = true;
+    if (!cancel_ && finished) finished(result);
+  });
+}
+
+HandReviewJob::~HandReviewJob() {
+  cancel_ = true;
+  if (thread_.joinable()) thread_.join();
+}
+
+}  // namespace velmora::zandor

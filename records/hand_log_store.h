@@ -1,0 +1,79 @@
+// The hands played at the table, kept in the record database.
+//
+// HandLogStore listens to the game's event stream and stores each hand
+// whole when it ends: the hand row and every event as its mjai line, in one
+// transaction, so a crash or kill during a hand leaves every earlier hand as
+// it was and no half hand behind. A match continued after a restart goes on
+// in the same match row: the stored match whose last hand is the one before.
+// Reading back gives the list of matches and any match or hand as a log.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/events.h"
+#include "records/hand_review.h"
+#include "records/record_store.h"
+
+namespace velmora::records {
+
+struct StoredHand {
+  int64_t id = 0;
+  int handNumber = 0;
+  int dealer = 0;
+  int winner = -1;     // -1 for an exhaustive draw
+  int discarder = -1;  // -1 for a self-draw or a draw
+  SeatScores deltas{};
+};
+
+struct StoredMatch {
+  int64_t id = 0;
+  std::string startedAt;
+  std::string rules;  // JSON
+  bool finished = false;
+  SeatScores totals{};
+  std::vector<StoredHand> hands;
+};
+
+class HandLogStore {
+ public:
+  explicit HandLogStore(RecordStore& store) : store_(store) {}
+
+  // Feed every event of the stream. Throws StoreError when a hand cannot be
+  // written (the hand is then lost, the earlier ones stay).
+  void Record(const GameEvent& event);
+  // The id of the hand stored last (0 before any).
+  int64_t lastHandId() const { return lastHandId_; }
+  int64_t currentMatchId() const { return matchId_; }
+
+  std::vector<StoredMatch> Matches();
+  // The log of a match, or of one of its hands (1..8; 0 for all): a
+  // start_game line, the hands' events, and end_game when the match is
+  // finished. nullopt when the match or hand is not stored.
+  std::optional<std::vector<std::string>> ExportLog(int64_t matchId, int handNumber);
+  // The events of one stored hand, as a log the replay and review read.
+  std::optional<std::vector<std::string>> HandLog(int64_t handId);
+
+  void SaveReview(int64_t handId, const ReviewOptions& options, const std::vector<ReviewedDecision>& decisions);
+
+ private:
+  void StoreHand();
+  int64_t FindOrCreateMatch();
+
+  RecordStore& store_;
+  std::vector<std::string> lines_;  // the hand in play, from start_kyoku
+  GameEvent start_{};
+  GameEvent settlement_{};
+  bool newMatch_ = false;
+  RuleSettings matchRules_{};
+  int64_t matchId_ = 0;
+  int64_t lastHandId_ = 0;
+};
+
+// A decision of the review as one JSON object (the fields of velmora
+// review --json).
+nlohmann::ordered_json ReviewedDecisionJson(const ReviewedDecision& decision);
+
+}  // namespace velmora::records

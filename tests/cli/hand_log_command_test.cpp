@@ -1,0 +1,219 @@
+// velmora selfplay --log, replay and review as a user runs them: a self-play
+// log replays to exactly the hands self-play printed, a changed discard is
+// refused at its line, the statistics file is what it always was, and the
+// review finds the engine's own play in its band and a bad discard costly.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/cli/run_command.h"
+
+namespace velmora {
+namespace {
+
+using velmora::testing::RunCommand;
+
+const std::string kVelmora = VELMORA_BINARY;
+const std::string kTables = std::string(" --tables ") + VELMORA_TABLE_FILE;
+
+class HandLogCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = std::filesystem::path(::testing::TempDir()) / (std::string("velmora_log_") + info->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::string File(const std::string& name) const { return (folder_ / name).string(); }
+
+  static std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(HandLogCommand, ASelfplayLogReplaysToTheHandsSelfplayPrinted) {
+  const std::string log = File("run.jsonl");
+  auto play = RunCommand(kVelmora + " selfplay --hands 8 --seed 9 --samples 30 --threads 1 --json --log " + log + kTables);
+  ASSERT_EQ(play.status, 0) << play.out;
+  std::vector<std::string> hands = Lines(play.out);
+  hands.pop_back();  // the summary
+  ASSERT_EQ(hands.size(), 8u);
+
+  auto replay = RunCommand(kVelmora + " replay " + log + " --check --json" + kTables);
+  ASSERT_EQ(replay.status, 0) << replay.out;
+  EXPECT_EQ(Lines(replay.out), hands);
+
+  // The text lines are self-play's too.
+  auto text = RunCommand(kVelmora + " selfplay --hands 8 --seed 9 --samples 30 --threads 1" + kTables);
+  std::vector<std::string> textHands = Lines(text.out);
+  textHands.resize(8);
+  EXPECT_EQ(Lines(RunCommand(kVelmora + " replay " + log + " --check" + kTables).out), textHands);
+
+  // A log is never overwritten.
+  const std::string before = Read(log);
+  auto again = RunCommand(kVelmora + " selfplay --hands 1 --seed 1 --samples 30 --log " + log + kTables + " 2>&1");
+  EXPECT_EQ(again.status, 1);
+  EXPECT_NE(again.out.find("already exists"), std::string::npos) << again.out;
+  EXPECT_EQ(Read(log), before);
+}
+
+TEST_F(HandLogCommand, AChangedDiscardIsRefusedAtItsLine) {
+  const std::string log = File("run.jsonl");
+  ASSERT_EQ(RunCommand(kVelmora + " selfplay --hands 1 --seed 3 --samples 30 --threads 1 --log " + log + kTables).status,
+            0);
+  std::vector<std::string> lines = Lines(Read(log));
+  // The first discard: its seat holds the dealt hand and one drawn tile.
+  nlohmann::json start = nlohmann::json::parse(lines.at(1));
+  ASSERT_EQ(start["type"], "start_kyoku");
+  size_t at = 2;
+  while (nlohmann::json::parse(lines.at(at))["type"] != "dahai") ++at;
+  nlohmann::json discard = nlohmann::json::parse(lines[at]);
+  const nlohmann::json drawn = nlohmann::json::parse(lines[at - 1]);
+  std::vector<std::string> held = start["tehais"][discard["actor"].get<int>()];
+  held.push_back(drawn["pai"]);
+  for (const char* tile : {"1p", "9p", "1s", "9s", "1m", "9m", "E", "S", "W", "N", "C", "F", "P"}) {
+    if (std::find(held.begin(), held.end(), tile) == held.end()) {
+      discard["pai"] = tile;
+      break;
+    }
+  }
+  lines[at] = discard.dump();
+  std::ofstream(File("changed.jsonl")) << [&] {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+  }();
+
+  auto replay = RunCommand(kVelmora + " replay " + File("changed.jsonl") + " --check" + kTables + " 2>&1");
+  EXPECT_EQ(replay.status, 2);
+  EXPECT_NE(replay.out.find("line " + std::to_string(at + 1) + ": seat"), std::string::npos) << replay.out;
+  EXPECT_NE(replay.out.find("which is not in its hand"), std::string::npos) << replay.out;
+
+  auto missing = RunCommand(kVelmora + " replay " + File("none.jsonl") + " --check" + kTables + " 2>&1");
+  EXPECT_EQ(missing.status, 1);
+}
+
+// The statistics file self-play writes, as the game wrote it before hand
+// logs existed: ten seeded hands (a whole match and two hands of the next),
+// with a log written at the same time.
+TEST_F(HandLogCommand, TheStatisticsFileIsByteForByteWhatItWas) {
+  const std::string stats = File("train.ini");
+  ASSERT_EQ(RunCommand(kVelmora + " selfplay --hands 10 --seed 7 --samples 30 --threads 1 --stats " + stats +
+                       " --log " + File("run.jsonl") + kTables)
+                .status,
+            0);
+  const int32_t expected[] = {
+      // a whole match: the rule word, eight hand records, the placements
+      448, 2, -2, 0, 0, 1, 0, -1, 0, 1, -1, 0, 0, 0, -2, 0, 2, -2, -1, 4, -1, -1, 0, 0, 1, -2, -2, 6, -2, 0, 0, 2, -2, 2000, 4000, 1000, 3000,
+      // the next match, unfinished: the rule word and two hand records
+      448, 2, 0, -2, 0, -1, -2, 4, -1,
+  };
+  const std::string bytes = Read(stats);
+  ASSERT_EQ(bytes.size(), sizeof expected);
+  EXPECT_EQ(std::memcmp(bytes.data(), expected, sizeof expected), 0);
+}
+
+TEST_F(HandLogCommand, ReviewFindsTheEnginesPlayInItsBandAndABadDiscardCostly) {
+  const std::string log = File("run.jsonl");
+  ASSERT_EQ(RunCommand(kVelmora + " selfplay --hands 1 --seed 21 --samples 400 --threads 2 --log " + log + kTables).status,
+            0);
+  auto review = RunCommand(kVelmora + " review " + log + " --samples 400 --seed 5 --json" + kTables);
+  ASSERT_EQ(review.status, 0) << review.out;
+  const nlohmann::json result = nlohmann::json::parse(review.out);
+  int discards = 0, inBand = 0;
+  for (const nlohmann::json& d : result["decisions"]) {
+    if (d["kind"] != "discard") continue;
+    ++discards;
+    inBand += d["within_band"].get<bool>();
+    EXPECT_EQ(d["hand"], 1);
+    EXPECT_FALSE(d["tiles"].get<std::string>().empty());
+  }
+  ASSERT_GE(discards, 5);
+  EXPECT_GE(inBand, discards * 8 / 10) << review.out;
+  EXPECT_EQ(result["summary"]["decisions"].get<int>(), static_cast<int>(result["decisions"].size()));
+
+  // Ready on a single 5p after drawing 9s: throwing the 9s keeps the hand
+  // ready, throwing the 2m from a finished run wrecks it.
+  const std::string bad = File("bad.jsonl");
+  std::ofstream(bad)
+      << R"({"type":"start_kyoku","bakaze":"E","kyoku":1,"honba":0,"kyotaku":0,"oya":0,"scores":[0,0,0,0],)"
+      << R"("tehais":[["1m","2m","3m","4m","5m","6m","7m","8m","9m","1p","2p","3p","5p"],)"
+      << R"(["1s","2s","3s","4s","5s","6s","7s","8s","E","E","S","S","W"],)"
+      << R"(["1s","2s","3s","4s","5s","6s","7s","8s","E","E","S","S","W"],)"
+      << R"(["C","C","C","F","F","F","P","P","P","N","N","N","W"]],)"
+      << R"("velmora":{"hand":1,"seed":1,"rules":{"chow":true,"discard_win":true,"dealer_double":true,)"
+      << R"("flush":false,"all_pungs":false,"wild":"none","missing":"none"}}})" << "\n"
+      << R"({"type":"tsumo","actor":0,"pai":"9s"})" << "\n"
+      << R"({"type":"dahai","actor":0,"pai":"2m","tsumogiri":false})" << "\n";
+  review = RunCommand(kVelmora + " review " + bad + " --samples 400 --seed 5 --json" + kTables);
+  ASSERT_EQ(review.status, 0) << review.out;
+  const nlohmann::json badResult = nlohmann::json::parse(review.out);
+  ASSERT_EQ(badResult["decisions"].size(), 1u);
+  const nlohmann::json& d = badResult["decisions"][0];
+  EXPECT_EQ(d["played"], "2m");
+  EXPECT_EQ(d["engine"], "9s");
+  EXPECT_FALSE(d["within_band"].get<bool>());
+  EXPECT_GT(d["loss"].get<double>(), 1.0) << d.dump();
+  EXPECT_EQ(d["tiles"], "123456789m1235p9s");
+}
+
+TEST_F(HandLogCommand, RecordedHandsAreListedAndExportedAndSurviveAKill) {
+  const std::string in = "cd " + folder_.string() + " && ";
+  // Killed in the middle of a run: every hand stored before is whole.
+  RunCommand(in + "timeout -s KILL 3 " + kVelmora +
+             " selfplay --hands 500 --seed 2 --samples 30 --threads 1 --record" + kTables + " > /dev/null 2>&1");
+  auto list = RunCommand(in + kVelmora + " log list --json");
+  ASSERT_EQ(list.status, 0) << list.out;
+  const nlohmann::json matches = nlohmann::json::parse(list.out);
+  for (const nlohmann::json& match : matches) {
+    const std::string id = std::to_string(match["match"].get<int>());
+    ASSERT_EQ(RunCommand(in + kVelmora + " log export " + id + " > match.jsonl").status, 0);
+    auto replay = RunCommand(in + kVelmora + " replay match.jsonl --check --json" + kTables + " 2>&1");
+    ASSERT_EQ(replay.status, 0) << replay.out;
+    nlohmann::json replayed = nlohmann::json::array();
+    for (const std::string& line : Lines(replay.out)) replayed.push_back(nlohmann::json::parse(line));
+    EXPECT_EQ(replayed, match["hands"]);
+  }
+
+  // One more run, finished: its hands are the ones self-play printed.
+  auto play = RunCommand(in + kVelmora + " selfplay --hands 2 --seed 8 --samples 30 --threads 1 --json --record" + kTables);
+  ASSERT_EQ(play.status, 0) << play.out;
+  std::vector<std::string> printed = Lines(play.out);
+  printed.pop_back();
+  const nlohmann::json after = nlohmann::json::parse(RunCommand(in + kVelmora + " log list --json").out);
+  ASSERT_EQ(after.size(), matches.size() + 1);
+  const std::string last = std::to_string(after.back()["match"].get<int>());
+  ASSERT_EQ(RunCommand(in + kVelmora + " log export " + last + " --hand 2 > hand.jsonl").status, 0);
+  EXPECT_EQ(Lines(RunCommand(in + kVelmora + " replay hand.jsonl --check --json" + kTables).out),
+            std::vector<std::string>{printed[1]});
+
+  // A damaged database is named in one line and left as it is.
+  std::ofstream(File("velmora.db"), std::ios::trunc) << "not a database at all";
+  for (const std::string& command : {std::string(" log list"), std::string(" log export 1")}) {
+    auto refused = RunCommand(in + kVelmora + command + " 2>&1");
+    EXPECT_EQ(refused.status, 1) << command;
+    EXPECT_EQ(Lines(refused.out).size(), 1u) << refused.out;
+    EXPECT_NE(refused.out.find("velmora.db"), std::string::npos) << refused.out;
+  }
+  EXPECT_EQ(Read(File("velmora.db")), "not a database at all");
+}
+
+}  // namespace
+}  // namespace velmora
