@@ -15,5 +15,7 @@ int RunBench(std::vector<std::string> args);
 int RunDecide(std::vector<std::string> args);
 int RunSelfplay(std::vector<std::string> args);
 int RunStats(std::vector<std::string> args);
+int RunArena(std::vector<std::string> args);
+int RunArenaMerge(std::vector<std::string> args);
 
 }  // namespace velmora::cli
