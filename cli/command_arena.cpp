@@ -96,7 +96,10 @@ int RunArena(std::vector<std::string> argv) {
 
   // A shard prints its raw lines as it goes, so that a shard stopped early
   // still leaves every match it finished.
-  if (shardText) std::printf("%s\n", records::HeaderLine(header).c_str());
+  if (shardText) {
+    std::printf("%s\n", records::HeaderLine(header).c_str());
+    std::fflush(stdout);
+  }
   std::vector<records::ArenaMatch> played;
   const auto start = std::chrono::steady_clock::now();
   for (int32_t match = shardIndex - 1; match < *matches; match += shardCount) {
