@@ -2,6 +2,7 @@
 // of another; and velmora arena-merge, the figures of a run played in
 // shards (on one machine or a cluster), byte for byte those of one run.
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -102,6 +103,7 @@ int RunArena(std::vector<std::string> argv) {
   }
   std::vector<records::ArenaMatch> played;
   const auto start = std::chrono::steady_clock::now();
+  const std::clock_t cpuStart = std::clock();
   for (int32_t match = shardIndex - 1; match < *matches; match += shardCount) {
     try {
       played.push_back(records::PlayArenaMatch(setup, match, tables, evaluator));
@@ -115,10 +117,16 @@ int RunArena(std::vector<std::string> argv) {
     }
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
   const long long hands = static_cast<long long>(played.size()) * records::kRotations * kHandsPerMatch;
-  // The speed goes to stderr: the report itself must not depend on the machine.
-  std::fprintf(stderr, "velmora: %zu matches, %lld hands in %.1f s: %.2f hands per minute (%d threads)\n",
-               played.size(), hands, seconds, seconds > 0 ? hands * 60 / seconds : 0.0, threads);
+  // The speed goes to stderr: the report itself must not depend on the
+  // machine. The processor time tells the speed on a machine shared with
+  // other work, where the clock does not.
+  std::fprintf(stderr,
+               "velmora: %zu matches, %lld hands in %.1f s (%.1f s of processor time): %.2f hands per minute "
+               "(%d threads), %.2f per processor-minute\n",
+               played.size(), hands, seconds, cpuSeconds, seconds > 0 ? hands * 60 / seconds : 0.0, threads,
+               cpuSeconds > 0 ? hands * 60 / cpuSeconds : 0.0);
   if (!shardText) records::PrintReport(std::cout, header, records::ComputeFigures(played), json);
   return 0;
 }

@@ -17,10 +17,12 @@
 #include <vector>
 
 #include "engine/hand_shape_tables.h"
+#include "game/difficulty.h"
 #include "game/engine_level.h"
 #include "game/flow_context.h"
 #include "game/game_state.h"
 #include "game/table_view.h"
+#include "game_window/difficulty_setting.h"
 #include "voices/voice_player.h"
 
 class QLabel;
@@ -47,6 +49,9 @@ struct ZandorOptions {
   SeedSource seeds;
   // Plays the engine seats' voices; must outlive the window.
   voices::VoicePlayer* voices = nullptr;
+  // Where the difficulty is kept (QSettings' INI format); the desktop's
+  // usual place when empty. Tests put a file of their own here.
+  std::string settingsFile;
   // What closing the window does; ending the process with status 0 when
   // empty. Tests put a recorder here.
   std::function<void()> endProgram;
@@ -95,6 +100,11 @@ class CZandorDlg : public QDialog, public TableView {
   // The window menu (what a right click on the background opens).
   QMenu* WindowMenu() const { return windowMenu_; }
 
+  // A click on a difficulty radio: taken between matches (and saved),
+  // otherwise the radios go back to the difficulty in play.
+  void ChooseDifficulty(Difficulty difficulty);
+  Difficulty difficulty() const { return difficulty_; }
+
   // The idle text of the suggestion line.
   static QString SuggestionBanner();
 
@@ -115,6 +125,7 @@ class CZandorDlg : public QDialog, public TableView {
   void CreateWindowMenu();
   void ConnectCommands();
   void SetRuleControlsFromSettings();
+  void CheckDifficultyRadio();
   void NoteHandEnd(const HandEnding& ending);
   // The three-step change of a text label: hide, set, show.
   void SetLabelText(int id, const QString& text);
@@ -130,6 +141,8 @@ class CZandorDlg : public QDialog, public TableView {
   std::array<int, kSeatCount> revealFlags_{};  // South, West, North; East is always face up
   QMenu* windowMenu_ = nullptr;
   QPushButton* startButton_ = nullptr;
+  std::unique_ptr<DifficultySetting> difficultySetting_;
+  Difficulty difficulty_ = kDefaultDifficulty;
 };
 
 }  // namespace velmora::zandor

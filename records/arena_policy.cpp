@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <sstream>
 
+#include "game/difficulty.h"
+
 namespace velmora::records {
 
 namespace {
@@ -32,11 +34,7 @@ constexpr const char* kPolicyHelp =
 
 }  // namespace
 
-EngineLevel StrongEngineLevel() {
-  EngineLevel level = kStandardEngineLevel;
-  level.samplesPerWorker *= 4;
-  return level;
-}
+EngineLevel StrongEngineLevel() { return EngineLevelAt(Difficulty::Expert, kStandardEngineLevel); }
 
 bool ParseArenaPolicy(const std::string& text, ArenaPolicy& policy, std::string& error) {
   ArenaPolicy parsed;

@@ -21,7 +21,7 @@ struct ArenaPolicy {
   std::string name;
 };
 
-// The game's strongest level: four times the standard samples.
+// The game's 高手 level: four times the standard samples.
 EngineLevel StrongEngineLevel();
 
 // Parses a policy; on a bad one returns false with one line in `error`.
