@@ -123,7 +123,7 @@ int RunArena(std::vector<std::string> argv) {
   // machine. The processor time tells the speed on a machine shared with
   // other work, where the clock does not.
   std::fprintf(stderr,
-               "velmora: %zu matches, %lld hands in %.1f s (%.1f s of processor time): %.2f hands per minute "
+               "velmora: matches played %zu, hands %lld, in %.1f s (%.1f s of processor time): %.2f hands per minute "
                "(%d threads), %.2f per processor-minute\n",
                played.size(), hands, seconds, cpuSeconds, seconds > 0 ? hands * 60 / seconds : 0.0, threads,
                cpuSeconds > 0 ? hands * 60 / cpuSeconds : 0.0);

@@ -107,7 +107,7 @@ json IntervalJson(const MeanInterval& value) {
 
 void PrintPolicyRow(std::ostream& out, const char* role, const std::string& name, const PolicyFigures& f) {
   char line[256];
-  std::snprintf(line, sizeof line, "%-10s %-22s %6lld %6lld %8lld %6lld %8lld %6lld %11s %10s\n", role,
+  std::snprintf(line, sizeof line, "%-10s %-22s %6lld %6lld %9lld %6lld %8lld %9lld %11s %10s\n", role,
                 name.size() > 22 ? (name.substr(0, 19) + "...").c_str() : name.c_str(),
                 static_cast<long long>(f.hands), static_cast<long long>(f.wins),
                 static_cast<long long>(f.discardWins), static_cast<long long>(f.selfDraws),
@@ -252,8 +252,13 @@ void PrintReport(std::ostream& out, const ArenaHeader& header, const ArenaFigure
                 figures.matches, header.matches, static_cast<unsigned long long>(header.seed),
                 static_cast<unsigned>(header.ruleWord));
   out << line;
-  out << "role       policy                  hands   wins on-disc.  self- deal-ins  draws  points per    average\n"
-         "                                                          draws                    hand  placement\n";
+  // Two heading lines in the columns of the rows below.
+  std::snprintf(line, sizeof line, "%-10s %-22s %6s %6s %9s %6s %8s %9s %11s %10s\n", "", "", "", "", "wins on",
+                "self-", "", "exhausted", "points", "average");
+  out << line;
+  std::snprintf(line, sizeof line, "%-10s %-22s %6s %6s %9s %6s %8s %9s %11s %10s\n", "role", "policy", "hands",
+                "wins", "a discard", "draws", "deal-ins", "draws", "per hand", "placement");
+  out << line;
   PrintPolicyRow(out, "challenger", header.challenger, figures.challenger);
   PrintPolicyRow(out, "field", header.field, figures.field);
   out << "challenger less field, mean per match [95 % confidence interval]:\n";
