@@ -28,6 +28,7 @@
 #include "game_window/game_flow_adapter.h"
 #include "game_window/help_dialog.h"
 #include "game_window/picture_control.h"
+#include "game_window/scoreboard_texts.h"
 #include "game_window/table_background.h"
 #include "game_window/table_layout.h"
 #include "game_window/window_fonts.h"
@@ -205,7 +206,7 @@ StartupResult CZandorDlg::OnInitDialog() {
     if (place.pictureId != 0) FindControlAs<PictureControl>(this, place.id)->SetPicture(place.pictureId, Picture(place.pictureId));
   setWindowIcon(QIcon(Picture(kIconPicture)));
 
-  // The difficulty chosen last time, shown on the scoreboard from the start.
+  // The difficulty chosen last time, on the scoreboard from the start.
   difficultySetting_ = options_.settingsFile.empty()
                            ? std::make_unique<DifficultySetting>()
                            : std::make_unique<DifficultySetting>(QString::fromStdString(options_.settingsFile));
@@ -258,6 +259,9 @@ void CZandorDlg::SetRuleControlsFromSettings() {
 }
 
 void CZandorDlg::CheckDifficultyRadio() {
+  // Only the difficulty's own line: the rest of the scoreboard keeps its
+  // start-up texts until the first Start when there are no statistics.
+  SetLabelText(kDifficultyShownLabel, DifficultyText(difficulty_));
   const int id = difficulty_ == Difficulty::Beginner ? kBeginnerRadio
                  : difficulty_ == Difficulty::Expert ? kExpertRadio
                                                      : kStandardRadio;
@@ -270,7 +274,6 @@ void CZandorDlg::ChooseDifficulty(Difficulty difficulty) {
   if (flow_ && flow_->SetDifficulty(difficulty)) {
     difficulty_ = difficulty;
     difficultySetting_->setValue(difficulty);
-    ShowScoreboard();
   }
   CheckDifficultyRadio();
 }
