@@ -81,7 +81,7 @@ std::string Fixed(double value, int decimals, bool sign) {
 }
 
 std::string Interval(const MeanInterval& value) {
-  if (!value.halfWidth) return Fixed(value.mean, 3, true) + "  (no interval from one match)";
+  if (!value.halfWidth) return Fixed(value.mean, 3, true) + "  (no interval from fewer than two matches)";
   return Fixed(value.mean, 3, true) + "  [" + Fixed(value.mean - *value.halfWidth, 3, true) + ", " +
          Fixed(value.mean + *value.halfWidth, 3, true) + "]";
 }
