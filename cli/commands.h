@@ -20,5 +20,7 @@ int RunStats(std::vector<std::string> args);
 int RunReplay(std::vector<std::string> args);
 int RunReview(std::vector<std::string> args);
 int RunLog(std::vector<std::string> args);
+int RunArena(std::vector<std::string> args);
+int RunArenaMerge(std::vector<std::string> args);
 
 }  // namespace velmora::cli

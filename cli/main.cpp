@@ -51,6 +51,12 @@ const Command kCommands[] = {
      "                                   the hands kept in the record database, as hand logs"},
     {"stats", velmora::cli::RunStats,
      "stats [FILE] [--json]            what a statistics file (train.ini) holds, read-only"},
+    {"arena", velmora::cli::RunArena,
+     "arena --matches N --challenger P --field P [--rules RULES] [--seed S] [--shard I/N]\n"
+     "      [--threads T] [--json]      duplicate matches: P baseline, standard, strong or\n"
+     "                                   engine:samples=K,...; a shard writes JSON lines"},
+    {"arena-merge", velmora::cli::RunArenaMerge,
+     "arena-merge [--json] FILE...      the figures of an arena run from its shards' files"},
     {"bench", velmora::cli::RunBench,
      "bench [--json]                   fixed positions and seed, one thread: signature and speed"},
 };

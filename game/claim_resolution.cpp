@@ -3,6 +3,7 @@
 #include "game/claim_decisions.h"
 #include "game/hand_outcome.h"
 #include "game/scoring.h"
+#include "game/seat_player.h"
 #include "game/turn_loop.h"
 #include "game/voice_ids.h"
 
@@ -144,11 +145,7 @@ void ResolveDiscard(FlowContext& flow, int discarder) {
     const int copies = CopiesBetweenTurns(state, seat, t);
     if (copies < 2) continue;
     if (seat != kUserSeat) {
-      ClaimDecision decision;
-      {
-        EvaluationScope scope(flow);
-        decision = DecideFarClaim(state, discarder, seat, t, flow.evaluator, flow.nextSeed());
-      }
+      const ClaimDecision decision = PlayerOf(flow, seat).DecideFarClaim(flow, discarder, seat, t);
       if (decision.choice == ClaimChoice::None)
         NextSeatTurn(flow, discarder);
       else
@@ -199,11 +196,7 @@ void NextSeatTurn(FlowContext& flow, int discarder) {
     return;
   }
 
-  ClaimDecision decision;
-  {
-    EvaluationScope scope(flow);
-    decision = DecideNextSeatClaim(state, discarder, seat, t, options, flow.evaluator, flow.nextSeed());
-  }
+  const ClaimDecision decision = PlayerOf(flow, seat).DecideNextSeatClaim(flow, discarder, seat, t, options);
   if (decision.choice == ClaimChoice::None || decision.choice == ClaimChoice::Kong)
     SeatTurn(flow, seat);
   else

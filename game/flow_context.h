@@ -9,6 +9,7 @@
 // while the context is in use.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -23,6 +24,8 @@
 #include "game/table_view.h"
 
 namespace velmora {
+
+class SeatPlayer;
 
 // Gives the seed of the next random step: each deal, each sampling, each
 // claim decision takes one. The game draws them from the clock (whole
@@ -103,7 +106,14 @@ struct FlowContext {
   // What the statistics file did with the last hand (its EndHand listener).
   HandRecordingResult lastRecording;
   DecisionTally decisionTally;
+  // Who decides for seats 1..3 (and for seat 0 when headless play answers
+  // its prompts through one); null is the engine at the seat's own level
+  // with the flow's seeds, as the game has always played.
+  std::array<SeatPlayer*, kSeatCount> players{};
 };
+
+// The player deciding for a seat other than the user's (see `players`).
+SeatPlayer& PlayerOf(FlowContext& flow, int seat);
 
 // Runs one engine decision: marks the context busy (see `evaluating`) and
 // counts its time. Not re-entrant, like the evaluation itself.

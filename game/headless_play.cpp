@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "game/claim_decisions.h"
-#include "game/suggestion.h"
 #include "game/turn_loop.h"
 #include "game/user_commands.h"
 
@@ -19,14 +18,14 @@ int SlotHolding(const GameState& state, TileCode tile) {
 
 }  // namespace
 
-bool EngineUserPlayer::Discard(FlowContext& flow, TileCode tile) {
+bool SeatAtPrompts::Discard(FlowContext& flow, TileCode tile) {
   int slot = tile == kNoTile ? -1 : SlotHolding(flow.state, tile);
   for (int s = 13; s >= 0 && slot < 0; --s)
     if (flow.state.seats[kUserSeat].hand[s] != kNoTile) slot = s;
   return ClickHandTile(flow, slot);
 }
 
-bool EngineUserPlayer::Answer(FlowContext& flow) {
+bool SeatAtPrompts::Answer(FlowContext& flow) {
   GameState& state = flow.state;
   const TileCode planned = plannedDiscard_;
   plannedDiscard_ = kNoTile;
@@ -35,11 +34,11 @@ bool EngineUserPlayer::Answer(FlowContext& flow) {
 
   switch (state.promptState) {
     case PromptState::DiscardPrompt:
-      return Discard(flow, planned != kNoTile ? planned : EngineDiscardChoice(flow, kUserSeat));
+      return Discard(flow, planned != kNoTile ? planned : player_.ChooseDiscard(flow, kUserSeat));
 
     case PromptState::OwnDrawPrompt: {
-      // An engine seat konges only the kind its discard choice names.
-      const TileCode choice = EngineDiscardChoice(flow, kUserSeat);
+      // A seat konges only the kind its discard choice names.
+      const TileCode choice = player_.ChooseDiscard(flow, kUserSeat);
       if (choice == state.kongCandidate) return ClaimKong(flow);
       plannedDiscard_ = choice;
       return PassClaim(flow);
@@ -49,11 +48,7 @@ bool EngineUserPlayer::Answer(FlowContext& flow) {
       const TileCode t = LastDiscard(state, kNorthSeat);
       const int32_t options = state.chowOptions | ((flow.offeredButtons & kPungButton) ? kPungOption : 0);
       if (options == 0) return PassClaim(flow);
-      ClaimDecision decision;
-      {
-        EvaluationScope scope(flow);
-        decision = DecideNextSeatClaim(state, kNorthSeat, kUserSeat, t, options, flow.evaluator, flow.nextSeed());
-      }
+      const ClaimDecision decision = player_.DecideNextSeatClaim(flow, kNorthSeat, kUserSeat, t, options);
       plannedDiscard_ = decision.discard;
       switch (decision.choice) {
         case ClaimChoice::ChowBelow: return ClickHandTile(flow, SlotHolding(state, t - 2));
@@ -67,11 +62,7 @@ bool EngineUserPlayer::Answer(FlowContext& flow) {
     case PromptState::PungPrompt: {
       const int discarder = state.pendingDiscarder;
       const TileCode t = LastDiscard(state, discarder);
-      ClaimDecision decision;
-      {
-        EvaluationScope scope(flow);
-        decision = DecideFarClaim(state, discarder, kUserSeat, t, flow.evaluator, flow.nextSeed());
-      }
+      const ClaimDecision decision = player_.DecideFarClaim(flow, discarder, kUserSeat, t);
       if (decision.choice == ClaimChoice::Kong && (flow.offeredButtons & kKongButton)) return ClaimKong(flow);
       if (decision.choice == ClaimChoice::Pung) {
         plannedDiscard_ = decision.discard;

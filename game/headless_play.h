@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/flow_context.h"
+#include "game/seat_player.h"
 
 namespace velmora {
 
@@ -16,19 +17,31 @@ class UserPlayer {
   virtual bool Answer(FlowContext& flow) = 0;
 };
 
-// Seat 0 played by the engine itself: it takes every win; it discards what
-// the suggestion names; it claims, and konges after its own draw, exactly as
-// the engine seats decide in its place (and a seat right after the
-// discarder never konges a discard).
-class EngineUserPlayer : public UserPlayer {
+// Seat 0's prompts answered by a seat player, as the user would answer them
+// with clicks: it takes every win; it discards what the player names; it
+// claims as the player decides in its place (a seat right after the
+// discarder never konges a discard), and after its own draw konges only the
+// kind the player would otherwise throw.
+class SeatAtPrompts : public UserPlayer {
  public:
+  explicit SeatAtPrompts(SeatPlayer& player) : player_(player) {}
   bool Answer(FlowContext& flow) override;
 
  private:
   bool Discard(FlowContext& flow, TileCode tile);
+  SeatPlayer& player_;
   // The discard already chosen with a claim or a declined kong, thrown at
   // the next DiscardPrompt instead of judging the hand again.
   TileCode plannedDiscard_ = kNoTile;
+};
+
+// Seat 0 played by the engine at its own level with the flow's seeds.
+class EngineUserPlayer : public SeatAtPrompts {
+ public:
+  EngineUserPlayer() : SeatAtPrompts(engine_) {}
+
+ private:
+  EngineSeatPlayer engine_;
 };
 
 // Presses Start and answers every question until the hand ends. Throws

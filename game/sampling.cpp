@@ -8,6 +8,13 @@ namespace velmora {
 WorkerBlocks::WorkerBlocks(int maxSamplesPerWorker)
     : capacity_(maxSamplesPerWorker), rows_(kWorkerBlocks * maxSamplesPerWorker) {}
 
+void WorkerBlocks::Reserve(int samplesPerWorker) {
+  if (samplesPerWorker <= capacity_) return;
+  rows_ = SampleRows(kWorkerBlocks * samplesPerWorker);
+  capacity_ = samplesPerWorker;
+  samples_ = 0;
+}
+
 void WorkerBlocks::Fill(const uint8_t* pool, int poolSize, int samples, uint64_t seed,
                         WorkerPool* workers) {
   samples_ = samples < capacity_ ? samples : capacity_;

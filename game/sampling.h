@@ -35,6 +35,11 @@ class WorkerBlocks {
   }
   size_t bytes() const { return rows_.bytes(); }
 
+  // Makes room for `samplesPerWorker` rows per block when there is less
+  // (a seat's level raised between matches); the rows are then refilled by
+  // the next sampling. Main thread, between evaluations only.
+  void Reserve(int samplesPerWorker);
+
   // Fills rows 0..samples-1 of every block from the pool.
   void Fill(const uint8_t* pool, int poolSize, int samples, uint64_t seed, WorkerPool* workers);
 

@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "game/sampling.h"
+#include "game/seat_player.h"
 
 namespace velmora {
 
 TileCode EngineDiscardChoice(FlowContext& flow, int seat) {
-  EvaluationScope scope(flow);
-  SampleUnseen(flow.state, seat, flow.nextSeed(), flow.evaluator.blocks(), flow.evaluator.workers());
-  return flow.evaluator.EvaluateDiscards(flow.state, seat, SeatCounts(flow.state, seat));
+  return EngineSeatPlayer().ChooseDiscard(flow, seat);
 }
 
 TileCode SuggestDiscard(FlowContext& flow) {

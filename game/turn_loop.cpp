@@ -3,7 +3,7 @@
 #include "game/claim_resolution.h"
 #include "game/hand_outcome.h"
 #include "game/scoring.h"
-#include "game/suggestion.h"
+#include "game/seat_player.h"
 #include "game/voice_ids.h"
 #include "game/wall_dealing.h"
 
@@ -27,11 +27,11 @@ TileCode UserKongCandidate(const GameState& state) {
   return candidate;
 }
 
-// The engine's choice for a seat holding fourteen tiles. A seat holding
-// nothing but wild tiles has no candidate the engine would name; it then
-// throws one anyway.
-TileCode ChooseEngineDiscard(FlowContext& flow, int seat) {
-  TileCode choice = EngineDiscardChoice(flow, seat);
+// The seat player's choice for a seat holding fourteen tiles. A seat
+// holding nothing but wild tiles has no candidate a player would name; it
+// then throws one anyway.
+TileCode ChooseSeatDiscard(FlowContext& flow, int seat) {
+  TileCode choice = PlayerOf(flow, seat).ChooseDiscard(flow, seat);
   if (choice == kNoTile)
     for (TileCode tile : flow.state.seats[seat].hand)
       if (tile != kNoTile) choice = tile;
@@ -98,7 +98,7 @@ void DrawAndAct(FlowContext& flow, int seat) {
       return;
     }
 
-    const TileCode choice = ChooseEngineDiscard(flow, seat);
+    const TileCode choice = ChooseSeatDiscard(flow, seat);
     // The kong's event calls it.
     if (DeclareEngineKong(flow, seat, choice)) continue;
     GameEvent discard = SeatTileEvent(GameEventKind::Discard, seat, choice);

@@ -48,6 +48,16 @@ inline constexpr int kHistoryHeading = 1239;
 inline constexpr int kStatisticsText = 1253;
 inline constexpr int kRulesHeading = 1238;
 
+// The engine seats' difficulty: radios "入门", "标准", "高手" under the
+// label "难度" (switched with the rule box), and its line on the scoreboard.
+inline constexpr int kDifficultyLabel = 1263;
+inline constexpr int kBeginnerRadio = 1264;
+inline constexpr int kStandardRadio = 1265;
+inline constexpr int kExpertRadio = 1266;
+inline constexpr int kDifficultyShownLabel = 1267;
+inline constexpr std::array<int, 4> kDifficultyControlIds = {kDifficultyLabel, kBeginnerRadio, kStandardRadio,
+                                                             kExpertRadio};
+
 inline constexpr int kSuggestButton = 1257;
 inline constexpr int kSuggestionLine = 1258;
 

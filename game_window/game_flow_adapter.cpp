@@ -8,12 +8,31 @@ namespace velmora::zandor {
 
 GameFlowAdapter::GameFlowAdapter(GameState& state, TableView& view, const HandShapeTables& tables,
                                  SeedSource seeds, std::string statisticsPath, int samplesPerWorker,
-                                 std::function<void()> processEvents)
+                                 std::function<void()> processEvents, Difficulty difficulty)
     : blocks_(std::make_unique<WorkerBlocks>(samplesPerWorker)),
       evaluator_(std::make_unique<DiscardEvaluator>(tables, *blocks_, &WorkerPool::Shared())),
       flow_(std::make_unique<FlowContext>(state, view, *evaluator_, tables, std::move(seeds),
                                           std::move(statisticsPath))) {
   evaluator_->SetWaitCallback([processEvents = std::move(processEvents)](int, int) { processEvents(); });
+  for (int seat = 0; seat < kSeatCount; ++seat) standardLevels_[seat] = state.seats[seat].level;
+  ApplyDifficulty(difficulty);
+}
+
+void GameFlowAdapter::ApplyDifficulty(Difficulty difficulty) {
+  difficulty_ = difficulty;
+  // East's level serves the suggestion and stays as it is.
+  for (int seat = kSouthSeat; seat < kSeatCount; ++seat) {
+    const EngineLevel level = EngineLevelAt(difficulty, standardLevels_[seat]);
+    flow_->state.seats[seat].level = level;
+    blocks_->Reserve(level.samplesPerWorker);
+    flow_->players[seat] = difficulty == Difficulty::Beginner ? &baseline_ : nullptr;
+  }
+}
+
+bool GameFlowAdapter::SetDifficulty(Difficulty difficulty) {
+  if (Evaluating() || HandInPlay() || !NextStartBeginsMatch(flow_->state)) return false;
+  ApplyDifficulty(difficulty);
+  return true;
 }
 
 GameFlowAdapter::~GameFlowAdapter() = default;

@@ -10,11 +10,14 @@
 // would throw.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/hand_shape_tables.h"
+#include "game/baseline_player.h"
+#include "game/difficulty.h"
 #include "game/discard_evaluation.h"
 #include "game/flow_context.h"
 #include "game/sampling.h"
@@ -24,9 +27,12 @@ namespace velmora::zandor {
 class GameFlowAdapter {
  public:
   // `processEvents` runs about every 15 ms while an evaluation waits.
-  // `samplesPerWorker` sizes the sample blocks once for the program's life.
+  // `samplesPerWorker` sizes the sample blocks (they grow when 高手 needs
+  // more). The seats' levels in `state` are the game's standard ones; the
+  // engine seats start at `difficulty`.
   GameFlowAdapter(GameState& state, TableView& view, const HandShapeTables& tables, SeedSource seeds,
-                  std::string statisticsPath, int samplesPerWorker, std::function<void()> processEvents);
+                  std::string statisticsPath, int samplesPerWorker, std::function<void()> processEvents,
+                  Difficulty difficulty = kDefaultDifficulty);
   ~GameFlowAdapter();
 
   bool Start();
@@ -45,6 +51,12 @@ class GameFlowAdapter {
   bool HandInPlay() const { return flow_->handInPlay; }
   ClaimButtonSet OfferedButtons() const { return flow_->offeredButtons; }
 
+  // The three engine seats' difficulty, changed only between matches: no
+  // hand in play, none unfinished, no evaluation running. False (nothing
+  // changed) otherwise.
+  bool SetDifficulty(Difficulty difficulty);
+  Difficulty difficulty() const { return difficulty_; }
+
   // Called once at the end of every hand, after it was shown and recorded.
   void SetHandEndListener(std::function<void(const HandEnding&)> listener);
   // Called with every event at the table, in order (game/events.h).
@@ -54,6 +66,10 @@ class GameFlowAdapter {
   std::unique_ptr<WorkerBlocks> blocks_;
   std::unique_ptr<DiscardEvaluator> evaluator_;
   std::unique_ptr<FlowContext> flow_;
+  void ApplyDifficulty(Difficulty difficulty);
+  std::array<EngineLevel, kSeatCount> standardLevels_;
+  BaselineSeatPlayer baseline_;
+  Difficulty difficulty_ = kDefaultDifficulty;
 };
 
 }  // namespace velmora::zandor

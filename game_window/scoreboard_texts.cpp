@@ -29,6 +29,12 @@ QString DealerText(int dealer) {
   return dealer >= 0 && dealer < kSeatCount ? QStringLiteral("庄家：") + kSeatWinds[dealer] : QString();
 }
 
+QString DifficultyText(Difficulty difficulty) {
+  const std::u8string_view name = DifficultyName(difficulty);
+  return QStringLiteral("难度：") +
+         QString::fromUtf8(reinterpret_cast<const char*>(name.data()), static_cast<qsizetype>(name.size()));
+}
+
 QString StatisticsText(const PlayerStatistics& stats) {
   const StatisticsSummary summary = SummarizeStatistics(stats);
   // asprintf prints the decimal point of the C locale whatever the user's.

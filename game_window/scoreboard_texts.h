@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "game/difficulty.h"
 #include "game/game_state.h"
 
 namespace velmora::zandor {
@@ -15,6 +16,8 @@ QString MatchTotalText(int seat, int total);
 QString HandHeadingText(int handNumber);
 // "庄家：东" ... "庄家：北".
 QString DealerText(int dealer);
+// "难度：入门", "难度：标准" or "难度：高手".
+QString DifficultyText(Difficulty difficulty);
 // Hands played, win percentage (truncated, 0 with no hands) and the average
 // placement with one decimal.
 QString StatisticsText(const PlayerStatistics& stats);

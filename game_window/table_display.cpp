@@ -98,6 +98,7 @@ void CZandorDlg::ShowScoreboard() {
   for (int seat = 0; seat < kSeatCount; ++seat) FindControl(this, kMatchTotalLabels[seat])->show();
   SetLabelText(kHandHeading, HandHeadingText(state_.handNumber));
   SetLabelText(kDealerLabel, DealerText(state_.dealer));
+  SetLabelText(kDifficultyShownLabel, DifficultyText(difficulty_));
   SetLabelText(kStatisticsText, ForDisplay(StatisticsText(state_.statistics)));
   SetLabelText(kRankTitleLabel, RankTitleText(state_.statistics));
 }
@@ -113,6 +114,8 @@ void CZandorDlg::SetStartEnabled(bool enabled) { FindControl(this, kStartButton)
 
 void CZandorDlg::SetRuleControlsEnabled(bool enabled) {
   for (int id : kRuleControlIds) FindControl(this, id)->setEnabled(enabled);
+  // The difficulty, like the rules, is chosen between matches only.
+  for (int id : kDifficultyControlIds) FindControl(this, id)->setEnabled(enabled);
 }
 
 void CZandorDlg::SetSuggestionText(std::u8string_view text) {

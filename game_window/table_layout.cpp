@@ -93,6 +93,7 @@ std::vector<ControlPlace> BuildControls() {
   out.push_back({kRankTitleLabel, K::Label, 45, 13, 80, 12, "未定品级", 0, true, F::Small});
   out.push_back({kHandHeading, K::CentredLabel, 7, 42, 112, 11, "________本局(0/8)________", 0, true, F::Small});
   out.push_back({kDealerLabel, K::Label, 20, 58, 49, 12, "庄家：东", 0, true, F::Small});
+  out.push_back({kDifficultyShownLabel, K::Label, 70, 58, 49, 12, "难度：标准", 0, true, F::Small});
   out.push_back({kMatchTotalLabels[0], K::Label, 20, 76, 40, 10, "东：0分", 0, true, F::Small});
   out.push_back({kMatchTotalLabels[1], K::Label, 70, 76, 40, 10, "南：0分", 0, true, F::Small});
   out.push_back({kMatchTotalLabels[2], K::Label, 20, 90, 40, 10, "西：0分", 0, true, F::Small});
@@ -114,6 +115,10 @@ std::vector<ControlPlace> BuildControls() {
   out.push_back({kNoMissingGroupRadio, K::FirstRadio, 45, 290, 20, 10, "无", 0, true, F::Small});
   out.push_back({kMissingHonorsRadio, K::Radio, 65, 290, 20, 10, "风", 0, true, F::Small});
   out.push_back({kMissingDotsRadio, K::Radio, 85, 290, 20, 10, "饼", 0, true, F::Small});
+  out.push_back({kDifficultyLabel, K::Label, 16, 305, 22, 12, "难度", 0, true, F::Small});
+  out.push_back({kBeginnerRadio, K::FirstRadio, 38, 305, 27, 10, "入门", 0, true, F::Small});
+  out.push_back({kStandardRadio, K::Radio, 65, 305, 27, 10, "标准", 0, true, F::Small});
+  out.push_back({kExpertRadio, K::Radio, 92, 305, 27, 10, "高手", 0, true, F::Small});
 
   out.push_back({kSuggestButton, K::PushButton, 149, 379, 50, 14, "AI建议", 0, true});
   out.push_back({kSuggestionLine, K::Label, 206, 381, 227, 11, "推荐打红中", 0, false, F::Small});

@@ -38,6 +38,7 @@
 #include "records/user_data_folder.h"
 #include "game_window/picture_control.h"
 #include "game_window/statistics_message.h"
+#include "game_window/scoreboard_texts.h"
 #include "game_window/table_background.h"
 #include "game_window/table_layout.h"
 #include "game_window/user_settings.h"
@@ -98,7 +99,7 @@ CZandorDlg::~CZandorDlg() {
 void CZandorDlg::CreateControls() {
   const QFont small = SmallLabelFont();
   const QFont large = LargeLabelFont();
-  std::array<QButtonGroup*, 2> radioGroups{};
+  std::array<QButtonGroup*, 3> radioGroups{};  // wild tile, missing group, difficulty
   int groupIndex = -1;
 
   for (const ControlPlace& place : MainWindowControls()) {
@@ -220,6 +221,11 @@ void CZandorDlg::ConnectCommands() {
     connect(button, &QAbstractButton::clicked, this,
             [this, id](bool checked) { ApplyRuleControlClick(state_.rules, id, checked); });
   }
+  const std::pair<int, Difficulty> difficultyRadios[] = {
+      {kBeginnerRadio, Difficulty::Beginner}, {kStandardRadio, Difficulty::Standard}, {kExpertRadio, Difficulty::Expert}};
+  for (const auto& [id, difficulty] : difficultyRadios)
+    connect(FindControlAs<QAbstractButton>(this, id), &QAbstractButton::clicked, this,
+            [this, difficulty] { ChooseDifficulty(difficulty); });
 }
 
 StartupResult CZandorDlg::OnInitDialog() {
@@ -247,6 +253,13 @@ StartupResult CZandorDlg::OnInitDialog() {
   for (const ControlPlace& place : MainWindowControls())
     if (place.pictureId != 0) FindControlAs<PictureControl>(this, place.id)->SetPicture(place.pictureId, Picture(place.pictureId));
   setWindowIcon(QIcon(Picture(kIconPicture)));
+
+  // The difficulty chosen last time, on the scoreboard from the start.
+  difficultySetting_ = options_.settingsFile.empty()
+                           ? std::make_unique<DifficultySetting>()
+                           : std::make_unique<DifficultySetting>(QString::fromStdString(options_.settingsFile));
+  difficulty_ = difficultySetting_->value();
+  CheckDifficultyRadio();
 
   // 5. Statistics, rules and an unfinished match.
   const StatisticsReadResult read = LoadStatisticsAtStartup(state_, statisticsPath_);
@@ -280,7 +293,7 @@ StartupResult CZandorDlg::OnInitDialog() {
   }
   flow_ = std::make_unique<GameFlowAdapter>(
       state_, *this, tables_, options_.seeds ? options_.seeds : ClockSeeds(), statisticsPath_, largestSamples,
-      [] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+      [] { QCoreApplication::processEvents(QEventLoop::AllEvents); }, difficulty_);
   flow_->SetHandEndListener([this](const HandEnding& ending) { NoteHandEnd(ending); });
   OpenRecordDatabase(folder);
   flow_->SubscribeEvents([this](const GameEvent& event) { NoteEvent(event); });
@@ -300,6 +313,26 @@ void CZandorDlg::SetRuleControlsFromSettings() {
   // A damaged rule word may name no radio of a group: then none is checked.
   for (int radio : {view.wildRadio, view.missingGroupRadio})
     if (auto* button = FindControlAs<QAbstractButton>(this, radio)) button->setChecked(true);
+}
+
+void CZandorDlg::CheckDifficultyRadio() {
+  // Only the difficulty's own line: the rest of the scoreboard keeps its
+  // start-up texts until the first Start when there are no statistics.
+  SetLabelText(kDifficultyShownLabel, DifficultyText(difficulty_));
+  const int id = difficulty_ == Difficulty::Beginner ? kBeginnerRadio
+                 : difficulty_ == Difficulty::Expert ? kExpertRadio
+                                                     : kStandardRadio;
+  FindControlAs<QAbstractButton>(this, id)->setChecked(true);
+}
+
+void CZandorDlg::ChooseDifficulty(Difficulty difficulty) {
+  // The radios are disabled during a match; a click that reaches here
+  // anyway (while an evaluation keeps the events flowing) changes nothing.
+  if (flow_ && flow_->SetDifficulty(difficulty)) {
+    difficulty_ = difficulty;
+    difficultySetting_->setValue(difficulty);
+  }
+  CheckDifficultyRadio();
 }
 
 void CZandorDlg::NoteHandEnd(const HandEnding& ending) {

@@ -17,12 +17,14 @@
 #include <vector>
 
 #include "engine/hand_shape_tables.h"
+#include "game/difficulty.h"
 #include "game/engine_level.h"
 #include "game/flow_context.h"
 #include "game/game_state.h"
 #include "game/table_view.h"
 #include "records/hand_review.h"
 #include "records/mjai_log.h"
+#include "game_window/difficulty_setting.h"
 #include "voices/voice_player.h"
 
 class QAction;
@@ -65,6 +67,9 @@ struct ZandorOptions {
   // The user's lasting choices (the sound); must outlive the window. None:
   // the sound is on and nothing is remembered.
   UserSettings* settings = nullptr;
+  // Where the difficulty is kept (QSettings' INI format); the desktop's
+  // usual place when empty. Tests put a file of their own here.
+  std::string settingsFile;
   // What closing the window does; ending the process with status 0 when
   // empty. Tests put a recorder here.
   std::function<void()> endProgram;
@@ -116,6 +121,11 @@ class CZandorDlg : public QDialog, public TableView {
   // The window menu's sound switch.
   QAction* SoundAction() const { return soundAction_; }
 
+  // A click on a difficulty radio: taken between matches (and saved),
+  // otherwise the radios go back to the difficulty in play.
+  void ChooseDifficulty(Difficulty difficulty);
+  Difficulty difficulty() const { return difficulty_; }
+
   // The idle text of the suggestion line.
   static QString SuggestionBanner();
 
@@ -147,6 +157,7 @@ class CZandorDlg : public QDialog, public TableView {
   void CreateWindowMenu();
   void ConnectCommands();
   void SetRuleControlsFromSettings();
+  void CheckDifficultyRadio();
   void NoteHandEnd(const HandEnding& ending);
   void OpenRecordDatabase(const QString& folder);
   void NoteEvent(const GameEvent& event);
@@ -189,6 +200,8 @@ class CZandorDlg : public QDialog, public TableView {
   int reviewDone_ = 0, reviewTotal_ = 0;
   QPushButton* reviewButton_ = nullptr;
   HandReviewDialog* reviewDialog_ = nullptr;
+  std::unique_ptr<DifficultySetting> difficultySetting_;
+  Difficulty difficulty_ = kDefaultDifficulty;
 };
 
 }  // namespace velmora::zandor

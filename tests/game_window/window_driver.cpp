@@ -1,5 +1,6 @@
 #include "window_driver.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -22,6 +23,8 @@ ZandorOptions SmallLevelOptions(const QString& folder, uint64_t seed, voices::Vo
                                 int engineSamples, int userSamples) {
   ZandorOptions options;
   options.folder = folder.toStdString();
+  // The window's own settings file, never the desktop's for the real user.
+  options.settingsFile = QDir(folder).filePath(QStringLiteral("Zandor.conf")).toStdString();
   for (EngineLevel& level : options.levels) level.samplesPerWorker = engineSamples;
   options.levels[kUserSeat].samplesPerWorker = userSamples;
   options.seeds = SeedSequence(seed);

@@ -5,6 +5,8 @@
 // written.
 #include <QAbstractButton>
 #include <QDir>
+#include <QFile>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -20,6 +22,11 @@ using namespace velmora::zandor;
 using namespace velmora::zandor::testing;
 
 namespace {
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 bool RuleControlsEnabled(QWidget& window) {
   bool all = true, none = true;
@@ -121,6 +128,49 @@ class ZandorPlayTest : public QObject {
     QCOMPARE(w.state().dealer, 0);
     QVERIFY(!RuleControlsEnabled(w));
     QVERIFY(LabelText(w, kHandHeading).contains(QStringLiteral("(1/8)")));
+  }
+
+  // The difficulty: chosen by its radios between matches only, shown on
+  // the scoreboard, kept in the settings file (never in train.ini) and
+  // read back by the next start; 入门 puts the baseline in the engine
+  // seats, 高手 gives them four times the samples, East's level stays.
+  void difficultyChosenBetweenMatches() {
+    {
+      auto open = OpenGameWindow(folder_->path(), 31);
+      CZandorDlg& w = *open->window;
+      QCOMPARE(w.difficulty(), Difficulty::Standard);
+      QCOMPARE(LabelText(w, kDifficultyShownLabel), QStringLiteral("难度：标准"));
+      QVERIFY(FindControlAs<QAbstractButton>(&w, kStandardRadio)->isChecked());
+      const int engineSamples = w.state().seats[kSouthSeat].level.samplesPerWorker;
+      const int eastSamples = w.state().seats[kEastSeat].level.samplesPerWorker;
+
+      ClickControl(w, kExpertRadio);
+      QCOMPARE(LabelText(w, kDifficultyShownLabel), QStringLiteral("难度：高手"));
+      for (int seat = kSouthSeat; seat < kSeatCount; ++seat)
+        QCOMPARE(w.state().seats[seat].level.samplesPerWorker, 4 * engineSamples);
+      QCOMPARE(w.state().seats[kEastSeat].level.samplesPerWorker, eastSamples);
+
+      ClickControl(w, kBeginnerRadio);
+      QCOMPARE(w.difficulty(), Difficulty::Beginner);
+      QCOMPARE(w.state().seats[kSouthSeat].level.samplesPerWorker, engineSamples);
+      ClickControl(w, kStartButton);
+      for (int id : kDifficultyControlIds) QVERIFY(!FindControl(&w, id)->isEnabled());
+      // A choice that reaches the window during the match changes nothing.
+      w.ChooseDifficulty(Difficulty::Expert);
+      QCOMPARE(w.difficulty(), Difficulty::Beginner);
+      QVERIFY(FindControlAs<QAbstractButton>(&w, kBeginnerRadio)->isChecked());
+      QVERIFY(PlayHandByClicks(w).handEnded);
+      QCOMPARE(LabelText(w, kDifficultyShownLabel), QStringLiteral("难度：入门"));
+    }
+    QSettings settings(folder_->file("Zandor.conf"), QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("engine/difficulty")).toString(), QStringLiteral("beginner"));
+    QVERIFY(!QFile::exists(folder_->file("train.ini")) ||
+            !ReadAll(folder_->file("train.ini")).contains("difficulty"));
+
+    auto again = OpenGameWindow(folder_->path(), 31);
+    QCOMPARE(again->window->difficulty(), Difficulty::Beginner);
+    QCOMPARE(LabelText(*again->window, kDifficultyShownLabel), QStringLiteral("难度：入门"));
+    QVERIFY(FindControlAs<QAbstractButton>(again->window.get(), kBeginnerRadio)->isChecked());
   }
 
   // The suggestion names a tile in hand (never the wild tile) and the same

@@ -93,5 +93,14 @@ int main(int argc, char** argv) {
     }
   });
   ClickControl(window, kHelpButton);
+
+  // A fresh window with 高手 chosen before the first hand: the radio and
+  // the scoreboard's difficulty line.
+  WorkFolder otherFolder(argv[2]);
+  auto other = OpenGameWindow(otherFolder.path(), seed, 64, 400);
+  if (other->started.ok) {
+    ClickControl(*other->window, kExpertRadio);
+    Save(*other->window, out, "zandor_difficulty.png");
+  }
   return 0;
 }

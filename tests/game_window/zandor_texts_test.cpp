@@ -142,7 +142,8 @@ class ZandorTextsTest : public QObject {
       for (int j = 0; j < kMeldSlots; ++j) QVERIFY(ids.contains(kMeldBase[seat] + j));
       for (int k = 0; k < kDiscardSlots; ++k) QVERIFY(ids.contains(kDiscardBase[seat] + k));
     }
-    QCOMPARE(ids.size(), 4 * (14 + 16 + 22) + 1 + 4 + 5 + 2 + 10 + 13 + 4);
+    // ... and the difficulty: its label, three radios and its scoreboard line.
+    QCOMPARE(ids.size(), 4 * (14 + 16 + 22) + 1 + 4 + 5 + 2 + 10 + 13 + 4 + 5);
     // Spot checks of the places in units.
     const auto at = [](int id) {
       const ControlPlace p = PlaceOf(id);

@@ -1,0 +1,82 @@
+#include "records/arena_match.h"
+
+#include <memory>
+
+#include "engine/random.h"
+#include "game/baseline_player.h"
+#include "game/discard_evaluation.h"
+#include "game/flow_context.h"
+#include "game/hand_outcome.h"
+#include "game/headless_play.h"
+
+namespace velmora::records {
+
+namespace {
+
+// The arena shows nothing and waits for no voice.
+class SilentTableView : public TableView {
+ public:
+  void ShowSeat(int) override {}
+  void RedrawSeat(int) override {}
+  void ShowWindMarkers() override {}
+  void ShowHandResult(int) override {}
+  void HideHandResult() override {}
+  void ShowScoreboard() override {}
+  void ShowClaimButtons(ClaimButtonSet) override {}
+  void HideClaimButtons() override {}
+  void SetStartEnabled(bool) override {}
+  void SetRuleControlsEnabled(bool) override {}
+  void SetSuggestionText(std::u8string_view) override {}
+  void ResetSuggestionLine() override {}
+  void PlayVoice(int) override {}
+};
+
+ArenaRotation PlayRotation(const ArenaSetup& setup, int32_t match, int rotation, const HandShapeTables& tables,
+                           DiscardEvaluator& evaluator) {
+  GameState state;
+  state.rules = setup.rules;
+  SilentTableView view;
+  FlowContext flow(state, view, evaluator, tables, SeedSequence(0), "");
+
+  BaselineSeatPlayer baseline;
+  std::array<EngineSeatPlayer, kSeatCount> engines;
+  std::array<SeatPlayer*, kSeatCount> players{};
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    const ArenaPolicy& policy = seat == rotation ? setup.challenger : setup.field;
+    state.seats[seat].level = policy.level;
+    players[seat] = policy.baseline ? static_cast<SeatPlayer*>(&baseline) : &engines[seat];
+  }
+  // Seat 0 answers the user's prompts, as in the game; the others are asked
+  // by the turn loop directly.
+  for (int seat = 1; seat < kSeatCount; ++seat) flow.players[seat] = players[seat];
+  SeatAtPrompts east(*players[0]);
+
+  ArenaRotation result;
+  for (int32_t hand = 1; hand <= kHandsPerMatch; ++hand) {
+    const uint64_t handSeed = ArenaHandSeed(setup.seed, match, hand);
+    // Only the deal draws from the flow's sequence: every seat has its own.
+    flow.nextSeed = SeedSequence(handSeed);
+    for (int seat = 0; seat < kSeatCount; ++seat) engines[seat].SetSeeds(SeedSequence(Random::Mix(handSeed, 1 + seat)));
+    const HandEnding ending = PlayHand(flow, east);
+    result.hands[hand - 1] = {ending.winner, ending.reason, ending.deltas};
+  }
+  result.totals = state.matchTotals;
+  return result;
+}
+
+}  // namespace
+
+uint64_t ArenaHandSeed(uint64_t seed, int32_t match, int32_t hand) {
+  return Random::Mix(Random::Mix(seed, static_cast<uint64_t>(match)), static_cast<uint64_t>(hand));
+}
+
+ArenaMatch PlayArenaMatch(const ArenaSetup& setup, int32_t index, const HandShapeTables& tables,
+                          DiscardEvaluator& evaluator) {
+  ArenaMatch match;
+  match.index = index;
+  for (int rotation = 0; rotation < kRotations; ++rotation)
+    match.rotations[rotation] = PlayRotation(setup, index, rotation, tables, evaluator);
+  return match;
+}
+
+}  // namespace velmora::records
