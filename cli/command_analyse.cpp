@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/position_arguments.h"
 #include "command_line.h"
 #include "commands.h"
 #include "hand_notation.h"
@@ -77,24 +78,10 @@ int RunAnalyse(std::vector<std::string> argv) {
     return kExitBadInput;
   }
   train::TrainingPosition position;
-  NotationResult hand = ParseHand(rest[0]);
-  if (!hand.ok) {
-    PrintError(hand.error);
-    return kExitBadInput;
-  }
-  position.hand = hand.counts;
-  position.handSize = static_cast<int>(hand.tiles.size());
-  if (dead) {
-    NotationResult deadTiles = ParseHand(*dead);
-    if (!deadTiles.ok) {
-      PrintError("--dead: " + deadTiles.error);
-      return kExitBadInput;
-    }
-    position.deadTiles = deadTiles.counts;
-    position.deadSize = static_cast<int>(deadTiles.tiles.size());
-  }
+  if (!ReadTrainingPosition(rest[0], dead, position)) return kExitBadInput;
   // Every kind is judged; the first held one stands in for the check.
-  position.firstDiscard = hand.tiles.empty() ? 0 : hand.tiles[0];
+  for (TileCode kind = 1; kind <= kKindCount && !position.firstDiscard; ++kind)
+    if (position.hand[kind] > 0) position.firstDiscard = kind;
   if (const char* problem = train::PositionProblem(position); *problem) {
     PrintError(std::string(problem) + ": " + rest[0]);
     return kExitBadInput;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "cli/position_arguments.h"
 #include "command_line.h"
 #include "cli/quoted_input.h"
 #include "commands.h"
@@ -33,22 +34,7 @@ int RunValue(std::vector<std::string> argv) {
   }
 
   train::TrainingPosition position;
-  NotationResult hand = ParseHand(rest[0]);
-  if (!hand.ok) {
-    PrintError(hand.error);
-    return kExitBadInput;
-  }
-  position.hand = hand.counts;
-  position.handSize = static_cast<int>(hand.tiles.size());
-  if (dead) {
-    NotationResult deadTiles = ParseHand(*dead);
-    if (!deadTiles.ok) {
-      PrintError("--dead: " + deadTiles.error);
-      return kExitBadInput;
-    }
-    position.deadTiles = deadTiles.counts;
-    position.deadSize = static_cast<int>(deadTiles.tiles.size());
-  }
+  if (!ReadTrainingPosition(rest[0], dead, position)) return kExitBadInput;
   TileCode picked[2] = {0, 0};
   for (size_t i = 0; i < discards.size(); ++i) {
     std::string error;

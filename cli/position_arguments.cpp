@@ -1,0 +1,29 @@
+#include "cli/position_arguments.h"
+
+#include "cli/command_line.h"
+#include "cli/hand_notation.h"
+
+namespace velmora::cli {
+
+bool ReadTrainingPosition(const std::string& hand, const std::optional<std::string>& dead,
+                          train::TrainingPosition& position) {
+  const NotationResult tiles = ParseHand(hand);
+  if (!tiles.ok) {
+    PrintError(tiles.error);
+    return false;
+  }
+  position.hand = tiles.counts;
+  position.handSize = static_cast<int>(tiles.tiles.size());
+  if (dead) {
+    const NotationResult deadTiles = ParseHand(*dead);
+    if (!deadTiles.ok) {
+      PrintError("--dead: " + deadTiles.error);
+      return false;
+    }
+    position.deadTiles = deadTiles.counts;
+    position.deadSize = static_cast<int>(deadTiles.tiles.size());
+  }
+  return true;
+}
+
+}  // namespace velmora::cli
