@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/log_file.h"
 #include "command_line.h"
 #include "commands.h"
 #include "game/sampling.h"
@@ -78,16 +79,8 @@ int RunReview(std::vector<std::string> argv) {
   if (!SeedOption(seedText, options.seed)) return kExitBadInput;
 
   const std::string& path = rest[0];
-  std::ifstream in(path);
-  if (!in) {
-    PrintError("cannot open the log " + path);
-    return kExitFileError;
-  }
-  const records::MjaiLogReadResult read = records::ReadMjaiLog(in);
-  if (!read.ok) {
-    PrintError(path + " line " + std::to_string(read.line) + ": " + read.error);
-    return kExitBadInput;
-  }
+  records::MjaiLogReadResult read;
+  if (const int status = ReadLogFile(path, read); status != 0) return status;
   HandShapeTables tables;
   if (!LoadTablesOrReport(tables, tablesPath)) return kExitFileError;
 
