@@ -5,7 +5,6 @@
 #include "game/scoring.h"
 #include "game/seat_player.h"
 #include "game/turn_loop.h"
-#include "game/voice_ids.h"
 
 namespace velmora {
 
@@ -125,7 +124,8 @@ void ResolveDiscard(FlowContext& flow, int discarder) {
       if (!CompletesWith(flow, seat, t)) continue;
       if (seat != kUserSeat) {
         state.currentSeat = seat;
-        flow.view.PlayVoice(WinVoice(seat));
+        // A far seat calls before the hand is settled.
+        flow.events.Emit(SeatTileEvent(GameEventKind::WinCall, seat, kNoTile));
         EndHand(flow, seat, discarder);
         return;
       }
@@ -171,8 +171,9 @@ void NextSeatTurn(FlowContext& flow, int discarder) {
   const bool canWin = state.rules.DiscardWinAllowed == 1 && CompletesWith(flow, seat, t);
   if (canWin && seat != kUserSeat) {
     state.currentSeat = seat;
+    // The next seat calls once the hand is over.
     EndHand(flow, seat, discarder);
-    flow.view.PlayVoice(WinVoice(seat));
+    flow.events.Emit(SeatTileEvent(GameEventKind::WinCall, seat, kNoTile));
     return;
   }
 

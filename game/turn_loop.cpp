@@ -4,7 +4,6 @@
 #include "game/hand_outcome.h"
 #include "game/scoring.h"
 #include "game/seat_player.h"
-#include "game/voice_ids.h"
 #include "game/wall_dealing.h"
 
 namespace velmora {
@@ -81,9 +80,9 @@ void DrawAndAct(FlowContext& flow, int seat) {
         state.promptState = PromptState::OwnDrawPrompt;
         return;
       }
-      // An engine seat never declines a win.
+      // An engine seat never declines a win; it calls once the hand is over.
       EndHand(flow, seat, kSelfDraw);
-      view.PlayVoice(WinVoice(seat));
+      flow.events.Emit(SeatTileEvent(GameEventKind::WinCall, seat, kNoTile));
       return;
     }
 
@@ -153,7 +152,7 @@ void SeatTurn(FlowContext& flow, int seat) {
   state.promptState = PromptState::NoPrompt;
   if (seat == kUserSeat) WithdrawClaimButtons(flow);
   state.currentSeat = seat;
-  flow.view.ShowWindMarkers();
+  flow.events.Emit(SeatTileEvent(GameEventKind::Turn, seat, kNoTile));
   DrawAndAct(flow, seat);
 }
 

@@ -39,6 +39,8 @@ QString Describe(const GameEvent& e) {
     case GameEventKind::ExhaustiveDraw: return QStringLiteral("流局");
     case GameEventKind::EndHand: return QStringLiteral("本盘结束");
     case GameEventKind::EndMatch: return QStringLiteral("比赛结束");
+    case GameEventKind::Turn:
+    case GameEventKind::WinCall: break;  // never in a hand's log
   }
   return {};
 }

@@ -370,6 +370,9 @@ void CZandorDlg::OpenRecordDatabase(const QString& folder) {
 }
 
 void CZandorDlg::NoteEvent(const GameEvent& event) {
+  // The hand kept for the replay, the review and the database is its log:
+  // the table's cues are not part of it.
+  if (IsTableCue(event.kind)) return;
   if (event.kind == GameEventKind::StartHand) {
     handEvents_.clear();
     // The review of the last hand waits while this one is played.

@@ -54,6 +54,7 @@ nlohmann::ordered_json ReviewedDecisionJson(const ReviewedDecision& d) {
 }
 
 void HandLogStore::Record(const GameEvent& event) {
+  if (IsTableCue(event.kind)) return;  // not part of the hand's log
   switch (event.kind) {
     case GameEventKind::StartMatch:
       newMatch_ = true;
