@@ -5,29 +5,79 @@
 
 namespace velmora {
 
+namespace {
+
+int ClaimVoice(const GameEvent& event) {
+  switch (event.kind) {
+    case GameEventKind::Chow: return ChowVoice(event.seat);
+    case GameEventKind::Pung: return PungVoice(event.seat);
+    default: return KongVoice(event.seat);
+  }
+}
+
+}  // namespace
+
 void TableViewListener::operator()(const GameEvent& event) {
   const int seat = event.seat;
   const bool engine = IsEngineSeat(seat);
   switch (event.kind) {
     case GameEventKind::Turn: view_.ShowWindMarkers(); break;
+    case GameEventKind::Draw: view_.RedrawSeat(seat); break;
     case GameEventKind::Discard:
+      view_.RedrawSeat(seat);
+      if (deferredCall_ != 0) view_.PlayVoice(deferredCall_);
+      deferredCall_ = 0;
       if (engine) view_.PlayVoice(TileVoice(seat, event.tile));
       break;
     case GameEventKind::Chow:
-      if (engine) view_.PlayVoice(ChowVoice(seat));
-      break;
     case GameEventKind::Pung:
-      if (engine) view_.PlayVoice(PungVoice(seat));
-      break;
-    case GameEventKind::OpenKong:
+    case GameEventKind::OpenKong: ShowClaim(event); break;
     case GameEventKind::ConcealedKong:
     case GameEventKind::AddedKong:
-      if (engine) view_.PlayVoice(KongVoice(seat));
+      // An engine seat's own kong shows with its replacement draw.
+      if (engine)
+        view_.PlayVoice(KongVoice(seat));
+      else
+        view_.RedrawSeat(seat);
       break;
     case GameEventKind::WinCall:
       if (engine) view_.PlayVoice(WinVoice(seat));
       break;
     default: break;
+  }
+}
+
+void TableViewListener::ShowClaim(const GameEvent& event) {
+  const int seat = event.seat;
+  if (!IsEngineSeat(seat)) {
+    // The user's chow answers a click on its own hand (or the chow button)
+    // and repaints that hand first; a pung or kong takes the discard first.
+    if (event.kind == GameEventKind::Chow) {
+      view_.RedrawSeat(seat);
+      view_.RedrawSeat(event.target);
+    } else {
+      view_.RedrawSeat(event.target);
+      view_.RedrawSeat(seat);
+    }
+    return;
+  }
+  if (event.kind == GameEventKind::OpenKong) {
+    // Called as the discard is taken; the replacement draw follows.
+    view_.PlayVoice(ClaimVoice(event));
+    view_.RedrawSeat(event.target);
+    view_.RedrawSeat(seat);
+    return;
+  }
+  // An engine chow or pung: a seat two or three places after the discarder
+  // calls as it takes the tile, the next seat once the tile it throws in
+  // exchange is on the table, just before naming it. Either way the
+  // claimant is shown with that discard.
+  if (NextSeat(event.target) == seat) {
+    view_.RedrawSeat(event.target);
+    deferredCall_ = ClaimVoice(event);
+  } else {
+    view_.PlayVoice(ClaimVoice(event));
+    view_.RedrawSeat(event.target);
   }
 }
 

@@ -25,7 +25,11 @@ class TableViewListener {
   void operator()(const GameEvent& event);
 
  private:
+  void ShowClaim(const GameEvent& event);
+
   TableView& view_;
+  // The next seat's call of its chow or pung, sounded with its discard.
+  int deferredCall_ = 0;
 };
 
 }  // namespace velmora

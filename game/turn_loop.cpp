@@ -62,7 +62,6 @@ bool DeclareEngineKong(FlowContext& flow, int seat, TileCode kind) {
 // The draw step, to which a kong returns for the replacement tile.
 void DrawAndAct(FlowContext& flow, int seat) {
   GameState& state = flow.state;
-  TableView& view = flow.view;
   for (;;) {
     SortSeat(state, seat);
     if (state.wallPos >= state.wallCount) {
@@ -71,7 +70,6 @@ void DrawAndAct(FlowContext& flow, int seat) {
     }
     state.seats[seat].hand[13] = state.wallTiles[state.wallPos++];
     flow.events.Emit(SeatTileEvent(GameEventKind::Draw, seat, state.seats[seat].hand[13]));
-    view.RedrawSeat(seat);
 
     if (CompletesWith(flow, seat, kNoTile)) {
       if (seat == kUserSeat) {
@@ -103,8 +101,6 @@ void DrawAndAct(FlowContext& flow, int seat) {
     GameEvent discard = SeatTileEvent(GameEventKind::Discard, seat, choice);
     discard.fromDraw = state.seats[seat].hand[13] == choice;
     PutOnDiscardRow(state, seat, choice);
-    view.RedrawSeat(seat);
-    // Named once the tile lies on the table.
     flow.events.Emit(discard);
     ResolveDiscard(flow, seat);
     return;
