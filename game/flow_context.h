@@ -69,7 +69,7 @@ struct FlowContext {
     // the scoreboard shown at the end of the hand counts it.
     events.Subscribe([this](const GameEvent& event) {
       if (event.kind == GameEventKind::EndHand)
-        lastRecording = RecordHandResult(this->state, this->view, event.seat, event.target, this->statisticsPath);
+        lastRecording = RecordHandResult(this->state, event.seat, event.target, this->statisticsPath);
     });
     // Then the table on screen and its voices.
     events.Subscribe(TableViewListener(view));

@@ -1,5 +1,7 @@
 #include "game/table_view_listener.h"
 
+#include "game/hand_outcome.h"
+#include "game/game_state.h"
 #include "game/seats.h"
 #include "game/voice_ids.h"
 
@@ -21,6 +23,15 @@ void TableViewListener::operator()(const GameEvent& event) {
   const int seat = event.seat;
   const bool engine = IsEngineSeat(seat);
   switch (event.kind) {
+    case GameEventKind::StartHand:
+      deferredCall_ = 0;
+      view_.HideHandResult();
+      for (int s = 0; s < kSeatCount; ++s) view_.ShowSeat(s);
+      view_.ShowWindMarkers();
+      // The rules stay as they are until the match is over.
+      view_.SetRuleControlsEnabled(false);
+      view_.ShowScoreboard();
+      break;
     case GameEventKind::Turn: view_.ShowWindMarkers(); break;
     case GameEventKind::Draw: view_.RedrawSeat(seat); break;
     case GameEventKind::Discard:
@@ -39,6 +50,13 @@ void TableViewListener::operator()(const GameEvent& event) {
         view_.PlayVoice(KongVoice(seat));
       else
         view_.RedrawSeat(seat);
+      break;
+    case GameEventKind::Win: view_.ShowHandResult(seat); break;
+    case GameEventKind::ExhaustiveDraw: view_.ShowHandResult(kExhaustiveDraw); break;
+    case GameEventKind::EndHand:
+      // Heard after the statistics file, so the scoreboard counts this hand.
+      if (event.handNumber == kHandsPerMatch) view_.SetRuleControlsEnabled(true);
+      view_.ShowScoreboard();
       break;
     case GameEventKind::WinCall:
       if (engine) view_.PlayVoice(WinVoice(seat));

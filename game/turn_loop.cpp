@@ -112,9 +112,7 @@ void DrawAndAct(FlowContext& flow, int seat) {
 bool StartHand(FlowContext& flow) {
   if (flow.handInPlay || flow.evaluating) return false;
   GameState& state = flow.state;
-  TableView& view = flow.view;
 
-  view.HideHandResult();
   const uint64_t dealSeed = flow.nextSeed();
   DealWall(state, dealSeed);
   // Nothing of the last hand's questions survives into this one.
@@ -125,9 +123,6 @@ bool StartHand(FlowContext& flow) {
   flow.offeredButtons = 0;
   flow.lastHand.reset();
 
-  for (int seat = 0; seat < kSeatCount; ++seat) view.ShowSeat(seat);
-  view.ShowWindMarkers();
-  view.SetRuleControlsEnabled(false);
   AdvanceMatch(state);
   if (state.handNumber == 1) {
     GameEvent match;
@@ -135,9 +130,10 @@ bool StartHand(FlowContext& flow) {
     match.rules = state.rules;
     flow.events.Emit(match);
   }
+  // The table shows the deal (table_view_listener.h); Start is the user's
+  // button, not part of the hand, and stays with the command.
   flow.events.Emit(StartHandEvent(state, dealSeed));
-  view.ShowScoreboard();
-  view.SetStartEnabled(false);
+  flow.view.SetStartEnabled(false);
   flow.handInPlay = true;
   SeatTurn(flow, state.dealer);
   return true;
