@@ -8,9 +8,11 @@
 // fact about a hand is known to only one of them.
 // The names follow the mjai vocabulary that hand logs are written in.
 //
-// An event carries every figure it speaks of; a listener never needs to
-// look at the GameState, which may already have moved on (a win is
-// reported after scoring, a claim before its claimant discards).
+// An event carries every figure it speaks of; the log, the replay and the
+// review never look at the GameState, which may already have moved on (a
+// win is reported after scoring, a claim before its claimant's discard is
+// reported). The table view does paint the GameState, so each event is
+// emitted once the state shows it.
 #pragma once
 
 #include <array>

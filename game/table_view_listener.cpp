@@ -1,7 +1,7 @@
 #include "game/table_view_listener.h"
 
-#include "game/hand_outcome.h"
 #include "game/game_state.h"
+#include "game/hand_outcome.h"
 #include "game/seats.h"
 #include "game/voice_ids.h"
 
@@ -65,6 +65,7 @@ void TableViewListener::operator()(const GameEvent& event) {
   }
 }
 
+// The order of the repaints and calls is the window's as it has always been.
 void TableViewListener::ShowClaim(const GameEvent& event) {
   const int seat = event.seat;
   if (!IsEngineSeat(seat)) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "game/headless_play.h"
+#include "game/table_view_listener.h"
+#include "game/voice_ids.h"
 #include "tests/game/flow_table.h"
 
 namespace velmora {
@@ -75,14 +77,59 @@ RuleSettings MatchRules(const SeededMatch& match) {
   return rules;
 }
 
+// The operations the flow calls itself: they answer the user's question.
+bool IsQuestionCall(const std::string& call) {
+  for (const char* name : {"ShowClaimButtons(", "HideClaimButtons(", "SetStartEnabled(", "SetSuggestionText(",
+                           "ResetSuggestionLine("})
+    if (call.starts_with(name)) return true;
+  return false;
+}
+
 TEST(TableViewFromStream, SeededMatchesDriveTheTableAsTheyAlwaysDid) {
-  // The figures were taken when the turn loop still called every operation
-  // itself, before the table view listened to the stream.
   for (const SeededMatch& match : kMatches) {
+    SCOPED_TRACE("seed " + std::to_string(match.seed));
     const PlayedMatch played = PlayMatch(match.seed, MatchRules(match));
-    EXPECT_EQ(played.calls.size(), match.calls) << "seed " << match.seed;
-    EXPECT_EQ(Digest(played.calls), match.digest) << "seed " << match.seed;
+    // The figures were taken when the turn loop still called every
+    // operation itself, before the table view listened to the stream.
+    EXPECT_EQ(played.calls.size(), match.calls);
+    EXPECT_EQ(Digest(played.calls), match.digest);
+
+    // A listener given only the events repeats every other operation, in
+    // the same order: nothing the table shows about the hand comes from
+    // anywhere else.
+    RecordingTableView alone;
+    TableViewListener listener(alone);
+    for (const GameEvent& event : played.events) listener(event);
+    std::vector<std::string> aboutTheHand;
+    for (const std::string& call : played.calls)
+      if (!IsQuestionCall(call)) aboutTheHand.push_back(call);
+    EXPECT_LT(aboutTheHand.size(), played.calls.size());
+    EXPECT_EQ(alone.Calls(), aboutTheHand);
   }
+}
+
+// Who calls a claim when: the seat two or three places after the discarder
+// calls as it takes the tile, the next seat after both seats are redrawn,
+// just before naming the tile it throws in exchange.
+TEST(TableViewFromStream, AnEngineSeatCallsItsClaimWhereTheWindowAlwaysDid) {
+  RecordingTableView view;
+  TableViewListener listener(view);
+  const TileCode fiveDots = 5, sixDots = 6, sevenDots = 7, redDragon = kRedDragon;
+  listener(ClaimEvent(GameEventKind::Pung, kNorthSeat, kSouthSeat, fiveDots, fiveDots, fiveDots));
+  listener(SeatTileEvent(GameEventKind::Discard, kNorthSeat, redDragon));
+  listener(ClaimEvent(GameEventKind::Chow, kSouthSeat, kEastSeat, fiveDots, sixDots, sevenDots));
+  listener(SeatTileEvent(GameEventKind::Discard, kSouthSeat, redDragon));
+  const std::vector<std::string> expected = {
+      "PlayVoice(" + std::to_string(PungVoice(kNorthSeat)) + ")",
+      "RedrawSeat(1)",
+      "RedrawSeat(3)",
+      "PlayVoice(" + std::to_string(TileVoice(kNorthSeat, redDragon)) + ")",
+      "RedrawSeat(0)",
+      "RedrawSeat(1)",
+      "PlayVoice(" + std::to_string(ChowVoice(kSouthSeat)) + ")",
+      "PlayVoice(" + std::to_string(TileVoice(kSouthSeat, redDragon)) + ")",
+  };
+  EXPECT_EQ(view.Calls(), expected);
 }
 
 }  // namespace
