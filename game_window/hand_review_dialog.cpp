@@ -145,8 +145,9 @@ void HandReviewDialog::SetReview(const records::ReviewResult& review) {
     const records::ReviewedDecision& d = rows_[row];
     // A claim or a win on a discard names the discard; passing a win costs
     // at least the loss shown.
-    const QString played =
-        Move(d.played) + (d.claimedTile != kNoTile ? QStringLiteral(" (对") + Tile(d.claimedTile) + ")" : QString());
+    const bool passedWin = d.kind == records::ReviewedKind::Win && d.played == "pass";
+    const QString played = (passedWin ? QStringLiteral("不胡") : Move(d.played)) +
+                           (d.claimedTile != kNoTile ? QStringLiteral(" (对") + Tile(d.claimedTile) + ")" : QString());
     const QStringList cells = {(d.lossIsLowerBound ? QStringLiteral("≥") : QString()) +
                                    QString::asprintf("%+.1f%%", d.loss * 100),
                                QString::number(d.turn),
