@@ -27,10 +27,9 @@ struct DecisionPoint {
   GameState state;  // what the table held when the seat decided
   // Claims and wins on a discard: whose discard.
   int discarder = -1;
-  // Claims: what the seat could do (chow bits, kPungOption), and whether it
-  // held three of the discard (a kong on offer).
+  // Claims: what the seat could do (chow bits, kPungOption; holding three
+  // of the discard, it could kong it too).
   int32_t options = 0;
-  bool kongOption = false;
   ClaimChoice playedClaim = ClaimChoice::None;
   bool tookWin = false;  // wins: taken
   // Passed wins: the decision judged at the same moment on the same rows

@@ -223,7 +223,6 @@ ReviewResult ReviewLog(const std::vector<LoggedEvent>& events, const HandShapeTa
         DecisionPoint& point = points[at];
         point.discarder = event.seat;
         point.options = claimOptions;
-        point.kongOption = CopiesInHand(state, seat, event.tile) == 3;
         point.playedClaim = IsClaimBy(next, seat) ? PlayedClaim(next, event.tile) : ClaimChoice::None;
         point.decision.claimedTile = event.tile;
         point.decision.played = ClaimName(point.playedClaim, event.tile);
