@@ -6,6 +6,7 @@
 // aim is at most 5 s a hand.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <vector>
 
 #include "engine/table_generator.h"
@@ -60,12 +61,19 @@ void BM_ReviewHand(benchmark::State& state) {
   WorkerBlocks blocks(options.samplesPerWorker);
   DiscardEvaluator evaluator(Tables(), blocks, &pool);
   int decisions = 0;
+  double cpuSeconds = 0;
   for (auto _ : state) {
+    const std::clock_t start = std::clock();
     const ReviewResult review = ReviewLog(events, Tables(), evaluator, options);
+    cpuSeconds += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     decisions = static_cast<int>(review.decisions.size());
     benchmark::DoNotOptimize(review.summary.totalLoss);
   }
   state.counters["decisions"] = decisions;
+  // Processor time of every thread: on a machine shared with other work
+  // the wall clock of two pinned cores says little, while this divided by
+  // two is what two cores of its own would take (the passes keep both busy).
+  state.counters["cpu_seconds"] = cpuSeconds / static_cast<double>(state.iterations());
   state.counters["seconds_per_decision"] =
       benchmark::Counter(static_cast<double>(decisions) * static_cast<double>(state.iterations()),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
