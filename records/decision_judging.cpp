@@ -28,15 +28,10 @@ bool Holds(const std::vector<TileCode>& kinds, TileCode kind) {
   return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
 
-// Whether claim choice `a` (figures A) is clearly better than `b` (figures
-// B) by the thresholds of the level's claim rule (ChooseNextSeatClaim,
-// ChooseFarClaim): a claim beats passing when it makes the hand ready, or
-// reaches `ratio` times a ready hand's value, or costs `gain` less; passing
-// beats a claim by the same margins the other way. Two claims compare as
-// two discards do: ready values, then costs, within the discard band's
-// tolerance.
-bool ClearlyBetter(ClaimChoice a, const HandJudgement& A, ClaimChoice b, const HandJudgement& B,
-                   const EngineLevel& level, bool nextSeat) {
+}  // namespace
+
+bool ClaimClearlyBetter(ClaimChoice a, const HandJudgement& A, ClaimChoice b, const HandJudgement& B,
+                        const EngineLevel& level, bool nextSeat) {
   const double ratio = level.readyClaimRatioPermyriad / 10000.0;
   const double gain = (nextSeat ? level.nextSeatGainPermyriad : level.pungGainPermyriad) / 10000.0;
   const double tolerance = level.DiscardTolerance();
@@ -58,8 +53,6 @@ bool ClearlyBetter(ClaimChoice a, const HandJudgement& A, ClaimChoice b, const H
   if (A.readyValue > 0 || B.readyValue > 0) return A.readyValue > 0 && !(B.readyValue > (1 - tolerance) * A.readyValue);
   return std::isfinite(A.cost) && B.cost >= (1 + tolerance) * A.cost;
 }
-
-}  // namespace
 
 std::string ClaimName(ClaimChoice choice, TileCode t) {
   switch (choice) {
@@ -179,7 +172,7 @@ void JudgeClaim(DecisionPoint& point, DiscardEvaluator& evaluator, int seat, uin
   d.costPlayed = playedFigures.cost;
   d.costEngine = engineFigures.cost;
   d.loss = LossOf(d.agrees, playedFigures.cost, engineFigures.cost);
-  d.withinBand = d.agrees || !ClearlyBetter(engine, engineFigures, played, playedFigures, level, nextSeat);
+  d.withinBand = d.agrees || !ClaimClearlyBetter(engine, engineFigures, played, playedFigures, level, nextSeat);
 }
 
 void JudgeWin(DecisionPoint& point, const ReviewedDecision* after, DiscardEvaluator& evaluator, int seat,

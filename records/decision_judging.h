@@ -50,6 +50,17 @@ void JudgeClaim(DecisionPoint& point, DiscardEvaluator& evaluator, int seat, uin
 void JudgeWin(DecisionPoint& point, const ReviewedDecision* after, DiscardEvaluator& evaluator, int seat,
               uint64_t seed);
 
+// Whether claim choice `a` (figures A) is clearly better than `b` (figures
+// B) by the thresholds of the level's claim rule (ChooseNextSeatClaim,
+// ChooseFarClaim): a claim beats passing when it makes the hand ready, or
+// reaches the level's ratio (2x) of a ready hand's value, or costs its gain
+// (11 % for the next seat, 7 % for the others) less; passing beats a claim
+// by the same margins the other way. Two claims compare as two discards
+// do: ready values, then costs, within the discard band's tolerance. A
+// played claim lies in the band unless the engine's is clearly better.
+bool ClaimClearlyBetter(ClaimChoice a, const HandJudgement& A, ClaimChoice b, const HandJudgement& B,
+                        const EngineLevel& level, bool nextSeat);
+
 // The name of a claim choice on discard t: "pass", "pung", "kong", "chow 3-4-5p".
 std::string ClaimName(ClaimChoice choice, TileCode t);
 

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "records/decision_judging.h"
 #include "records/hand_log_store.h"
 #include "records/hand_review.h"
 #include "records/mjai_log.h"
@@ -212,6 +214,39 @@ TEST_F(HandReview, AClaimRowHasTheFiguresOfTheEnginesClaimDecision) {
   EXPECT_TRUE(kong.agrees && kong.withinBand);
   EXPECT_TRUE(std::isfinite(kong.costEngine));
   EXPECT_EQ(kong.costPlayed, kong.costEngine);
+}
+
+// The claim band at the standard level: a claim must gain 11 % (the next
+// seat) or 7 % (the others) in cost, or double a ready value, or make the
+// hand ready, to be clearly better than passing, and passing must do as
+// much the other way; two claims differ clearly only beyond the discard
+// band's 1.8 %.
+TEST(ClaimBand, ClearlyBetterOnlyBeyondTheLevelsThresholds) {
+  constexpr ClaimChoice kPass = ClaimChoice::None, kPung = ClaimChoice::Pung, kChow = ClaimChoice::ChowBelow;
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* name;
+    ClaimChoice a;
+    HandJudgement A;
+    ClaimChoice b;
+    HandJudgement B;
+    bool nextSeat, expected;
+  } cases[] = {
+      {"next seat's pung 12 % cheaper", kPung, {88, 0}, kPass, {100, 0}, true, true},
+      {"next seat's pung 10 % cheaper", kPung, {90, 0}, kPass, {100, 0}, true, false},
+      {"a far pung 8 % cheaper", kPung, {92, 0}, kPass, {100, 0}, false, true},
+      {"passing 12 % cheaper than a chow", kPass, {88, 0}, kChow, {100, 0}, true, true},
+      {"passing 10 % cheaper than a chow", kPass, {90, 0}, kChow, {100, 0}, true, false},
+      {"a claim that makes the hand ready", kPung, {40, 3}, kPass, {30, 0}, false, true},
+      {"passing, ready, against a claim that is not", kPass, {30, 2}, kPung, {20, 0}, false, true},
+      {"a claim doubling the ready value", kChow, {20, 4}, kPass, {30, 2}, true, true},
+      {"a claim raising it by half", kChow, {20, 3}, kPass, {30, 2}, true, false},
+      {"one chow 2 % cheaper than another", kChow, {98, 0}, ClaimChoice::ChowAbove, {100, 0}, true, true},
+      {"one chow 1 % cheaper than another", kChow, {99, 0}, ClaimChoice::ChowAbove, {100, 0}, true, false},
+      {"neither ever wins", kPung, {inf, 0}, kPass, {inf, 0}, false, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ClaimClearlyBetter(c.a, c.A, c.b, c.B, kStandardEngineLevel, c.nextSeat), c.expected) << c.name;
 }
 
 }  // namespace
