@@ -2,6 +2,7 @@
 
 #include "game/claim_resolution.h"
 #include "game/hand_outcome.h"
+#include "game/own_kongs.h"
 #include "game/scoring.h"
 #include "game/seat_player.h"
 #include "game/wall_dealing.h"
@@ -9,22 +10,6 @@
 namespace velmora {
 
 namespace {
-
-// The kind the user may kong after a draw: the smallest kind held four times,
-// overridden by the last exposed pung whose fourth tile is in hand.
-TileCode UserKongCandidate(const GameState& state) {
-  const SeatRecord& user = state.seats[kUserSeat];
-  const TileCounts counts = SeatCounts(state, kUserSeat);
-  TileCode candidate = kNoTile;
-  for (TileCode k = 1; k <= kKindCount && candidate == kNoTile; ++k)
-    if (counts[k] == kCopiesPerKind) candidate = k;
-  for (int m = 0; m < user.meldCount; ++m) {
-    const MeldRecord& meld = user.melds[m];
-    // A kong record has no copy left in hand, so only a pung can match.
-    if (meld[0] == meld[1] && counts[meld[0]] > 0) candidate = meld[0];
-  }
-  return candidate;
-}
 
 // The seat player's choice for a seat holding fourteen tiles. A seat
 // holding nothing but wild tiles has no candidate a player would name; it
@@ -41,6 +26,7 @@ TileCode ChooseSeatDiscard(FlowContext& flow, int seat) {
 // added to an exposed pung, or four concealed. True when it did.
 bool DeclareEngineKong(FlowContext& flow, int seat, TileCode kind) {
   GameState& state = flow.state;
+  if (!CanDeclareKong(state, seat, kind)) return false;
   SeatRecord& record = state.seats[seat];
   for (MeldRecord& meld : record.melds) {
     if (meld[0] != kNoTile && meld[0] == meld[1] && meld[2] == kind && meld[3] == kNoTile) {
@@ -50,13 +36,10 @@ bool DeclareEngineKong(FlowContext& flow, int seat, TileCode kind) {
       return true;
     }
   }
-  if (CopiesInHand(state, seat, kind) == kCopiesPerKind && record.meldCount < 4) {
-    AddMeld(state, seat, {kind, kind, kind, kind});
-    ClearEveryTile(record.hand, kind);
-    flow.events.Emit(ClaimEvent(GameEventKind::ConcealedKong, seat, -1, kind, kind, kind, kind));
-    return true;
-  }
-  return false;
+  AddMeld(state, seat, {kind, kind, kind, kind});
+  ClearEveryTile(record.hand, kind);
+  flow.events.Emit(ClaimEvent(GameEventKind::ConcealedKong, seat, -1, kind, kind, kind, kind));
+  return true;
 }
 
 // The draw step, to which a kong returns for the replacement tile.
