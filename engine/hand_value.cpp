@@ -123,11 +123,83 @@ HandValueResult HandValueEvaluator::HandValue(TileCode discard, const PlayoutRul
   } else {
     for (int b = 0; b < blocks; ++b) play(b);
   }
-  for (int64_t s : sums) result.stepsSum += s;
-  const double mean = static_cast<double>(result.stepsSum) / rows;
+  int64_t stepsSum = 0;
+  for (int64_t s : sums) stepsSum += s;
+  return ValueOfSum(stepsSum);
+}
+
+HandValueResult HandValueEvaluator::ValueOfSum(int64_t stepsSum) const {
+  HandValueResult result;
+  result.stepsSum = stepsSum;
+  const double mean = static_cast<double>(result.stepsSum) / rows_;
   result.value = 100.0 - std::min(100.0, 2.0 * mean);
   result.line = FormatValueLine(result.value);
   return result;
+}
+
+std::vector<HandValueResult> HandValueEvaluator::HandValues(const std::vector<TileCode>& discards,
+                                                            const PlayoutRules& rules, uint8_t* const* rowSteps,
+                                                            WorkerPool* pool,
+                                                            const WorkerPool::WaitCallback& wait) {
+  std::vector<HandValueResult> results(discards.size());
+  // The hands that play, their groups' shapes worked out once for all rows.
+  std::vector<PlayoutHand> hands;
+  std::vector<size_t> playing;
+  for (size_t i = 0; i < discards.size(); ++i) {
+    PrepareEvaluation(discards[i]);
+    if (const int live = WinningTileCount(); live > 0) {
+      results[i].ready = true;
+      results[i].winningTiles = live;
+      results[i].line = FormatReadyLine(live);
+      continue;
+    }
+    PlayoutHand hand = PlayoutHand::FromCounts(engineHand_, rules.wild);
+    hand.Refresh(tables_, rules.wild);
+    hands.push_back(hand);
+    playing.push_back(i);
+  }
+  if (hands.empty()) return results;
+  // The unseen list does not depend on the discard: the last preparation's
+  // serves every hand.
+  const int n = static_cast<int>(hands.size());
+  const int rows = rows_;
+  const int blocks = BlockCount();
+  std::vector<int64_t> sums(static_cast<size_t>(blocks) * n, 0);
+  auto play = [&](int b) {
+    const int first = b * kHandValueBlockRows;
+    const int count = std::min(kHandValueBlockRows, rows - first);
+    PlayoutContext context(tables_, rules);
+    context.depthLimit = unseenCount_ - 4;
+    RowDealer dealer;
+    // Summed apart and stored once: the blocks' sums share cache lines, and
+    // two workers writing them row by row would pass the lines back and forth.
+    std::vector<int64_t> blockSums(static_cast<size_t>(n), 0);
+    for (int r = first; r < first + count; ++r) {
+      dealer.Start(unseen_, unseenCount_, seed_, static_cast<uint64_t>(r));
+      context.UseDealer(dealer);
+      for (int h = 0; h < n; ++h) {
+        context.bestSteps = kTrainStepBudget;
+        PlayoutFresh<PlayoutVariant::HandValue>(context, hands[h], 0);
+        blockSums[h] += context.bestSteps;
+        if (rowSteps && rowSteps[playing[h]]) rowSteps[playing[h]][r] = static_cast<uint8_t>(context.bestSteps);
+      }
+    }
+    std::copy(blockSums.begin(), blockSums.end(), sums.begin() + static_cast<ptrdiff_t>(b) * n);
+  };
+  const WorkerPool::WaitCallback blockWait = [&](int finished, int) {
+    if (wait) wait(finished * n, blocks * n);
+  };
+  if (pool) {
+    pool->Run(blocks, play, blockWait);
+  } else {
+    for (int b = 0; b < blocks; ++b) play(b);
+  }
+  for (int h = 0; h < n; ++h) {
+    int64_t stepsSum = 0;
+    for (int b = 0; b < blocks; ++b) stepsSum += sums[static_cast<size_t>(b) * n + h];
+    results[playing[h]] = ValueOfSum(stepsSum);
+  }
+  return results;
 }
 
 }  // namespace velmora

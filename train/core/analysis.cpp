@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/playout.h"
-#include "train/core/compute.h"
 
 namespace velmora::train {
 namespace {
@@ -72,48 +71,40 @@ Analysis AnalyseDiscards(const TrainingPosition& position, bool chowAllowed, boo
     for (const UsefulTile& u : d.useful) d.usefulLive += u.live;
     analysis.discards.push_back(std::move(d));
   }
+  // Every discard on one pass over the rows (each row dealt once for all of
+  // them), with the rows' steps kept aside for the intervals and the paired
+  // tests. The lines are the compute command's: the same rows for the seed,
+  // the same playouts, the same formatting.
+  PlayoutRules rules;
+  rules.chowAllowed = chowAllowed;
+  rules.discardWinAllowed = discardWinAllowed;
   evaluator.SetPosition(position.hand, position.deadTiles);
-  int playing = 0;
-  for (const DiscardAnalysis& d : analysis.discards) {
-    evaluator.PrepareEvaluation(d.tile);
-    if (!evaluator.ReadyTest()) ++playing;
-  }
-
-  // Each discard's line comes from the compute command itself, with the
-  // rows' steps kept aside for the intervals and the paired tests.
+  evaluator.FillSampleRows(seed);
   const int rows = analysis.rows;
-  const int blocks = evaluator.BlockCount();
-  std::vector<int> steps(rows);
-  std::vector<std::vector<uint8_t>> rowSteps(analysis.discards.size());
-  int played = 0;
+  std::vector<TileCode> tiles;
+  for (const DiscardAnalysis& d : analysis.discards) tiles.push_back(d.tile);
+  std::vector<std::vector<uint8_t>> rowSteps(analysis.discards.size(), std::vector<uint8_t>(rows));
+  std::vector<uint8_t*> stepsOut;
+  for (std::vector<uint8_t>& s : rowSteps) stepsOut.push_back(s.data());
+  const std::vector<HandValueResult> results = evaluator.HandValues(tiles, rules, stepsOut.data(), pool, wait);
+  const int length = evaluator.unseenCount();
   for (size_t i = 0; i < analysis.discards.size(); ++i) {
     DiscardAnalysis& d = analysis.discards[i];
-    TrainingPosition one = position;
-    one.firstDiscard = d.tile;
-    one.secondDiscard = 0;
-    const WorkerPool::WaitCallback discardWait = [&](int finished, int) {
-      if (wait) wait(played * blocks + finished, playing * blocks);
-    };
-    evaluator.RecordRowSteps(steps.data());
-    const ComputeResult result =
-        Compute(one, chowAllowed, discardWinAllowed, seed, evaluator, pool, discardWait);
-    evaluator.RecordRowSteps(nullptr);
-    d.line = result.firstLine;
-    d.ready = result.first.ready;
+    const HandValueResult& result = results[i];
+    d.line = result.line;
+    d.ready = result.ready;
     if (d.ready) {
-      d.value = result.first.winningTiles;
+      d.value = result.winningTiles;
+      rowSteps[i].clear();
       continue;
     }
-    ++played;
-    d.value = result.first.value;
-    rowSteps[i].assign(steps.begin(), steps.end());
+    d.value = result.value;
     const std::vector<uint8_t>& s = rowSteps[i];
     const Spread spread = SpreadOf(rows, [&](int r) { return static_cast<double>(s[r]); });
     d.meanSteps = spread.mean;
     d.ci95 = kValuePerStep * spread.halfWidth;
     // Wins by each position of the row: BestSteps counts the row's tiles
     // seen up to the winning one; the step budget means no win.
-    const int length = evaluator.unseenCount();
     std::vector<int> wins(length + 1, 0);
     for (int r = 0; r < rows; ++r)
       if (s[r] < kTrainStepBudget && s[r] <= length) ++wins[s[r]];
