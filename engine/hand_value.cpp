@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "completion.h"
+#include "playout_all_discards.h"
 
 namespace velmora {
 
@@ -165,23 +166,47 @@ std::vector<HandValueResult> HandValueEvaluator::HandValues(const std::vector<Ti
   const int rows = rows_;
   const int blocks = BlockCount();
   std::vector<int64_t> sums(static_cast<size_t>(blocks) * n, 0);
+  // Without a wild tile every discard is a lane of one search of the whole
+  // hand's lines (see playout_all_discards.h).
+  bool lanes = rules.wild == kNoTile && n <= kMaxDiscardLanes;
+  TileCounts thrown{};
+  for (size_t i : playing) lanes = lanes && ++thrown[discards[i]] == 1;  // a kind twice is one lane
+  PlayoutHand whole = PlayoutHand::FromCounts(hand_, rules.wild);
+  whole.meldWord = 0;
+  whole.Refresh(tables_, rules.wild);
+  std::vector<TileCode> kinds;
+  for (size_t i : playing) kinds.push_back(discards[i]);
   auto play = [&](int b) {
     const int first = b * kHandValueBlockRows;
     const int count = std::min(kHandValueBlockRows, rows - first);
     PlayoutContext context(tables_, rules);
     context.depthLimit = unseenCount_ - 4;
+    AllDiscardsSearch search(tables_, rules);
+    search.depthLimit = unseenCount_ - 4;
+    if (lanes) search.SetLanes(kinds.data(), n);
     RowDealer dealer;
     // Summed apart and stored once: the blocks' sums share cache lines, and
     // two workers writing them row by row would pass the lines back and forth.
     std::vector<int64_t> blockSums(static_cast<size_t>(n), 0);
     for (int r = first; r < first + count; ++r) {
       dealer.Start(unseen_, unseenCount_, seed_, static_cast<uint64_t>(r));
-      context.UseDealer(dealer);
+      if (lanes) {
+        search.UseDealer(dealer);
+        PlayAllDiscards(search, whole);
+      } else {
+        context.UseDealer(dealer);
+      }
       for (int h = 0; h < n; ++h) {
-        context.bestSteps = kTrainStepBudget;
-        PlayoutFresh<PlayoutVariant::HandValue>(context, hands[h], 0);
-        blockSums[h] += context.bestSteps;
-        if (rowSteps && rowSteps[playing[h]]) rowSteps[playing[h]][r] = static_cast<uint8_t>(context.bestSteps);
+        int steps;
+        if (lanes) {
+          steps = search.bestSteps[h];
+        } else {
+          context.bestSteps = kTrainStepBudget;
+          PlayoutFresh<PlayoutVariant::HandValue>(context, hands[h], 0);
+          steps = context.bestSteps;
+        }
+        blockSums[h] += steps;
+        if (rowSteps && rowSteps[playing[h]]) rowSteps[playing[h]][r] = static_cast<uint8_t>(steps);
       }
     }
     std::copy(blockSums.begin(), blockSums.end(), sums.begin() + static_cast<ptrdiff_t>(b) * n);

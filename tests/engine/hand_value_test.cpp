@@ -151,10 +151,11 @@ TEST_F(HandValueTest, CuttingAndDealingOnDemandChangeNoRow) {
   }
 }
 
-// HandValues plays every discard on one pass over the rows; each discard's
-// figures and rows are exactly those of HandValue for it alone, on random
-// hands (some with dead tiles, some ready after a discard), with and
-// without chows and wins on a discard, on one thread or three.
+// HandValues plays every discard in one search a row (each discard a lane
+// of the whole hand's lines); each discard's figures and rows are exactly
+// those of HandValue for it alone, on random hands (some with dead tiles,
+// some ready after a discard, one of fourteen kinds), with and without
+// chows and wins on a discard, on one thread or three.
 TEST_F(HandValueTest, AllDiscardsInOnePassGiveEachDiscardsOwnFigures) {
   constexpr int kRows = 6000;  // two blocks, the second short
   Random random(2024);
@@ -170,6 +171,7 @@ TEST_F(HandValueTest, AllDiscardsInOnePassGiveEachDiscardsOwnFigures) {
     for (int i = 0; i < 14; ++i) ++hand[wall[i]];
     for (int i = 0; i < trial % 4; ++i) ++dead[wall[14 + i]];
     if (trial == 3) hand = Counts("123m456m789m55s234p");  // ready after 2p, 3p or 4p is thrown
+    if (trial == 5) hand = Counts("159m159p19sESWNCF");    // fourteen kinds: every lane in use
     PlayoutRules rules;
     rules.chowAllowed = trial % 2 == 0;
     rules.discardWinAllowed = trial % 3 != 1;
