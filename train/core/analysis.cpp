@@ -54,23 +54,37 @@ Analysis AnalyseDiscards(const TrainingPosition& position, bool chowAllowed, boo
   analysis.hand = position.hand;
   analysis.rows = evaluator.rowCount();
 
-  // The figures of the steps to ready first: they need no playout, and they
-  // tell the progress how many discards will play their rows.
   for (TileCode k = 1; k <= kKindCount; ++k) {
     if (position.hand[k] == 0) continue;
     DiscardAnalysis d;
     d.tile = k;
-    TileCounts rest = position.hand;
-    rest[0] = 0;
-    --rest[k];
-    d.stepsToReady = StepsToReady(rest, kNoTile);
-    std::array<int8_t, 35> unavailable{};
-    for (TileCode u = 1; u <= kKindCount; ++u) unavailable[u] = static_cast<int8_t>(position.deadTiles[u]);
-    ++unavailable[k];  // the copy just thrown
-    d.useful = UsefulTiles(rest, kNoTile, unavailable);
-    for (const UsefulTile& u : d.useful) d.usefulLive += u.live;
     analysis.discards.push_back(std::move(d));
   }
+  // The figures of the steps to ready need no playout. The first call builds
+  // their tables (about 0.17 s on one core), so with a pool they are worked
+  // out on the calling thread while the workers play, at its first wake-up
+  // (the pool's calling thread only waits); without one, or when the rows
+  // are done before it wakes, afterwards.
+  bool stepsDone = false;
+  auto steps = [&] {
+    if (stepsDone) return;
+    stepsDone = true;
+    for (DiscardAnalysis& d : analysis.discards) {
+      TileCounts rest = position.hand;
+      rest[0] = 0;
+      --rest[d.tile];
+      d.stepsToReady = StepsToReady(rest, kNoTile);
+      std::array<int8_t, 35> unavailable{};
+      for (TileCode u = 1; u <= kKindCount; ++u) unavailable[u] = static_cast<int8_t>(position.deadTiles[u]);
+      ++unavailable[d.tile];  // the copy just thrown
+      d.useful = UsefulTiles(rest, kNoTile, unavailable);
+      for (const UsefulTile& u : d.useful) d.usefulLive += u.live;
+    }
+  };
+  const WorkerPool::WaitCallback playWait = [&](int finished, int total) {
+    steps();
+    if (wait) wait(finished, total);
+  };
   // Every discard on one pass over the rows (each row dealt once for all of
   // them), with the rows' steps kept aside for the intervals and the paired
   // tests. The lines are the compute command's: the same rows for the seed,
@@ -86,7 +100,8 @@ Analysis AnalyseDiscards(const TrainingPosition& position, bool chowAllowed, boo
   std::vector<std::vector<uint8_t>> rowSteps(analysis.discards.size(), std::vector<uint8_t>(rows));
   std::vector<uint8_t*> stepsOut;
   for (std::vector<uint8_t>& s : rowSteps) stepsOut.push_back(s.data());
-  const std::vector<HandValueResult> results = evaluator.HandValues(tiles, rules, stepsOut.data(), pool, wait);
+  const std::vector<HandValueResult> results = evaluator.HandValues(tiles, rules, stepsOut.data(), pool, playWait);
+  steps();
   const int length = evaluator.unseenCount();
   for (size_t i = 0; i < analysis.discards.size(); ++i) {
     DiscardAnalysis& d = analysis.discards[i];
