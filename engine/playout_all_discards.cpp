@@ -140,33 +140,30 @@ void PlayLanes(LaneRow& row, AllDiscardsLine a, int d, uint32_t alive) {
       const TileCode t = s[p];
       const KindSlot& ts = slots[t];
 
-      // Wins on the discard: only a lane short by one tile can make one. A
-      // lane of another group than t's sees the whole hand's group of t
-      // with t added, looked up once for all of them.
+      // Wins on the discard: only a lane short by one tile can make one. The
+      // lanes of t's group look up their own group with t. The others see
+      // the whole hand's group of t with t added, looked up once for all of
+      // them; when t leaves that group's shape as it was, their hands are
+      // no nearer than at the draw, where none was complete.
       uint32_t won = 0;
       const uint32_t ready = alive & Mask(_mm_cmpeq_epi8(missing, one));
-      if (ready) {
-        bool otherGroupsLooked = false;
-        uint64_t withT = 0;
-        for (uint32_t m = ready; m; m &= m - 1) {
-          const int x = __builtin_ctz(m);
-          const KindSlot& xs = slots[c.kind[x]];
-          bool wins;
-          if (xs.group == ts.group) {
-            const uint8_t byte = PlayoutHand::GroupByte(tables, ts, a.hand.high - xs.high + ts.high,
-                                                        a.hand.rest - xs.rest + ts.rest);
-            wins = a.hand.Completes(PlayoutHand::WithShape(a.hand.shapes, ts.group, byte));
-          } else {
-            if (!otherGroupsLooked) {
-              withT = PlayoutHand::WithShape(
-                  a.hand.shapes, ts.group,
-                  PlayoutHand::GroupByte(tables, ts, a.hand.high + ts.high, a.hand.rest + ts.rest));
-              otherGroupsLooked = true;
-            }
-            wins = a.hand.Completes(PlayoutHand::WithShape(withT, xs.group, a.laneByte[x]));
+      for (uint32_t m = ready & row.inGroup[ts.group]; m; m &= m - 1) {
+        const int x = __builtin_ctz(m);
+        const KindSlot& xs = slots[c.kind[x]];
+        const uint8_t byte =
+            PlayoutHand::GroupByte(tables, ts, a.hand.high - xs.high + ts.high, a.hand.rest - xs.rest + ts.rest);
+        won |= static_cast<uint32_t>(a.hand.Completes(PlayoutHand::WithShape(a.hand.shapes, ts.group, byte))) << x;
+      }
+      if (const uint32_t others = ready & ~row.inGroup[ts.group]) {
+        const uint64_t withT = PlayoutHand::WithShape(
+            a.hand.shapes, ts.group, PlayoutHand::GroupByte(tables, ts, a.hand.high + ts.high, a.hand.rest + ts.rest));
+        if (withT != a.hand.shapes)
+          for (uint32_t m = others; m; m &= m - 1) {
+            const int x = __builtin_ctz(m);
+            won |= static_cast<uint32_t>(a.hand.Completes(
+                       PlayoutHand::WithShape(withT, slots[c.kind[x]].group, a.laneByte[x])))
+                   << x;
           }
-          if (wins) won |= 1u << x;
-        }
       }
       uint32_t claimers = alive;
       if (won) {
