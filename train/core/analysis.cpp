@@ -21,14 +21,18 @@ struct Spread {
   double halfWidth = 0;  // of the mean's 95 % interval
 };
 
+// Of integer terms (steps, or differences of steps), summed as integers:
+// the sums stay far below 2^53, so they are the very numbers a sum of
+// doubles would give, only without a conversion per row.
 template <typename Term>
 Spread SpreadOf(int rows, Term term) {
-  double sum = 0, squares = 0;
+  int64_t sumOfTerms = 0, sumOfSquares = 0;
   for (int r = 0; r < rows; ++r) {
-    const double x = term(r);
-    sum += x;
-    squares += x * x;
+    const int64_t x = term(r);
+    sumOfTerms += x;
+    sumOfSquares += x * x;
   }
+  const double sum = static_cast<double>(sumOfTerms), squares = static_cast<double>(sumOfSquares);
   Spread spread;
   spread.mean = sum / rows;
   if (rows > 1) {
@@ -115,7 +119,7 @@ Analysis AnalyseDiscards(const TrainingPosition& position, bool chowAllowed, boo
     }
     d.value = result.value;
     const std::vector<uint8_t>& s = rowSteps[i];
-    const Spread spread = SpreadOf(rows, [&](int r) { return static_cast<double>(s[r]); });
+    const Spread spread = SpreadOf(rows, [&](int r) { return static_cast<int>(s[r]); });
     d.meanSteps = spread.mean;
     d.ci95 = kValuePerStep * spread.halfWidth;
     // Wins by each position of the row: BestSteps counts the row's tiles
@@ -148,8 +152,7 @@ Analysis AnalyseDiscards(const TrainingPosition& position, bool chowAllowed, boo
     }
     const std::vector<uint8_t>& mine = rowSteps[i];
     const std::vector<uint8_t>& theirs = rowSteps[best];
-    const Spread difference = SpreadOf(
-        rows, [&](int r) { return static_cast<double>(mine[r]) - static_cast<double>(theirs[r]); });
+    const Spread difference = SpreadOf(rows, [&](int r) { return int{mine[r]} - int{theirs[r]}; });
     d.tiedWithBest = std::abs(difference.mean) <= difference.halfWidth;
   }
   std::vector<DiscardAnalysis> sorted;
