@@ -155,7 +155,8 @@ TEST_F(HandValueTest, CuttingAndDealingOnDemandChangeNoRow) {
 // of the whole hand's lines); each discard's figures and rows are exactly
 // those of HandValue for it alone, on random hands (some with dead tiles,
 // some ready after a discard, one of fourteen kinds), with and without
-// chows and wins on a discard, on one thread or three.
+// chows and wins on a discard, on one thread or three; and with a wild
+// tile, where each discard plays on its own.
 TEST_F(HandValueTest, AllDiscardsInOnePassGiveEachDiscardsOwnFigures) {
   constexpr int kRows = 6000;  // two blocks, the second short
   Random random(2024);
@@ -175,6 +176,7 @@ TEST_F(HandValueTest, AllDiscardsInOnePassGiveEachDiscardsOwnFigures) {
     PlayoutRules rules;
     rules.chowAllowed = trial % 2 == 0;
     rules.discardWinAllowed = trial % 3 != 1;
+    if (trial == 10) rules.wild = kRedDragon;  // no lanes with a wild tile: each discard on its own
     const uint64_t seed = 100 + trial;
     std::vector<TileCode> discards;
     for (TileCode k = kKindCount; k >= 1; --k)
