@@ -183,7 +183,7 @@ std::vector<HandValueResult> HandValueEvaluator::HandValues(const std::vector<Ti
     context.depthLimit = unseenCount_ - 4;
     AllDiscardsSearch search(tables_, rules);
     search.depthLimit = unseenCount_ - 4;
-    if (lanes) search.SetLanes(kinds.data(), n);
+    if (lanes) search.SetLanes(whole, kinds.data(), n);
     RowDealer dealer;
     // Summed apart and stored once: the blocks' sums share cache lines, and
     // two workers writing them row by row would pass the lines back and forth.
@@ -192,7 +192,7 @@ std::vector<HandValueResult> HandValueEvaluator::HandValues(const std::vector<Ti
       dealer.Start(unseen_, unseenCount_, seed_, static_cast<uint64_t>(r));
       if (lanes) {
         search.UseDealer(dealer);
-        PlayAllDiscards(search, whole);
+        PlayAllDiscards(search);
       } else {
         context.UseDealer(dealer);
       }

@@ -217,37 +217,37 @@ void PlayLanes(LaneRow& row, AllDiscardsLine a, int d, uint32_t alive) {
 
 }  // namespace
 
-void AllDiscardsSearch::SetLanes(const TileCode* kinds, int n) {
+void AllDiscardsSearch::SetLanes(const PlayoutHand& hand, const TileCode* kinds, int n) {
+  whole = hand;
   lanes = n;
   for (uint32_t& l : laneOf) l = 0;
+  for (uint32_t& g : inGroup) g = 0;
+  for (int x = 0; x < 16; ++x) {
+    startBytes[x] = 0;
+    laneGroup[x] = 4;
+  }
   for (int x = 0; x < n; ++x) {
     kind[x] = kinds[x];
     laneOf[kinds[x]] = 1u << x;
+    const KindSlot& xs = (*slots)[kinds[x]];
+    startBytes[x] = PlayoutHand::GroupByte(*tables, xs, whole.high - xs.high, whole.rest - xs.rest);
+    laneGroup[x] = static_cast<uint8_t>(xs.group);
+    inGroup[xs.group] |= 1u << x;
   }
 }
 
-void PlayAllDiscards(AllDiscardsSearch& c, const PlayoutHand& whole) {
-  LaneRow row{c, _mm_setzero_si128(), _mm_setzero_si128(), {}};
+void PlayAllDiscards(AllDiscardsSearch& c) {
+  LaneRow row{c, _mm_setzero_si128(), _mm_load_si128(reinterpret_cast<const __m128i*>(c.laneGroup)), {}};
+  for (int g = 0; g < 4; ++g) row.inGroup[g] = c.inGroup[g];
   AllDiscardsLine a;
-  a.hand = whole;
+  a.hand = c.whole;
   a.needs = _mm_setzero_si128();
-  const KindSlots& slots = *c.slots;
-  alignas(16) uint8_t best[16], groups[16];
-  for (int x = 0; x < 16; ++x) {
-    best[x] = 0;
-    groups[x] = 4;
-    a.laneByte[x] = 0;
-  }
-  for (int x = 0; x < c.lanes; ++x) {
-    const KindSlot& xs = slots[c.kind[x]];
-    a.laneByte[x] = PlayoutHand::GroupByte(*c.tables, xs, whole.high - xs.high, whole.rest - xs.rest);
-    best[x] = kTrainStepBudget;
-    groups[x] = static_cast<uint8_t>(xs.group);
-    row.inGroup[xs.group] |= 1u << x;
-  }
-  row.best = _mm_load_si128(reinterpret_cast<const __m128i*>(best));
-  row.laneGroup = _mm_load_si128(reinterpret_cast<const __m128i*>(groups));
+  _mm_store_si128(reinterpret_cast<__m128i*>(a.laneByte), _mm_load_si128(reinterpret_cast<const __m128i*>(c.startBytes)));
+  // The budget on the lanes in use, 0 past them (always cut).
+  const __m128i inUse = _mm_cmpgt_epi8(Set(c.lanes), _mm_set_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0));
+  row.best = _mm_and_si128(inUse, Set(kTrainStepBudget));
   if (c.lanes > 0) PlayLanes(row, a, 0, (1u << c.lanes) - 1);
+  alignas(16) uint8_t best[16];
   _mm_store_si128(reinterpret_cast<__m128i*>(best), row.best);
   for (int x = 0; x < c.lanes; ++x) c.bestSteps[x] = best[x];
 }

@@ -42,12 +42,20 @@ struct AllDiscardsSearch {
   TileCode kind[kMaxDiscardLanes] = {};     // lane x's discard
   uint32_t laneOf[kKindCount + 1] = {};     // the lane bit of each kind thrown, else 0
   int bestSteps[kMaxDiscardLanes] = {};     // per lane: set to the budget before each row
+  // What every row starts from, worked out once in SetLanes: the whole
+  // hand, each lane's group and its shape byte there, the lanes of each
+  // group.
+  PlayoutHand whole;
+  alignas(16) uint8_t startBytes[16] = {};
+  alignas(16) uint8_t laneGroup[16] = {};
+  uint32_t inGroup[4] = {};
 
   AllDiscardsSearch(const HandShapeTables& t, const PlayoutRules& r)
       : tables(&t), rules(r), slots(&KindSlotsFor(kNoTile)) {}
 
-  // The lanes, one per discard (distinct kinds, each held by the hand).
-  void SetLanes(const TileCode* kinds, int n);
+  // The 14-tile hand (no melds; fresh, see PlayoutHand::Refresh) and its
+  // lanes, one per discard (distinct kinds, each held by the hand).
+  void SetLanes(const PlayoutHand& hand, const TileCode* kinds, int n);
   // Plays from a dealer's row, as PlayoutContext::UseDealer.
   void UseDealer(RowDealer& d) {
     dealer = &d;
@@ -62,8 +70,7 @@ struct AllDiscardsSearch {
 };
 
 // Every lane's BestSteps on the row in use, into search.bestSteps (each set
-// to the budget first). `whole` is the 14-tile hand (no melds), fresh (see
-// PlayoutHand::Refresh).
-void PlayAllDiscards(AllDiscardsSearch& search, const PlayoutHand& whole);
+// to the budget first).
+void PlayAllDiscards(AllDiscardsSearch& search);
 
 }  // namespace velmora
