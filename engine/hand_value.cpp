@@ -170,7 +170,9 @@ std::vector<HandValueResult> HandValueEvaluator::HandValues(const std::vector<Ti
   // hand's lines (see playout_all_discards.h).
   bool lanes = rules.wild == kNoTile && n <= kMaxDiscardLanes;
   TileCounts thrown{};
-  for (size_t i : playing) lanes = lanes && ++thrown[discards[i]] == 1;  // a kind twice is one lane
+  // A lane is the hand less one copy of its kind: a kind the hand does not
+  // hold, or one given twice, plays on its own.
+  for (size_t i : playing) lanes = lanes && hand_[discards[i]] > 0 && ++thrown[discards[i]] == 1;
   PlayoutHand whole = PlayoutHand::FromCounts(hand_, rules.wild);
   whole.meldWord = 0;
   whole.Refresh(tables_, rules.wild);
