@@ -156,7 +156,7 @@ TEST_F(HandValueTest, CuttingAndDealingOnDemandChangeNoRow) {
 // those of HandValue for it alone, on random hands (some with dead tiles,
 // some ready after a discard, one of fourteen kinds), with and without
 // chows and wins on a discard, on one thread or three; and with a wild
-// tile, where each discard plays on its own.
+// tile, where each discard plays on its own; and on short rows.
 TEST_F(HandValueTest, AllDiscardsInOnePassGiveEachDiscardsOwnFigures) {
   constexpr int kRows = 6000;  // two blocks, the second short
   Random random(2024);
@@ -171,6 +171,8 @@ TEST_F(HandValueTest, AllDiscardsInOnePassGiveEachDiscardsOwnFigures) {
     TileCounts hand{}, dead{};
     for (int i = 0; i < 14; ++i) ++hand[wall[i]];
     for (int i = 0; i < trial % 4; ++i) ++dead[wall[14 + i]];
+    if (trial == 11)  // a short row: the depth limit ends lines, and some rows find no win
+      for (size_t i = 14; i + 24 < wall.size(); ++i) ++dead[wall[i]];
     if (trial == 3) hand = Counts("123m456m789m55s234p");  // ready after 2p, 3p or 4p is thrown
     if (trial == 5) hand = Counts("159m159p19sESWNCF");    // fourteen kinds: every lane in use
     PlayoutRules rules;
