@@ -166,9 +166,14 @@ std::vector<HandValueResult> HandValueEvaluator::HandValues(const std::vector<Ti
   const int rows = rows_;
   const int blocks = BlockCount();
   std::vector<int64_t> sums(static_cast<size_t>(blocks) * n, 0);
-  // Without a wild tile every discard is a lane of one search of the whole
-  // hand's lines (see playout_all_discards.h).
-  bool lanes = rules.wild == kNoTile && n <= kMaxDiscardLanes;
+  // Without a wild tile, and for three discards or more, every discard is a
+  // lane of one search of the whole hand's lines (see
+  // playout_all_discards.h). The shared search walks more lines than any
+  // one discard's and judges all lanes at each, which pays from three
+  // lanes on: on 123p56p78s99s247mEW with chows, one thread, two discards
+  // took 0.36 s as lanes against 0.28 s one after the other, three about
+  // the same, five 0.27 s against 0.36 s, eight 0.39 s against 0.59 s.
+  bool lanes = rules.wild == kNoTile && n >= 3 && n <= kMaxDiscardLanes;
   TileCounts thrown{};
   // A lane is the hand less one copy of its kind: a kind the hand does not
   // hold, or one given twice, plays on its own.

@@ -79,9 +79,10 @@ class HandValueEvaluator {
 
   // The results HandValue gives for each of these discards (distinct kinds
   // of the hand), one after the other, from one pass over the rows: each row
-  // is dealt once, and without a wild tile one search of the whole hand's
-  // lines plays every discard as a lane (see playout_all_discards.h), so the
-  // dealing, the claims and most lookups are shared. When rowSteps is
+  // is dealt once, and without a wild tile (and for three discards or more)
+  // one search of the whole hand's lines plays every discard as a lane (see
+  // playout_all_discards.h), so the dealing, the claims and most lookups are
+  // shared. When rowSteps is
   // given, rowSteps[i] (rowCount() entries, or null) receives discard i's
   // BestSteps row by row; a ready discard's is left as it was. Progress
   // counts the blocks of every discard that plays.
