@@ -58,6 +58,30 @@ struct LaneRow {
 
 void PlayLanes(LaneRow& row, AllDiscardsLine a, int d, uint32_t alive);
 
+// Lane x's line from position d on, as its own playout (see PlayLine): its
+// hand is the whole hand less one x, whose group's shape is the lane's byte
+// (or stale, in a claim's first step, exactly as PlayLine expects: the
+// claimed tile's group is looked up again by its draw).
+inline void PlayOneLane(LaneRow& row, const AllDiscardsLine& a, int d, int x) {
+  AllDiscardsSearch& c = row.c;
+  const KindSlot& xs = (*c.slots)[c.kind[x]];
+  PlayoutHand hand = a.hand;
+  --hand.count[c.kind[x]];
+  hand.high -= xs.high;
+  hand.rest -= xs.rest;
+  hand.shapes = PlayoutHand::WithShape(hand.shapes, xs.group, a.laneByte[x]);
+  alignas(16) uint8_t values[16];
+  _mm_store_si128(reinterpret_cast<__m128i*>(values), a.needs);
+  const int needs = values[x];
+  _mm_store_si128(reinterpret_cast<__m128i*>(values), row.best);
+  PlayoutContext& one = c.one;
+  one.bestSteps = values[x];
+  one.dealt = c.dealer->dealt();
+  PlayLine<PlayoutVariant::HandValue, true, false>(one, hand, d, needs);
+  c.dealt = c.dealer->dealt();
+  row.best = Record(row.best, 1u << x, one.bestSteps);
+}
+
 inline void ClaimLanes(LaneRow& row, const AllDiscardsLine& a, const PlayoutHand& claimed, int p,
                        uint32_t lanes, __m128i missing) {
   AllDiscardsLine b;
@@ -80,6 +104,9 @@ void PlayLanes(LaneRow& row, AllDiscardsLine a, int d, uint32_t alive) {
     const __m128i firstTile = _mm_adds_epu8(Set(d), _mm_subs_epu8(a.needs, one));
     alive &= ~Mask(AtLeast(firstTile, row.best));
     if (!alive) return;
+    // A line left to one lane goes on as that discard's own playout: judging
+    // a single lane in vectors costs more than PlayLine's plain steps.
+    if ((alive & (alive - 1)) == 0) return PlayOneLane(row, a, d, __builtin_ctz(alive));
     c.DealThrough(d + 3);
 
     const TileCode drawn = s[d];

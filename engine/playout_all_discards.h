@@ -15,8 +15,10 @@
 // it leaves a line where its own playout returns (complete, a win on a
 // discard, every cut), it takes a claim only where its own hand could, and
 // its cuts test its own best steps. The walk goes on while any lane is
-// still in the line. Every lane's BestSteps is therefore the one its own
-// playout finds, in the same order of lines.
+// still in the line; a line left to one lane goes on as that discard's own
+// playout (PlayLine), cheaper than judging one lane in vectors. Every
+// lane's BestSteps is therefore the one its own playout finds, in the same
+// order of lines.
 //
 // Training rules only: no wild tile, drawn tiles stay in the hand.
 #pragma once
@@ -50,8 +52,12 @@ struct AllDiscardsSearch {
   alignas(16) uint8_t laneGroup[16] = {};
   uint32_t inGroup[4] = {};
 
+  // A line left to one lane goes on as that discard's own playout, in this
+  // context (on the same row).
+  PlayoutContext one;
+
   AllDiscardsSearch(const HandShapeTables& t, const PlayoutRules& r)
-      : tables(&t), rules(r), slots(&KindSlotsFor(kNoTile)) {}
+      : tables(&t), rules(r), slots(&KindSlotsFor(kNoTile)), one(t, r) {}
 
   // The 14-tile hand (no melds; fresh, see PlayoutHand::Refresh) and its
   // lanes, one per discard (distinct kinds, each held by the hand).
@@ -61,6 +67,8 @@ struct AllDiscardsSearch {
     dealer = &d;
     row = d.row();
     dealt = d.dealt();
+    one.UseDealer(d);
+    one.depthLimit = depthLimit;
   }
   void DealThrough(int position) {
     if (position < dealt) return;
