@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "completion.h"
+#include "playout_all_discards.h"
 
 namespace velmora {
 
@@ -123,11 +124,114 @@ HandValueResult HandValueEvaluator::HandValue(TileCode discard, const PlayoutRul
   } else {
     for (int b = 0; b < blocks; ++b) play(b);
   }
-  for (int64_t s : sums) result.stepsSum += s;
-  const double mean = static_cast<double>(result.stepsSum) / rows;
+  int64_t stepsSum = 0;
+  for (int64_t s : sums) stepsSum += s;
+  return ValueOfSum(stepsSum);
+}
+
+HandValueResult HandValueEvaluator::ValueOfSum(int64_t stepsSum) const {
+  HandValueResult result;
+  result.stepsSum = stepsSum;
+  const double mean = static_cast<double>(result.stepsSum) / rows_;
   result.value = 100.0 - std::min(100.0, 2.0 * mean);
   result.line = FormatValueLine(result.value);
   return result;
+}
+
+std::vector<HandValueResult> HandValueEvaluator::HandValues(const std::vector<TileCode>& discards,
+                                                            const PlayoutRules& rules, uint8_t* const* rowSteps,
+                                                            WorkerPool* pool,
+                                                            const WorkerPool::WaitCallback& wait) {
+  std::vector<HandValueResult> results(discards.size());
+  // The hands that play, their groups' shapes worked out once for all rows.
+  std::vector<PlayoutHand> hands;
+  std::vector<size_t> playing;
+  for (size_t i = 0; i < discards.size(); ++i) {
+    PrepareEvaluation(discards[i]);
+    if (const int live = WinningTileCount(); live > 0) {
+      results[i].ready = true;
+      results[i].winningTiles = live;
+      results[i].line = FormatReadyLine(live);
+      continue;
+    }
+    PlayoutHand hand = PlayoutHand::FromCounts(engineHand_, rules.wild);
+    hand.Refresh(tables_, rules.wild);
+    hands.push_back(hand);
+    playing.push_back(i);
+  }
+  if (hands.empty()) return results;
+  // The unseen list does not depend on the discard: the last preparation's
+  // serves every hand.
+  const int n = static_cast<int>(hands.size());
+  const int rows = rows_;
+  const int blocks = BlockCount();
+  std::vector<int64_t> sums(static_cast<size_t>(blocks) * n, 0);
+  // Without a wild tile, and for three discards or more, every discard is a
+  // lane of one search of the whole hand's lines (see
+  // playout_all_discards.h). The shared search walks more lines than any
+  // one discard's and judges all lanes at each, which pays from three
+  // lanes on: on 123p56p78s99s247mEW with chows, one thread, two discards
+  // took 0.36 s as lanes against 0.28 s one after the other, three about
+  // the same, five 0.27 s against 0.36 s, eight 0.39 s against 0.59 s.
+  bool lanes = rules.wild == kNoTile && n >= 3 && n <= kMaxDiscardLanes;
+  TileCounts thrown{};
+  // A lane is the hand less one copy of its kind: a kind the hand does not
+  // hold, or one given twice, plays on its own.
+  for (size_t i : playing) lanes = lanes && hand_[discards[i]] > 0 && ++thrown[discards[i]] == 1;
+  PlayoutHand whole = PlayoutHand::FromCounts(hand_, rules.wild);
+  whole.meldWord = 0;
+  whole.Refresh(tables_, rules.wild);
+  std::vector<TileCode> kinds;
+  for (size_t i : playing) kinds.push_back(discards[i]);
+  auto play = [&](int b) {
+    const int first = b * kHandValueBlockRows;
+    const int count = std::min(kHandValueBlockRows, rows - first);
+    PlayoutContext context(tables_, rules);
+    context.depthLimit = unseenCount_ - 4;
+    AllDiscardsSearch search(tables_, rules);
+    search.depthLimit = unseenCount_ - 4;
+    if (lanes) search.SetLanes(whole, kinds.data(), n);
+    RowDealer dealer;
+    // Summed apart and stored once: the blocks' sums share cache lines, and
+    // two workers writing them row by row would pass the lines back and forth.
+    std::vector<int64_t> blockSums(static_cast<size_t>(n), 0);
+    for (int r = first; r < first + count; ++r) {
+      dealer.Start(unseen_, unseenCount_, seed_, static_cast<uint64_t>(r));
+      if (lanes) {
+        search.UseDealer(dealer);
+        PlayAllDiscards(search);
+      } else {
+        context.UseDealer(dealer);
+      }
+      for (int h = 0; h < n; ++h) {
+        int steps;
+        if (lanes) {
+          steps = search.bestSteps[h];
+        } else {
+          context.bestSteps = kTrainStepBudget;
+          PlayoutFresh<PlayoutVariant::HandValue>(context, hands[h], 0);
+          steps = context.bestSteps;
+        }
+        blockSums[h] += steps;
+        if (rowSteps && rowSteps[playing[h]]) rowSteps[playing[h]][r] = static_cast<uint8_t>(steps);
+      }
+    }
+    std::copy(blockSums.begin(), blockSums.end(), sums.begin() + static_cast<ptrdiff_t>(b) * n);
+  };
+  const WorkerPool::WaitCallback blockWait = [&](int finished, int) {
+    if (wait) wait(finished * n, blocks * n);
+  };
+  if (pool) {
+    pool->Run(blocks, play, blockWait);
+  } else {
+    for (int b = 0; b < blocks; ++b) play(b);
+  }
+  for (int h = 0; h < n; ++h) {
+    int64_t stepsSum = 0;
+    for (int b = 0; b < blocks; ++b) stepsSum += sums[static_cast<size_t>(b) * n + h];
+    results[playing[h]] = ValueOfSum(stepsSum);
+  }
+  return results;
 }
 
 }  // namespace velmora

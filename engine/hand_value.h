@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "hand_shape_tables.h"
 #include "playout.h"
@@ -76,6 +77,19 @@ class HandValueEvaluator {
   HandValueResult HandValue(TileCode discard, const PlayoutRules& rules, WorkerPool* pool = nullptr,
                             const WorkerPool::WaitCallback& wait = {});
 
+  // The results HandValue gives for each of these discards (distinct kinds
+  // of the hand), one after the other, from one pass over the rows: each row
+  // is dealt once, and without a wild tile (and for three discards or more)
+  // one search of the whole hand's lines plays every discard as a lane (see
+  // playout_all_discards.h), so the dealing, the claims and most lookups are
+  // shared. When rowSteps is
+  // given, rowSteps[i] (rowCount() entries, or null) receives discard i's
+  // BestSteps row by row; a ready discard's is left as it was. Progress
+  // counts the blocks of every discard that plays.
+  std::vector<HandValueResult> HandValues(const std::vector<TileCode>& discards, const PlayoutRules& rules,
+                                          uint8_t* const* rowSteps = nullptr, WorkerPool* pool = nullptr,
+                                          const WorkerPool::WaitCallback& wait = {});
+
   // BestSteps of rows [first, first + count) for the prepared hand.
   int64_t PlayRows(const PlayoutRules& rules, int first, int count, bool cutting = true,
                    int* stepsOut = nullptr, uint64_t* callsOut = nullptr) const;
@@ -92,6 +106,8 @@ class HandValueEvaluator {
   void DealRow(int index, uint8_t* out) const;
 
  private:
+  HandValueResult ValueOfSum(int64_t stepsSum) const;
+
   const HandShapeTables& tables_;
   TileCounts hand_{};
   TileCounts dead_{};

@@ -204,7 +204,9 @@ struct PlayoutHand {
     return hand;
   }
 
- private:
+  // The pieces of Judge and CompleteWith, for a search that judges several
+  // variants of one hand at once (see playout_all_discards.h).
+
   // Works out the shape of the slot's group afresh, from the keys alone,
   // so the group is fresh after this even if a claim had left it behind.
   // Without a wild tile every kind has a group; the setting is tested first
@@ -212,6 +214,13 @@ struct PlayoutHand {
   void RefreshGroupOf(const KindSlot& slot, const HandShapeTables& tables, WildTile wild) {
     if (wild == kNoTile || slot.group != kNoGroup)
       shapes = WithShape(shapes, slot.group, GroupByte(tables, slot, high, rest));
+  }
+  // The verdict Judge gives (without wild tiles) for shapes in the form of
+  // `shapes`, with this hand's melds set aside.
+  ShapeVerdict JudgeShapes(uint64_t groupShapes) const {
+    const int melds = Melds(groupShapes);
+    const uint32_t spared = Spared(groupShapes);
+    return {Completes(melds, spared), melds, melds - static_cast<int>(~spared & 1)};
   }
 
   // Whether groups of these shapes hold the melds and pair this hand lacks:
@@ -253,6 +262,7 @@ struct PlayoutHand {
     return tables.GroupRowByte(static_cast<int>((high >> (16 * g)) & 0xffff) + slot.highBase,
                                static_cast<int>((rest >> (8 * g)) & 0xff));
   }
+ private:
   void Shift(const KindSlot& slot, int n) {
     high += static_cast<uint64_t>(static_cast<int64_t>(n)) * slot.high;
     rest += static_cast<uint64_t>(static_cast<int64_t>(n)) * slot.rest;

@@ -42,7 +42,10 @@ TEST(VelmoraQuiz, JsonExplainsEveryCandidate) {
 class VelmoraQuizHistory : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::path(::testing::TempDir()) / "velmora_quiz_history";
+    // A folder of each test's own: ctest runs the tests of this fixture at
+    // once, and one's TearDown must not remove the other's record.
+    folder_ = fs::path(::testing::TempDir()) /
+              (std::string("velmora_quiz_history_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     file_ = folder_ / "velmora.db";

@@ -2,6 +2,7 @@
 
 #include "cli/hand_notation.h"
 #include "engine/hand_value.h"
+#include "engine/random.h"
 #include "tests/reference/generated_tables.h"
 
 namespace velmora {
@@ -148,6 +149,72 @@ TEST_F(HandValueTest, CuttingAndDealingOnDemandChangeNoRow) {
       ASSERT_EQ(context.bestSteps, cut[r]) << "row " << r << " chow " << chow;
     }
   }
+}
+
+// HandValues plays every discard in one search a row (each discard a lane
+// of the whole hand's lines); each discard's figures and rows are exactly
+// those of HandValue for it alone, on random hands (some with dead tiles,
+// some ready after a discard, one of fourteen kinds), with and without
+// chows and wins on a discard, on one thread or three; and with a wild
+// tile, where each discard plays on its own; and on short rows.
+TEST_F(HandValueTest, AllDiscardsInOnePassGiveEachDiscardsOwnFigures) {
+  constexpr int kRows = 6000;  // two blocks, the second short
+  Random random(2024);
+  WorkerPool three(3);
+  int readyDiscards = 0;
+  for (int trial = 0; trial < 12; ++trial) {
+    std::vector<uint8_t> wall;
+    for (TileCode k = 1; k <= kKindCount; ++k)
+      if (k != kWhiteDragon)
+        for (int c = 0; c < kCopiesPerKind; ++c) wall.push_back(static_cast<uint8_t>(k));
+    random.Shuffle(wall.data(), static_cast<int>(wall.size()));
+    TileCounts hand{}, dead{};
+    for (int i = 0; i < 14; ++i) ++hand[wall[i]];
+    for (int i = 0; i < trial % 4; ++i) ++dead[wall[14 + i]];
+    if (trial == 11)  // a short row: the depth limit ends lines, and some rows find no win
+      for (size_t i = 14; i + 24 < wall.size(); ++i) ++dead[wall[i]];
+    if (trial == 3) hand = Counts("123m456m789m55s234p");  // ready after 2p, 3p or 4p is thrown
+    if (trial == 5) hand = Counts("159m159p19sESWNCF");    // fourteen kinds: every lane in use
+    PlayoutRules rules;
+    rules.chowAllowed = trial % 2 == 0;
+    rules.discardWinAllowed = trial % 3 != 1;
+    if (trial == 10) rules.wild = kRedDragon;  // no lanes with a wild tile: each discard on its own
+    const uint64_t seed = 100 + trial;
+    std::vector<TileCode> discards;
+    for (TileCode k = kKindCount; k >= 1; --k)
+      if (hand[k] > 0) discards.push_back(k);  // any order
+    SCOPED_TRACE("trial " + std::to_string(trial) + ": " + FormatHand(hand));
+
+    HandValueEvaluator evaluator(Tables(), kRows);
+    evaluator.SetPosition(hand, dead);
+    evaluator.FillSampleRows(seed);
+    std::vector<std::vector<uint8_t>> steps(discards.size(), std::vector<uint8_t>(kRows, 0));
+    std::vector<uint8_t*> out;
+    for (auto& s : steps) out.push_back(s.data());
+    const std::vector<HandValueResult> together =
+        evaluator.HandValues(discards, rules, out.data(), trial % 2 ? &three : nullptr);
+    ASSERT_EQ(together.size(), discards.size());
+
+    for (size_t i = 0; i < discards.size(); ++i) {
+      HandValueEvaluator alone(Tables(), kRows);
+      alone.SetPosition(hand, dead);
+      alone.FillSampleRows(seed);
+      std::vector<int> own(kRows, 0);
+      alone.RecordRowSteps(own.data());
+      const HandValueResult expected = alone.HandValue(discards[i], rules);
+      EXPECT_EQ(together[i].ready, expected.ready) << FormatTile(discards[i]);
+      EXPECT_EQ(together[i].winningTiles, expected.winningTiles) << FormatTile(discards[i]);
+      EXPECT_EQ(together[i].stepsSum, expected.stepsSum) << FormatTile(discards[i]);
+      EXPECT_EQ(together[i].line, expected.line) << FormatTile(discards[i]);
+      if (expected.ready) {
+        ++readyDiscards;
+        EXPECT_EQ(steps[i], std::vector<uint8_t>(kRows, 0)) << "a ready discard's rows are left alone";
+        continue;
+      }
+      for (int r = 0; r < kRows; ++r) ASSERT_EQ(steps[i][r], own[r]) << FormatTile(discards[i]) << " row " << r;
+    }
+  }
+  EXPECT_GT(readyDiscards, 0);
 }
 
 TEST_F(HandValueTest, RowsArePermutationsOfTheUnseenTiles) {

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/playout.h"
-#include "train/core/compute.h"
 
 namespace velmora::train {
 namespace {
@@ -22,14 +21,18 @@ struct Spread {
   double halfWidth = 0;  // of the mean's 95 % interval
 };
 
+// Of integer terms (steps, or differences of steps), summed as integers:
+// the sums stay far below 2^53, so they are the very numbers a sum of
+// doubles would give, only without a conversion per row.
 template <typename Term>
 Spread SpreadOf(int rows, Term term) {
-  double sum = 0, squares = 0;
+  int64_t sumOfTerms = 0, sumOfSquares = 0;
   for (int r = 0; r < rows; ++r) {
-    const double x = term(r);
-    sum += x;
-    squares += x * x;
+    const int64_t x = term(r);
+    sumOfTerms += x;
+    sumOfSquares += x * x;
   }
+  const double sum = static_cast<double>(sumOfTerms), squares = static_cast<double>(sumOfSquares);
   Spread spread;
   spread.mean = sum / rows;
   if (rows > 1) {
@@ -55,65 +58,72 @@ Analysis AnalyseDiscards(const TrainingPosition& position, bool chowAllowed, boo
   analysis.hand = position.hand;
   analysis.rows = evaluator.rowCount();
 
-  // The figures of the steps to ready first: they need no playout, and they
-  // tell the progress how many discards will play their rows.
   for (TileCode k = 1; k <= kKindCount; ++k) {
     if (position.hand[k] == 0) continue;
     DiscardAnalysis d;
     d.tile = k;
-    TileCounts rest = position.hand;
-    rest[0] = 0;
-    --rest[k];
-    d.stepsToReady = StepsToReady(rest, kNoTile);
-    std::array<int8_t, 35> unavailable{};
-    for (TileCode u = 1; u <= kKindCount; ++u) unavailable[u] = static_cast<int8_t>(position.deadTiles[u]);
-    ++unavailable[k];  // the copy just thrown
-    d.useful = UsefulTiles(rest, kNoTile, unavailable);
-    for (const UsefulTile& u : d.useful) d.usefulLive += u.live;
     analysis.discards.push_back(std::move(d));
   }
+  // The figures of the steps to ready need no playout. The first call builds
+  // their tables (about 0.17 s on one core), so with a pool they are worked
+  // out on the calling thread while the workers play, at its first wake-up
+  // (the pool's calling thread only waits); without one, or when the rows
+  // are done before it wakes, afterwards.
+  bool stepsDone = false;
+  auto steps = [&] {
+    if (stepsDone) return;
+    stepsDone = true;
+    for (DiscardAnalysis& d : analysis.discards) {
+      TileCounts rest = position.hand;
+      rest[0] = 0;
+      --rest[d.tile];
+      d.stepsToReady = StepsToReady(rest, kNoTile);
+      std::array<int8_t, 35> unavailable{};
+      for (TileCode u = 1; u <= kKindCount; ++u) unavailable[u] = static_cast<int8_t>(position.deadTiles[u]);
+      ++unavailable[d.tile];  // the copy just thrown
+      d.useful = UsefulTiles(rest, kNoTile, unavailable);
+      for (const UsefulTile& u : d.useful) d.usefulLive += u.live;
+    }
+  };
+  const WorkerPool::WaitCallback playWait = [&](int finished, int total) {
+    steps();
+    if (wait) wait(finished, total);
+  };
+  // Every discard on one pass over the rows (each row dealt once for all of
+  // them), with the rows' steps kept aside for the intervals and the paired
+  // tests. The lines are the compute command's: the same rows for the seed,
+  // the same playouts, the same formatting.
+  PlayoutRules rules;
+  rules.chowAllowed = chowAllowed;
+  rules.discardWinAllowed = discardWinAllowed;
   evaluator.SetPosition(position.hand, position.deadTiles);
-  int playing = 0;
-  for (const DiscardAnalysis& d : analysis.discards) {
-    evaluator.PrepareEvaluation(d.tile);
-    if (!evaluator.ReadyTest()) ++playing;
-  }
-
-  // Each discard's line comes from the compute command itself, with the
-  // rows' steps kept aside for the intervals and the paired tests.
+  evaluator.FillSampleRows(seed);
   const int rows = analysis.rows;
-  const int blocks = evaluator.BlockCount();
-  std::vector<int> steps(rows);
-  std::vector<std::vector<uint8_t>> rowSteps(analysis.discards.size());
-  int played = 0;
+  std::vector<TileCode> tiles;
+  for (const DiscardAnalysis& d : analysis.discards) tiles.push_back(d.tile);
+  std::vector<std::vector<uint8_t>> rowSteps(analysis.discards.size(), std::vector<uint8_t>(rows));
+  std::vector<uint8_t*> stepsOut;
+  for (std::vector<uint8_t>& s : rowSteps) stepsOut.push_back(s.data());
+  const std::vector<HandValueResult> results = evaluator.HandValues(tiles, rules, stepsOut.data(), pool, playWait);
+  steps();
+  const int length = evaluator.unseenCount();
   for (size_t i = 0; i < analysis.discards.size(); ++i) {
     DiscardAnalysis& d = analysis.discards[i];
-    TrainingPosition one = position;
-    one.firstDiscard = d.tile;
-    one.secondDiscard = 0;
-    const WorkerPool::WaitCallback discardWait = [&](int finished, int) {
-      if (wait) wait(played * blocks + finished, playing * blocks);
-    };
-    evaluator.RecordRowSteps(steps.data());
-    const ComputeResult result =
-        Compute(one, chowAllowed, discardWinAllowed, seed, evaluator, pool, discardWait);
-    evaluator.RecordRowSteps(nullptr);
-    d.line = result.firstLine;
-    d.ready = result.first.ready;
+    const HandValueResult& result = results[i];
+    d.line = result.line;
+    d.ready = result.ready;
     if (d.ready) {
-      d.value = result.first.winningTiles;
+      d.value = result.winningTiles;
+      rowSteps[i].clear();
       continue;
     }
-    ++played;
-    d.value = result.first.value;
-    rowSteps[i].assign(steps.begin(), steps.end());
+    d.value = result.value;
     const std::vector<uint8_t>& s = rowSteps[i];
-    const Spread spread = SpreadOf(rows, [&](int r) { return static_cast<double>(s[r]); });
+    const Spread spread = SpreadOf(rows, [&](int r) { return static_cast<int>(s[r]); });
     d.meanSteps = spread.mean;
     d.ci95 = kValuePerStep * spread.halfWidth;
     // Wins by each position of the row: BestSteps counts the row's tiles
     // seen up to the winning one; the step budget means no win.
-    const int length = evaluator.unseenCount();
     std::vector<int> wins(length + 1, 0);
     for (int r = 0; r < rows; ++r)
       if (s[r] < kTrainStepBudget && s[r] <= length) ++wins[s[r]];
@@ -142,8 +152,7 @@ Analysis AnalyseDiscards(const TrainingPosition& position, bool chowAllowed, boo
     }
     const std::vector<uint8_t>& mine = rowSteps[i];
     const std::vector<uint8_t>& theirs = rowSteps[best];
-    const Spread difference = SpreadOf(
-        rows, [&](int r) { return static_cast<double>(mine[r]) - static_cast<double>(theirs[r]); });
+    const Spread difference = SpreadOf(rows, [&](int r) { return int{mine[r]} - int{theirs[r]}; });
     d.tiedWithBest = std::abs(difference.mean) <= difference.halfWidth;
   }
   std::vector<DiscardAnalysis> sorted;
