@@ -27,7 +27,8 @@ class WorkerPool {
   WorkerPool& operator=(const WorkerPool&) = delete;
 
   // Runs task(block) for every block in [0, blocks) and returns when all
-  // have finished. A second Run while one is in progress (from inside a wait
+  // have finished. A `wait` given is called at least once, as soon as the
+  // workers have been started, then about every 15 ms until they finish. A second Run while one is in progress (from inside a wait
   // callback) is a programming error and throws std::logic_error: nothing the
   // front end does while waiting may start another evaluation.
   void Run(int blocks, const std::function<void(int block)>& task,

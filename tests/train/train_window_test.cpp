@@ -308,9 +308,9 @@ class TrainWindowTest : public QObject {
   }
 
   void analysisRunsOnWorkersListsEveryDiscardAndPicksOne() {
-    // Fewer rows than the window's: the flow matters here. Still enough that
-    // every discard's run outlasts the pool's 15 ms wake-up on an idle
-    // machine, so the window is seen waiting for its workers.
+    // Fewer rows than the window's: the flow matters here. The pool calls
+    // the window's wait at the start of every run, so the hook below is
+    // reached however fast the machine finishes the rows.
     HandValueEvaluator evaluator(tables_, 200000);
     CtrainDlg window(TrainEngines{evaluator, *quiz_, &WorkerPool::Shared(), [] { return kSeed; }});
     window.show();
