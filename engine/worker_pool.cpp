@@ -1,5 +1,8 @@
 #include "worker_pool.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <chrono>
 #include <stdexcept>
 
@@ -15,9 +18,16 @@ WorkerPool& WorkerPool::Shared() {
   return pool;
 }
 
-WorkerPool::WorkerPool(int threads) {
+void WorkerPool::ScheduleCallingThreadInBackground() {
+  // Same nice value, so the same share of the processors against other
+  // programs; only the wake-up preemption is given up. Allowed to any user.
+  sched_param none{};
+  pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
+}
+
+WorkerPool::WorkerPool(int threads, Scheduling scheduling) {
   if (threads < 1) threads = 1;
-  for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { WorkerMain(); });
+  for (int i = 0; i < threads; ++i) threads_.emplace_back([this, scheduling] { WorkerMain(scheduling); });
 }
 
 WorkerPool::~WorkerPool() {
@@ -72,7 +82,8 @@ void WorkerPool::Run(int blocks, const std::function<void(int)>& task, const Wai
   } while (!done_.wait_for(lock, std::chrono::milliseconds(15), [this] { return finished_ >= total_; }));
 }
 
-void WorkerPool::WorkerMain() {
+void WorkerPool::WorkerMain(Scheduling scheduling) {
+  if (scheduling == Scheduling::Background) ScheduleCallingThreadInBackground();
   std::unique_lock lock(mutex_);
   for (;;) {
     work_.wait(lock, [this] { return stopping_ || (task_ && next_ < total_); });

@@ -2,6 +2,8 @@
 #include "engine/worker_pool.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <atomic>
 #include <stdexcept>
@@ -60,6 +62,20 @@ TEST(WorkerPool, AWaitThatStartsARunOrThrowsLeavesThePoolSound) {
   int again = 0;
   pool.Run(1, [&](int) { ++again; });
   EXPECT_EQ(again, 1);
+}
+
+// Work searched ahead runs as batch work, the rest as any thread does.
+TEST(WorkerPool, BackgroundWorkersNeverPreemptAWakingThread) {
+  for (const auto scheduling : {WorkerPool::Scheduling::Normal, WorkerPool::Scheduling::Background}) {
+    WorkerPool pool(2, scheduling);
+    std::vector<int> policies(4, -1);
+    pool.Run(4, [&](int b) {
+      sched_param param{};
+      pthread_getschedparam(pthread_self(), &policies[b], &param);
+    });
+    const int expected = scheduling == WorkerPool::Scheduling::Background ? SCHED_BATCH : SCHED_OTHER;
+    for (int policy : policies) EXPECT_EQ(policy, expected);
+  }
 }
 
 }  // namespace
