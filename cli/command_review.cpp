@@ -25,17 +25,15 @@ constexpr const char* kUsage =
     "                      [--tables FILE] [--json]";
 
 std::string DecisionText(const records::ReviewedDecision& d) {
-  char line[256];
-  if (d.kind == records::ReviewedKind::Claim) {
-    std::snprintf(line, sizeof line, "hand %d turn %2d  %-18s %-12s on %-2s  played %-10s engine %-10s %s", d.hand,
-                  d.turn, d.tiles.c_str(), d.melds.c_str(), records::MjaiTile(d.claimedTile).c_str(), d.played.c_str(),
-                  d.engine.c_str(), d.agrees ? "same" : "differs");
-  } else {
-    std::snprintf(line, sizeof line,
-                  "hand %d turn %2d  %-18s %-12s       played %-10s engine %-10s cost %.4g / %.4g  loss %+.1f%%  %s",
-                  d.hand, d.turn, d.tiles.c_str(), d.melds.c_str(), d.played.c_str(), d.engine.c_str(), d.costPlayed,
-                  d.costEngine, d.loss * 100, d.withinBand ? "in band" : "OUT OF BAND");
-  }
+  // Claims and wins on a discard name the discard in question.
+  char on[16] = "       ";
+  if (d.claimedTile != kNoTile) std::snprintf(on, sizeof on, "on %-2s  ", records::MjaiTile(d.claimedTile).c_str());
+  char loss[24];
+  std::snprintf(loss, sizeof loss, "%s%+.1f%%", d.lossIsLowerBound ? ">=" : "", d.loss * 100);
+  char line[320];
+  std::snprintf(line, sizeof line, "hand %d turn %2d  %-18s %-12s %splayed %-10s engine %-10s cost %.4g / %.4g  loss %s  %s",
+                d.hand, d.turn, d.tiles.c_str(), d.melds.c_str(), on, d.played.c_str(), d.engine.c_str(), d.costPlayed,
+                d.costEngine, loss, d.withinBand ? "in band" : "OUT OF BAND");
   return line;
 }
 
@@ -101,6 +99,8 @@ int RunReview(std::vector<std::string> argv) {
     for (const records::ReviewedDecision& d : review.decisions) out["decisions"].push_back(records::ReviewedDecisionJson(d));
     nlohmann::ordered_json sum;
     sum["decisions"] = summary.decisions;
+    sum["by_kind"] = {{"discard", summary.discards}, {"claim", summary.claims}, {"kong", summary.kongs},
+                      {"win", summary.wins}};
     sum["agreements"] = summary.agreements;
     sum["agreement_rate"] = summary.agreementRate;
     sum["total_loss"] = summary.totalLoss;
@@ -112,8 +112,10 @@ int RunReview(std::vector<std::string> argv) {
     return 0;
   }
   for (const records::ReviewedDecision& d : review.decisions) std::printf("%s\n", DecisionText(d).c_str());
-  std::printf("%d decisions, %d as the engine (%.1f%%); total loss %.3f, mean loss per discard %.4f\n",
-              summary.decisions, summary.agreements, summary.agreementRate * 100, summary.totalLoss, summary.meanLoss);
+  std::printf("%d decisions (%d discards, %d claims, %d kongs, %d wins), %d as the engine (%.1f%%); "
+              "total loss %.3f, mean loss per decision %.4f\n",
+              summary.decisions, summary.discards, summary.claims, summary.kongs, summary.wins, summary.agreements,
+              summary.agreementRate * 100, summary.totalLoss, summary.meanLoss);
   if (!summary.worst.empty()) std::printf("worst:\n");
   for (int i : summary.worst) std::printf("  %s\n", DecisionText(review.decisions[i]).c_str());
   return 0;

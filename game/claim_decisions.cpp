@@ -11,8 +11,19 @@ TileCounts SeatCounts(const GameState& state, int seat) {
 }
 
 // The hand after the claim, judged with its best discard.
-ClaimTrial TryClaim(GameState& state, int seat, TileCounts counts, TileCode t, ClaimChoice choice,
-                    bool setFlags, DiscardEvaluator& evaluator) {
+ClaimTrial TryClaim(GameState& state, int seat, TileCode t, ClaimChoice choice, bool setFlags,
+                    DiscardEvaluator& evaluator) {
+  const TileCounts counts = CountsAfterClaim(state, seat, t, choice, setFlags);
+  ClaimTrial trial{choice, kNoTile, {}};
+  trial.discard = evaluator.EvaluateDiscards(state, seat, counts);
+  trial.judgement = {state.lastCost, state.lastReadyValue};
+  return trial;
+}
+
+}  // namespace
+
+TileCounts CountsAfterClaim(const GameState& state, int seat, TileCode t, ClaimChoice choice, bool setFlags) {
+  TileCounts counts = SeatCounts(state, seat);
   switch (choice) {
     case ClaimChoice::ChowBelow: --counts[t - 2], --counts[t - 1]; break;
     case ClaimChoice::ChowAround: --counts[t - 1], --counts[t + 1]; break;
@@ -24,23 +35,14 @@ ClaimTrial TryClaim(GameState& state, int seat, TileCounts counts, TileCode t, C
     if (choice != ClaimChoice::Pung) counts[0] &= ~kAllPungsFlag;
   }
   counts[0] += 1;
-  ClaimTrial trial{choice, kNoTile, {}};
-  trial.discard = evaluator.EvaluateDiscards(state, seat, counts);
-  trial.judgement = {state.lastCost, state.lastReadyValue};
-  return trial;
+  return counts;
 }
 
-}  // namespace
-
-ClaimDecision DecideNextSeatClaim(GameState& state, int discarder, int claimant, TileCode t,
-                                  int32_t options, DiscardEvaluator& evaluator, uint64_t seed) {
-  (void)discarder;
+ClaimJudgements JudgeNextSeatClaims(GameState& state, int claimant, TileCode t, int32_t options,
+                                    DiscardEvaluator& evaluator, uint64_t seed) {
   SampleUnseen(state, claimant, seed, evaluator.blocks(), evaluator.workers());
-  const TileCounts counts = SeatCounts(state, claimant);
-  const HandJudgement none = evaluator.EvaluateHand(state, claimant, counts);
-
-  ClaimTrial trials[4];
-  int tested = 0;
+  ClaimJudgements judged;
+  judged.none = evaluator.EvaluateHand(state, claimant, SeatCounts(state, claimant));
   const struct {
     int32_t bit;
     ClaimChoice choice;
@@ -49,22 +51,32 @@ ClaimDecision DecideNextSeatClaim(GameState& state, int discarder, int claimant,
                 {kChowAbove, ClaimChoice::ChowAbove},
                 {kPungOption, ClaimChoice::Pung}};
   for (const auto& option : kOrder)
-    if (options & option.bit)
-      trials[tested++] = TryClaim(state, claimant, counts, t, option.choice, true, evaluator);
-  if (tested == 0) return {};
+    if (options & option.bit) judged.trials[judged.count++] = TryClaim(state, claimant, t, option.choice, true, evaluator);
+  return judged;
+}
 
-  return ChooseNextSeatClaim(none, trials, tested, t, state.seats[claimant].level);
+ClaimJudgements JudgeFarClaim(GameState& state, int claimant, TileCode t, DiscardEvaluator& evaluator,
+                              uint64_t seed) {
+  SampleUnseen(state, claimant, seed, evaluator.blocks(), evaluator.workers());
+  ClaimJudgements judged;
+  judged.none = evaluator.EvaluateHand(state, claimant, SeatCounts(state, claimant));
+  judged.trials[judged.count++] = TryClaim(state, claimant, t, ClaimChoice::Pung, false, evaluator);
+  return judged;
+}
+
+ClaimDecision DecideNextSeatClaim(GameState& state, int discarder, int claimant, TileCode t,
+                                  int32_t options, DiscardEvaluator& evaluator, uint64_t seed) {
+  (void)discarder;
+  const ClaimJudgements judged = JudgeNextSeatClaims(state, claimant, t, options, evaluator, seed);
+  if (judged.count == 0) return {};
+  return ChooseNextSeatClaim(judged.none, judged.trials, judged.count, t, state.seats[claimant].level);
 }
 
 ClaimDecision DecideFarClaim(GameState& state, int discarder, int claimant, TileCode t,
                              DiscardEvaluator& evaluator, uint64_t seed) {
   (void)discarder;
-  const TileCounts counts = SeatCounts(state, claimant);
-  SampleUnseen(state, claimant, seed, evaluator.blocks(), evaluator.workers());
-  const HandJudgement none = evaluator.EvaluateHand(state, claimant, counts);
-  const ClaimTrial pung = TryClaim(state, claimant, counts, t, ClaimChoice::Pung, false, evaluator);
-
-  return ChooseFarClaim(none, pung, t, state.seats[claimant].level);
+  const ClaimJudgements judged = JudgeFarClaim(state, claimant, t, evaluator, seed);
+  return ChooseFarClaim(judged.none, judged.trials[0], t, state.seats[claimant].level);
 }
 
 ClaimDecision ChooseNextSeatClaim(const HandJudgement& none, const ClaimTrial* trials, int count,

@@ -29,6 +29,21 @@ struct ClaimTrial {
   HandJudgement judgement;
 };
 
+// What a claim decision judged, all on the rows of one sampling: the hand
+// without the claim and each claim tried (in the order chow below, around,
+// above, pung; a far seat tries only the pung). The review reads these to
+// give a claim the same figures the choice was made on.
+struct ClaimJudgements {
+  HandJudgement none;
+  ClaimTrial trials[4];
+  int count = 0;
+};
+
+// The claimant's counts after the claim (the meld set aside), before its
+// discard: what a trial's EvaluateDiscards starts from. `setFlags` marks the
+// meld in the meld word, as the next seat's trials do.
+TileCounts CountsAfterClaim(const GameState& state, int seat, TileCode t, ClaimChoice choice, bool setFlags);
+
 // The next seat's rule over judged options (in the order chow below, around,
 // above, pung): ready values first, then cost against the no-claim hand.
 ClaimDecision ChooseNextSeatClaim(const HandJudgement& none, const ClaimTrial* trials, int count,
@@ -36,6 +51,14 @@ ClaimDecision ChooseNextSeatClaim(const HandJudgement& none, const ClaimTrial* t
 // A seat two or three places on, over its judged pung.
 ClaimDecision ChooseFarClaim(const HandJudgement& none, const ClaimTrial& pung, TileCode t,
                              const EngineLevel& level);
+
+// The sampling and judging of DecideNextSeatClaim and DecideFarClaim, which
+// choose over exactly these figures. `count` is 0 when `options` holds no
+// claim (the no-claim hand is judged all the same).
+ClaimJudgements JudgeNextSeatClaims(GameState& state, int claimant, TileCode t, int32_t options,
+                                    DiscardEvaluator& evaluator, uint64_t seed);
+ClaimJudgements JudgeFarClaim(GameState& state, int claimant, TileCode t, DiscardEvaluator& evaluator,
+                              uint64_t seed);
 
 // `claimant` is the seat after `discarder`; `options` holds kChowBelow,
 // kChowAround, kChowAbove and kPungOption bits for the discarded tile t.

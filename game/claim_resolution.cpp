@@ -5,7 +5,6 @@
 #include "game/scoring.h"
 #include "game/seat_player.h"
 #include "game/turn_loop.h"
-#include "game/voice_ids.h"
 
 namespace velmora {
 
@@ -19,26 +18,21 @@ int32_t ChowBitOf(ClaimChoice choice) {
   }
 }
 
-// The engine seat's answer carried out. A seat two or three places after the
-// discarder calls its pung or kong before the table changes; the next seat
-// calls its chow or pung after both seats are redrawn, just before naming
-// the tile it throws in exchange. A claimant does not draw, except the
-// replacement after a kong.
+// The engine seat's answer carried out, the claim's event emitted once the
+// meld is on the table (the table view listener calls it and redraws the
+// discarder; the claimant shows with the tile it throws in exchange). A
+// claimant does not draw, except the replacement after a kong.
 void ExecuteEngineClaim(FlowContext& flow, int discarder, int claimant, TileCode t,
-                        const ClaimDecision& decision, bool nextSeat) {
+                        const ClaimDecision& decision) {
   GameState& state = flow.state;
-  TableView& view = flow.view;
   SeatRecord& seat = state.seats[claimant];
 
   if (decision.choice == ClaimChoice::Kong) {
-    // Called before the table changes.
-    flow.events.Emit(ClaimEvent(GameEventKind::OpenKong, claimant, discarder, t, t, t, t));
     AddMeld(state, claimant, {t, t, t, t});
     TakeLastDiscard(state, discarder);
     ClearEveryTile(seat.hand, t);
     SortSeat(state, claimant);
-    view.RedrawSeat(discarder);
-    view.RedrawSeat(claimant);
+    flow.events.Emit(ClaimEvent(GameEventKind::OpenKong, claimant, discarder, t, t, t, t));
     SeatTurn(flow, claimant);
     return;
   }
@@ -46,24 +40,18 @@ void ExecuteEngineClaim(FlowContext& flow, int discarder, int claimant, TileCode
   GameEvent claim;
   if (decision.choice == ClaimChoice::Pung) {
     claim = ClaimEvent(GameEventKind::Pung, claimant, discarder, t, t, t);
-  } else {
-    const ChowShape chow = ChowShapeOf(ChowBitOf(decision.choice), t);
-    claim = ClaimEvent(GameEventKind::Chow, claimant, discarder, t, chow.given[0], chow.given[1]);
-  }
-  // A far seat calls before the table changes, the next seat after.
-  if (!nextSeat) flow.events.Emit(claim);
-  if (decision.choice == ClaimChoice::Pung) {
     AddMeld(state, claimant, {t, t, t, 0});
     RemoveOneTile(seat.hand, t);
     RemoveOneTile(seat.hand, t);
   } else {
     const ChowShape chow = ChowShapeOf(ChowBitOf(decision.choice), t);
+    claim = ClaimEvent(GameEventKind::Chow, claimant, discarder, t, chow.given[0], chow.given[1]);
     AddMeld(state, claimant, chow.meld);
     RemoveOneTile(seat.hand, chow.given[0]);
     RemoveOneTile(seat.hand, chow.given[1]);
   }
   TakeLastDiscard(state, discarder);
-  view.RedrawSeat(discarder);
+  flow.events.Emit(claim);
 
   TileCode discard = decision.discard;
   if (CopiesInHand(state, claimant, discard) == 0) {
@@ -73,8 +61,6 @@ void ExecuteEngineClaim(FlowContext& flow, int discarder, int claimant, TileCode
       if (tile != kNoTile) discard = tile;
   }
   PutOnDiscardRow(state, claimant, discard);
-  view.RedrawSeat(claimant);
-  if (nextSeat) flow.events.Emit(claim);
   flow.events.Emit(SeatTileEvent(GameEventKind::Discard, claimant, discard));
   ResolveDiscard(flow, claimant);
 }
@@ -125,7 +111,8 @@ void ResolveDiscard(FlowContext& flow, int discarder) {
       if (!CompletesWith(flow, seat, t)) continue;
       if (seat != kUserSeat) {
         state.currentSeat = seat;
-        flow.view.PlayVoice(WinVoice(seat));
+        // A far seat calls before the hand is settled.
+        flow.events.Emit(SeatTileEvent(GameEventKind::WinCall, seat, kNoTile));
         EndHand(flow, seat, discarder);
         return;
       }
@@ -149,7 +136,7 @@ void ResolveDiscard(FlowContext& flow, int discarder) {
       if (decision.choice == ClaimChoice::None)
         NextSeatTurn(flow, discarder);
       else
-        ExecuteEngineClaim(flow, discarder, seat, t, decision, false);
+        ExecuteEngineClaim(flow, discarder, seat, t, decision);
       return;
     }
     ClaimButtonSet buttons = kPungButton | kPassButton;
@@ -171,8 +158,9 @@ void NextSeatTurn(FlowContext& flow, int discarder) {
   const bool canWin = state.rules.DiscardWinAllowed == 1 && CompletesWith(flow, seat, t);
   if (canWin && seat != kUserSeat) {
     state.currentSeat = seat;
+    // The next seat calls once the hand is over.
     EndHand(flow, seat, discarder);
-    flow.view.PlayVoice(WinVoice(seat));
+    flow.events.Emit(SeatTileEvent(GameEventKind::WinCall, seat, kNoTile));
     return;
   }
 
@@ -200,7 +188,7 @@ void NextSeatTurn(FlowContext& flow, int discarder) {
   if (decision.choice == ClaimChoice::None || decision.choice == ClaimChoice::Kong)
     SeatTurn(flow, seat);
   else
-    ExecuteEngineClaim(flow, discarder, seat, t, decision, true);
+    ExecuteEngineClaim(flow, discarder, seat, t, decision);
 }
 
 }  // namespace velmora

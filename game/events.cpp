@@ -2,6 +2,8 @@
 
 namespace velmora {
 
+bool IsTableCue(GameEventKind kind) { return kind == GameEventKind::Turn || kind == GameEventKind::WinCall; }
+
 GameEvent StartHandEvent(const GameState& state, uint64_t seed) {
   GameEvent event;
   event.kind = GameEventKind::StartHand;

@@ -2,14 +2,17 @@
 //
 // The turn loop, the claims, the user's commands and scoring each report
 // what they did as a GameEvent, in the order it happened. Everything that
-// must know about a hand after the fact (the hand log, its replay, the
-// review of the user's decisions, the record database) reads this stream
-// and nothing else, so no fact about a hand is known to only one of them.
+// must know about a hand (the table on screen and its voices, the
+// statistics file, the hand log, its replay, the review of the user's
+// decisions, the record database) reads this stream and nothing else, so no
+// fact about a hand is known to only one of them.
 // The names follow the mjai vocabulary that hand logs are written in.
 //
-// An event carries every figure it speaks of; a listener never needs to
-// look at the GameState, which may already have moved on (a win is
-// reported after scoring, a claim before its claimant discards).
+// An event carries every figure it speaks of; the log, the replay and the
+// review never look at the GameState, which may already have moved on (a
+// win is reported after scoring, a claim before its claimant's discard is
+// reported). The table view does paint the GameState, so each event is
+// emitted once the state shows it.
 #pragma once
 
 #include <array>
@@ -38,6 +41,13 @@ enum class GameEventKind : uint8_t {
   EndHand,        // the hand is settled; `totals` the match totals after it; `seat` and
                   // `target` the winner and reason as EndHand (scoring.h) takes them
   EndMatch,       // the eighth hand closed the match; `totals` final
+  // Cues for the table alone (see IsTableCue): they change nothing in the
+  // hand, so the hand log, its replay and the review pass over them.
+  Turn,     // seat's turn begins: it is the seat to move, about to draw
+  WinCall,  // an engine seat calls its win aloud. A seat two or three places
+            // after the discarder calls before the hand is settled (Win), as
+            // it calls its pung; the next seat and a self-drawing seat once
+            // the hand is over (after EndHand and EndMatch).
 };
 
 struct GameEvent {
@@ -63,6 +73,10 @@ struct GameEvent {
   // StartHand: totals before the hand; EndHand, EndMatch: after it.
   SeatScores totals{};
 };
+
+// Turn and WinCall: what the table shows and sounds, not what the hand is.
+// mjai has no name for them, so they have no line in a hand log.
+bool IsTableCue(GameEventKind kind);
 
 using GameEventListener = std::function<void(const GameEvent&)>;
 

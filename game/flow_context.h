@@ -17,11 +17,11 @@
 
 #include "engine/hand_shape_tables.h"
 #include "game/discard_evaluation.h"
-#include "game/event_voices.h"
 #include "game/events.h"
 #include "game/game_state.h"
 #include "game/hand_recording.h"
 #include "game/table_view.h"
+#include "game/table_view_listener.h"
 
 namespace velmora {
 
@@ -65,14 +65,14 @@ struct FlowContext {
         tables(tables),
         nextSeed(std::move(seeds)),
         statisticsPath(std::move(statisticsPath)) {
-    // The engine seats' voices are the first listener: each sounds where
-    // its event happens, as the seat acts.
-    events.Subscribe([&view](const GameEvent& event) { PlayEventVoice(view, event); });
-    // Then the statistics file: each finished hand is appended to it.
+    // The statistics file first: each finished hand is appended to it, and
+    // the scoreboard shown at the end of the hand counts it.
     events.Subscribe([this](const GameEvent& event) {
       if (event.kind == GameEventKind::EndHand)
-        lastRecording = RecordHandResult(this->state, this->view, event.seat, event.target, this->statisticsPath);
+        lastRecording = RecordHandResult(this->state, event.seat, event.target, this->statisticsPath);
     });
+    // Then the table on screen and its voices.
+    events.Subscribe(TableViewListener(view));
   }
   // The listeners above hold this context: it stays where it was made.
   FlowContext(const FlowContext&) = delete;
@@ -89,8 +89,8 @@ struct FlowContext {
   // Called at the end of every hand, after the result is shown and recorded:
   // the window says here, once, when the hand could not be recorded.
   std::function<void(const HandEnding&)> onHandEnd;
-  // Everything that happens at the table, in order (see events.h). The
-  // engine seats' voices listen first (event_voices.h).
+  // Everything that happens at the table, in order (see events.h): the
+  // statistics file and the table view listen first.
   GameEventStream events;
 
   // A hand is being played: Start has dealt and EndHand has not run yet.

@@ -10,8 +10,8 @@
 
 namespace velmora {
 
-HandRecordingResult RecordHandResult(GameState& state, TableView& view, int32_t winner,
-                                     int32_t reason, const std::string& statisticsPath) {
+HandRecordingResult RecordHandResult(GameState& state, int32_t winner, int32_t reason,
+                                     const std::string& statisticsPath) {
   HandRecordingResult result;
   result.matchFinished = state.handNumber == kHandsPerMatch;
   const SeatScores placements = result.matchFinished ? PlacementValues(state.matchTotals) : SeatScores{};
@@ -44,7 +44,6 @@ HandRecordingResult RecordHandResult(GameState& state, TableView& view, int32_t 
     // this eighth hand only below, so the matches are one more than its /8.
     stats.placementSum += placements[kEastSeat];
     stats.averagePlacement = AveragePlacement(stats.placementSum, stats.handsPlayed / kHandsPerMatch + 1);
-    view.SetRuleControlsEnabled(true);
   }
   ++stats.handsPlayed;
   if (winner == kUserSeat && reason != kExhaustiveDraw) ++stats.handsWon;

@@ -114,7 +114,6 @@ void EndHand(FlowContext& flow, int winner, int reason) {
   ScoreHand(state, winner, reason);
   settlement.deltas = state.handDeltas;
   flow.events.Emit(settlement);
-  flow.view.ShowHandResult(reason == kExhaustiveDraw ? kExhaustiveDraw : winner);
 
   HandEnding ending;
   ending.handNumber = state.handNumber;
@@ -123,7 +122,8 @@ void EndHand(FlowContext& flow, int winner, int reason) {
   ending.reason = reason;
   ending.deltas = state.handDeltas;
   // The statistics file listens to the end of the hand (flow_context.h)
-  // and leaves what it did in lastRecording.
+  // and leaves what it did in lastRecording; the scoreboard shown after it
+  // counts the hand.
   GameEvent end;
   end.kind = GameEventKind::EndHand;
   end.handNumber = ending.handNumber;
@@ -134,7 +134,6 @@ void EndHand(FlowContext& flow, int winner, int reason) {
   flow.lastRecording = {};
   flow.events.Emit(end);
   ending.recording = flow.lastRecording;
-  flow.view.ShowScoreboard();
   if (ending.recording.matchFinished) {
     end.kind = GameEventKind::EndMatch;
     flow.events.Emit(end);

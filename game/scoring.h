@@ -21,8 +21,9 @@ int32_t HandMultiplier(const GameState& state, int winner, TileCode winningTile)
 // The discard taken is the last tile of the discarder's row.
 void ScoreHand(GameState& state, int winner, int reason);
 
-// Ends the hand: scores it, shows the result, appends it to the statistics
-// file, shows the scoreboard with the new statistics, and reports the hand
+// Ends the hand: scores it, and emits its settlement and its end, on which
+// the table shows the result, the statistics file appends the hand and the
+// table shows the scoreboard with the new statistics; then reports the hand
 // through the context (lastHand, onHandEnd). No step of the hand runs after
 // this until the next Start.
 void EndHand(FlowContext& flow, int winner, int reason);

@@ -4,6 +4,12 @@
 // interface, and tests use RecordingTableView. Every operation is called on
 // the main thread and reads what it shows from the GameState the
 // implementation was given.
+//
+// What the table shows about the hand (seats, markers, result, scoreboard,
+// rule controls, voices) comes from the event stream through
+// TableViewListener (table_view_listener.h). The claim buttons, the
+// suggestion line and Start answer the user's question and are called by
+// the flow that asks it.
 #pragma once
 
 #include <cstdint>

@@ -2,30 +2,14 @@
 
 #include "game/claim_resolution.h"
 #include "game/hand_outcome.h"
+#include "game/own_kongs.h"
 #include "game/scoring.h"
 #include "game/seat_player.h"
-#include "game/voice_ids.h"
 #include "game/wall_dealing.h"
 
 namespace velmora {
 
 namespace {
-
-// The kind the user may kong after a draw: the smallest kind held four times,
-// overridden by the last exposed pung whose fourth tile is in hand.
-TileCode UserKongCandidate(const GameState& state) {
-  const SeatRecord& user = state.seats[kUserSeat];
-  const TileCounts counts = SeatCounts(state, kUserSeat);
-  TileCode candidate = kNoTile;
-  for (TileCode k = 1; k <= kKindCount && candidate == kNoTile; ++k)
-    if (counts[k] == kCopiesPerKind) candidate = k;
-  for (int m = 0; m < user.meldCount; ++m) {
-    const MeldRecord& meld = user.melds[m];
-    // A kong record has no copy left in hand, so only a pung can match.
-    if (meld[0] == meld[1] && counts[meld[0]] > 0) candidate = meld[0];
-  }
-  return candidate;
-}
 
 // The seat player's choice for a seat holding fourteen tiles. A seat
 // holding nothing but wild tiles has no candidate a player would name; it
@@ -42,6 +26,7 @@ TileCode ChooseSeatDiscard(FlowContext& flow, int seat) {
 // added to an exposed pung, or four concealed. True when it did.
 bool DeclareEngineKong(FlowContext& flow, int seat, TileCode kind) {
   GameState& state = flow.state;
+  if (!CanDeclareKong(state, seat, kind)) return false;
   SeatRecord& record = state.seats[seat];
   for (MeldRecord& meld : record.melds) {
     if (meld[0] != kNoTile && meld[0] == meld[1] && meld[2] == kind && meld[3] == kNoTile) {
@@ -51,19 +36,15 @@ bool DeclareEngineKong(FlowContext& flow, int seat, TileCode kind) {
       return true;
     }
   }
-  if (CopiesInHand(state, seat, kind) == kCopiesPerKind && record.meldCount < 4) {
-    AddMeld(state, seat, {kind, kind, kind, kind});
-    ClearEveryTile(record.hand, kind);
-    flow.events.Emit(ClaimEvent(GameEventKind::ConcealedKong, seat, -1, kind, kind, kind, kind));
-    return true;
-  }
-  return false;
+  AddMeld(state, seat, {kind, kind, kind, kind});
+  ClearEveryTile(record.hand, kind);
+  flow.events.Emit(ClaimEvent(GameEventKind::ConcealedKong, seat, -1, kind, kind, kind, kind));
+  return true;
 }
 
 // The draw step, to which a kong returns for the replacement tile.
 void DrawAndAct(FlowContext& flow, int seat) {
   GameState& state = flow.state;
-  TableView& view = flow.view;
   for (;;) {
     SortSeat(state, seat);
     if (state.wallPos >= state.wallCount) {
@@ -72,7 +53,6 @@ void DrawAndAct(FlowContext& flow, int seat) {
     }
     state.seats[seat].hand[13] = state.wallTiles[state.wallPos++];
     flow.events.Emit(SeatTileEvent(GameEventKind::Draw, seat, state.seats[seat].hand[13]));
-    view.RedrawSeat(seat);
 
     if (CompletesWith(flow, seat, kNoTile)) {
       if (seat == kUserSeat) {
@@ -81,9 +61,9 @@ void DrawAndAct(FlowContext& flow, int seat) {
         state.promptState = PromptState::OwnDrawPrompt;
         return;
       }
-      // An engine seat never declines a win.
+      // An engine seat never declines a win; it calls once the hand is over.
       EndHand(flow, seat, kSelfDraw);
-      view.PlayVoice(WinVoice(seat));
+      flow.events.Emit(SeatTileEvent(GameEventKind::WinCall, seat, kNoTile));
       return;
     }
 
@@ -104,8 +84,6 @@ void DrawAndAct(FlowContext& flow, int seat) {
     GameEvent discard = SeatTileEvent(GameEventKind::Discard, seat, choice);
     discard.fromDraw = state.seats[seat].hand[13] == choice;
     PutOnDiscardRow(state, seat, choice);
-    view.RedrawSeat(seat);
-    // Named once the tile lies on the table.
     flow.events.Emit(discard);
     ResolveDiscard(flow, seat);
     return;
@@ -117,9 +95,7 @@ void DrawAndAct(FlowContext& flow, int seat) {
 bool StartHand(FlowContext& flow) {
   if (flow.handInPlay || flow.evaluating) return false;
   GameState& state = flow.state;
-  TableView& view = flow.view;
 
-  view.HideHandResult();
   const uint64_t dealSeed = flow.nextSeed();
   DealWall(state, dealSeed);
   // Nothing of the last hand's questions survives into this one.
@@ -130,9 +106,6 @@ bool StartHand(FlowContext& flow) {
   flow.offeredButtons = 0;
   flow.lastHand.reset();
 
-  for (int seat = 0; seat < kSeatCount; ++seat) view.ShowSeat(seat);
-  view.ShowWindMarkers();
-  view.SetRuleControlsEnabled(false);
   AdvanceMatch(state);
   if (state.handNumber == 1) {
     GameEvent match;
@@ -140,9 +113,10 @@ bool StartHand(FlowContext& flow) {
     match.rules = state.rules;
     flow.events.Emit(match);
   }
+  // The table shows the deal (table_view_listener.h); Start is the user's
+  // button, not part of the hand, and stays with the command.
   flow.events.Emit(StartHandEvent(state, dealSeed));
-  view.ShowScoreboard();
-  view.SetStartEnabled(false);
+  flow.view.SetStartEnabled(false);
   flow.handInPlay = true;
   SeatTurn(flow, state.dealer);
   return true;
@@ -153,7 +127,7 @@ void SeatTurn(FlowContext& flow, int seat) {
   state.promptState = PromptState::NoPrompt;
   if (seat == kUserSeat) WithdrawClaimButtons(flow);
   state.currentSeat = seat;
-  flow.view.ShowWindMarkers();
+  flow.events.Emit(SeatTileEvent(GameEventKind::Turn, seat, kNoTile));
   DrawAndAct(flow, seat);
 }
 

@@ -7,10 +7,10 @@
 
 namespace velmora {
 
-// The Start button: hides the last result, deals, shows the table, locks the
-// rule controls, moves the match on by one hand (a ninth Start begins a new
-// match), shows the scoreboard, disables Start, and lets the dealer draw
-// first. Refused (false, nothing done) while a hand is in play or an
+// The Start button: deals, moves the match on by one hand (a ninth Start
+// begins a new match) and emits the deal, on which the table hides the last
+// result, shows the seats and the scoreboard and locks the rule controls;
+// then disables Start and lets the dealer draw first. Refused (false, nothing done) while a hand is in play or an
 // evaluation runs.
 bool StartHand(FlowContext& flow);
 

@@ -31,12 +31,10 @@ void MakeChow(FlowContext& flow, int32_t chowBit) {
   RemoveOneTile(state.seats[kUserSeat].hand, chow.given[0]);
   RemoveOneTile(state.seats[kUserSeat].hand, chow.given[1]);
   TakeLastDiscard(state, kNorthSeat);
-  flow.events.Emit(ClaimEvent(GameEventKind::Chow, kUserSeat, kNorthSeat, t, chow.given[0], chow.given[1]));
   WithdrawClaimButtons(flow);
   state.chowOptions = 0;
   SortSeat(state, kUserSeat);
-  flow.view.RedrawSeat(kUserSeat);
-  flow.view.RedrawSeat(kNorthSeat);
+  flow.events.Emit(ClaimEvent(GameEventKind::Chow, kUserSeat, kNorthSeat, t, chow.given[0], chow.given[1]));
   state.promptState = PromptState::DiscardPrompt;
 }
 
@@ -71,10 +69,9 @@ bool ClickHandTile(FlowContext& flow, int slot) {
     user.hand[slot] = kNoTile;
     GameEvent discard = SeatTileEvent(GameEventKind::Discard, kUserSeat, tile);
     discard.fromDraw = slot == 13;
-    flow.events.Emit(discard);
     state.promptState = PromptState::NoPrompt;
     SortSeat(state, kUserSeat);
-    flow.view.RedrawSeat(kUserSeat);
+    flow.events.Emit(discard);
     ResolveDiscard(flow, kUserSeat);
     return true;
   }
@@ -103,12 +100,10 @@ bool ClaimPung(FlowContext& flow) {
   state.promptState = PromptState::NoPrompt;  // until the meld is on the table
   AddMeld(state, kUserSeat, {t, t, t, 0});
   TakeLastDiscard(state, discarder);
-  flow.view.RedrawSeat(discarder);
   RemoveOneTile(state.seats[kUserSeat].hand, t);
   RemoveOneTile(state.seats[kUserSeat].hand, t);
-  flow.events.Emit(ClaimEvent(GameEventKind::Pung, kUserSeat, discarder, t, t, t));
   SortSeat(state, kUserSeat);
-  flow.view.RedrawSeat(kUserSeat);
+  flow.events.Emit(ClaimEvent(GameEventKind::Pung, kUserSeat, discarder, t, t, t));
   state.pendingDiscarder = kNoSeat;
   state.chowOptions = 0;
   state.promptState = PromptState::DiscardPrompt;
@@ -126,12 +121,11 @@ bool ClaimKong(FlowContext& flow) {
   WithdrawClaimButtons(flow);
   state.promptState = PromptState::NoPrompt;  // until the replacement is drawn
   TileCode kong;
+  GameEventKind kind = GameEventKind::OpenKong;
   if (onDiscard) {
     kong = LastDiscard(state, discarder);
     AddMeld(state, kUserSeat, {kong, kong, kong, kong});
     TakeLastDiscard(state, discarder);
-    flow.events.Emit(ClaimEvent(GameEventKind::OpenKong, kUserSeat, discarder, kong, kong, kong, kong));
-    flow.view.RedrawSeat(discarder);
   } else {
     kong = state.kongCandidate;
     MeldRecord* pung = nullptr;
@@ -143,12 +137,11 @@ bool ClaimKong(FlowContext& flow) {
       (*pung)[3] = kong;  // added to the exposed pung
     else
       AddMeld(state, kUserSeat, {kong, kong, kong, kong});
-    flow.events.Emit(ClaimEvent(pung ? GameEventKind::AddedKong : GameEventKind::ConcealedKong, kUserSeat, -1,
-                                kong, kong, kong, kong));
+    kind = pung ? GameEventKind::AddedKong : GameEventKind::ConcealedKong;
   }
   ClearEveryTile(user.hand, kong);
   SortSeat(state, kUserSeat);
-  flow.view.RedrawSeat(kUserSeat);
+  flow.events.Emit(ClaimEvent(kind, kUserSeat, onDiscard ? discarder : -1, kong, kong, kong, kong));
   state.pendingDiscarder = kNoSeat;
   state.chowOptions = 0;
   state.kongCandidate = kNoTile;

@@ -39,8 +39,24 @@ QString Describe(const GameEvent& e) {
     case GameEventKind::ExhaustiveDraw: return QStringLiteral("流局");
     case GameEventKind::EndHand: return QStringLiteral("本盘结束");
     case GameEventKind::EndMatch: return QStringLiteral("比赛结束");
+    case GameEventKind::Turn:
+    case GameEventKind::WinCall: break;  // never in a hand's log
   }
   return {};
+}
+
+// A move of the review in the window's words: a tile, or 过, 碰, 杠, 吃, 胡.
+QString Move(const std::string& move) {
+  static const struct {
+    const char* word;
+    const char* shown;
+  } kWords[] = {{"pass", "过"}, {"pung", "碰"}, {"kong", "杠"}, {"chow", "吃"}, {"win", "胡"}};
+  for (const auto& w : kWords) {
+    const std::string word = w.word;
+    if (move == word) return QString::fromUtf8(w.shown);
+    if (move.rfind(word + " ", 0) == 0) return QString::fromUtf8(w.shown) + QString::fromStdString(move.substr(word.size()));
+  }
+  return QString::fromStdString(move);
 }
 
 }  // namespace
@@ -120,8 +136,8 @@ void HandReviewDialog::SetReview(const records::ReviewResult& review) {
     return;
   }
   rows_ = review.decisions;
-  // Worst first: the largest loss, and among equal losses (claims have
-  // none) the moves the engine would not have made.
+  // Worst first: the largest loss, and among equal losses the moves the
+  // engine would not have made.
   std::stable_sort(rows_.begin(), rows_.end(), [](const records::ReviewedDecision& a, const records::ReviewedDecision& b) {
     if (a.loss != b.loss) return a.loss > b.loss;
     return !a.agrees && b.agrees;
@@ -129,14 +145,18 @@ void HandReviewDialog::SetReview(const records::ReviewResult& review) {
   list_->setRowCount(static_cast<int>(rows_.size()));
   for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
     const records::ReviewedDecision& d = rows_[row];
-    const bool claim = d.kind == records::ReviewedKind::Claim;
-    const QString played = QString::fromStdString(d.played) + (claim ? QStringLiteral(" (对") + Tile(d.claimedTile) + ")" : QString());
-    const QStringList cells = {claim ? QStringLiteral("—") : QString::asprintf("%+.1f%%", d.loss * 100),
+    // A claim or a win on a discard names the discard; passing a win costs
+    // at least the loss shown.
+    const bool passedWin = d.kind == records::ReviewedKind::Win && d.played == "pass";
+    const QString played = (passedWin ? QStringLiteral("不胡") : Move(d.played)) +
+                           (d.claimedTile != kNoTile ? QStringLiteral(" (对") + Tile(d.claimedTile) + ")" : QString());
+    const QStringList cells = {(d.lossIsLowerBound ? QStringLiteral("≥") : QString()) +
+                                   QString::asprintf("%+.1f%%", d.loss * 100),
                                QString::number(d.turn),
                                QString::fromStdString(d.tiles),
                                QString::fromStdString(d.melds),
                                played,
-                               QString::fromStdString(d.engine),
+                               Move(d.engine),
                                d.withinBand ? QStringLiteral("是") : QStringLiteral("否")};
     for (int column = 0; column < cells.size(); ++column) {
       auto* item = new QTableWidgetItem(cells[column]);
@@ -145,7 +165,7 @@ void HandReviewDialog::SetReview(const records::ReviewResult& review) {
     }
   }
   const records::ReviewSummary& s = review.summary;
-  summary_->setText(QStringLiteral("共%1个决定，与AI相同%2个（%3%），总损失%4，每次打牌平均损失%5%")
+  summary_->setText(QStringLiteral("共%1个决定，与AI相同%2个（%3%），总损失%4，每个决定平均损失%5%")
                         .arg(s.decisions)
                         .arg(s.agreements)
                         .arg(s.agreementRate * 100, 0, 'f', 1)
@@ -176,24 +196,28 @@ void HandReviewDialog::SelectRow(int row) {
   if (row < 0 || row >= rowCount()) return;
   list_->selectRow(row);
   const records::ReviewedDecision& d = rows_[row];
-  // A discard is shown just before it; a claim question just after the
-  // discard it was about.
-  JumpTo(d.kind == records::ReviewedKind::Discard ? d.eventIndex : d.eventIndex + 1);
+  // A move after the seat's own draw is shown just before it; a claim or a
+  // win on a discard just after that discard.
+  JumpTo(d.onDiscard() ? d.eventIndex + 1 : d.eventIndex);
   trainButton_->setEnabled(!TrainArgument(row).isEmpty() && !trainProgram_.isEmpty());
 }
 
 QString HandReviewDialog::TrainArgument(int row) const {
   if (row < 0 || row >= rowCount()) return {};
   const records::ReviewedDecision& d = rows_[row];
-  if (d.kind != records::ReviewedKind::Discard) return {};
+  // The table before the move, or before the discard a claim or a win was
+  // about: that tile then joins the hand, fourteen tiles as after a draw.
   const GameState& state = states_.at(d.eventIndex);
-  // The seat's own melds count as part of its hand; everything else on the
-  // table (every discard row, the other seats' melds) is dead.
   std::vector<TileCode> hand = d.tileList, dead;
+  if (d.onDiscard()) hand.push_back(d.claimedTile);
+  // The seat's own melds count as part of its hand (three tiles each, the
+  // fourth of a kong is out of play); everything else on the table (every
+  // discard row, the other seats' melds) is dead.
   for (int seat = 0; seat < kSeatCount; ++seat) {
     const SeatRecord& record = state.seats[seat];
     for (int m = 0; m < record.meldCount; ++m)
-      for (int j = 0; j < 3; ++j) (seat == 0 ? hand : dead).push_back(record.melds[m][j]);
+      for (int j = 0; j < 4; ++j)
+        if (record.melds[m][j] != kNoTile) (seat == kUserSeat && j < 3 ? hand : dead).push_back(record.melds[m][j]);
     for (int i = 0; i < record.discardCount; ++i) dead.push_back(record.discards[i]);
   }
   return QString::fromStdString(records::HandNotation(hand) + "|" + records::HandNotation(dead));

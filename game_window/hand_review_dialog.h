@@ -46,8 +46,9 @@ class HandReviewDialog : public QDialog {
   int rowCount() const;
   // The decision shown in `row`, worst first.
   const records::ReviewedDecision& RowDecision(int row) const { return rows_.at(row); }
-  // The training tool's argument for a row's position: "HAND|DEAD"; empty
-  // for a claim decision, which train does not pose.
+  // The training tool's argument for a row's position: "HAND|DEAD", the
+  // fourteen tiles the seat held (a claim or a win on a discard: its tiles
+  // and that discard) and every tile visible on the table.
   QString TrainArgument(int row) const;
 
  protected:

@@ -15,9 +15,16 @@ HandReviewJob::HandReviewJob(std::vector<records::LoggedEvent> events, const Han
     WorkerPool pool(threads);
     WorkerBlocks blocks(options.samplesPerWorker);
     DiscardEvaluator evaluator(tables, blocks, &pool);
+    const auto waitWhilePaused = [this] {
+      while (paused_ && !cancel_) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    };
+    // Inside a decision too: the workers finish the pass they are on and
+    // the next one waits, so a hand started meanwhile has the cores within
+    // a pass, not a whole decision.
+    evaluator.SetWaitCallback([&](int, int) { waitWhilePaused(); });
     const auto step = [&](int done, int total) {
       if (progress) progress(done, total);
-      while (paused_ && !cancel_) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      waitWhilePaused();
     };
     step(0, 0);
     const records::ReviewResult result = records::ReviewLog(events, tables, evaluator, options, step, &cancel_);

@@ -2,8 +2,9 @@
 // its own while the window goes on.
 //
 // The job has its own sample blocks and worker pool, so it never touches
-// the evaluator the engine seats decide with; between two decisions it
-// waits while a hand is in play, so that it never slows the table down.
+// the evaluator the engine seats decide with; while a hand is in play it
+// waits, between two decisions or between two passes of one (the passes
+// of a decision take milliseconds), so that it never slows the table down.
 // Progress and the result are reported through callbacks called on the
 // job's thread: the window forwards them to its own thread.
 #pragma once

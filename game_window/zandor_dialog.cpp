@@ -21,6 +21,7 @@
 #include "art/bitmap_table.h"
 #include "art/game_pictures.h"
 #include "engine/shipped_data_folder.h"
+#include "engine/worker_pool.h"
 #include "game/rule_controls.h"
 #include "game/statistics_file.h"
 #include "game_window/about_dialog.h"
@@ -375,6 +376,9 @@ void CZandorDlg::OpenRecordDatabase(const QString& folder) {
 }
 
 void CZandorDlg::NoteEvent(const GameEvent& event) {
+  // The hand kept for the replay, the review and the database is its log:
+  // the table's cues are not part of it.
+  if (IsTableCue(event.kind)) return;
   if (event.kind == GameEventKind::StartHand) {
     handEvents_.clear();
     // The review of the last hand waits while this one is played.
@@ -412,10 +416,11 @@ void CZandorDlg::StartReview() {
     reviewDialog_ = nullptr;
   }
   reviewButton_->setEnabled(true);
-  // One thread: the review must not take the cores the next hand's engine
-  // seats decide on.
+  // Every core while the table waits for Start, so that the review is
+  // ready within seconds; a hand started meanwhile pauses it within one
+  // pass of the playouts, leaving the cores to the engine seats.
   reviewJob_ = std::make_unique<HandReviewJob>(
-      lastHand_, tables_, options, 1,
+      lastHand_, tables_, options, WorkerPool::DefaultThreads(),
       [this](int done, int total) {
         QMetaObject::invokeMethod(this, [this, done, total] {
           reviewDone_ = done;

@@ -32,28 +32,43 @@ std::string StartGameLine(const std::string& rules) {
 
 }  // namespace
 
+const char* ReviewedKindName(ReviewedKind kind) {
+  switch (kind) {
+    case ReviewedKind::Discard: return "discard";
+    case ReviewedKind::Claim: return "claim";
+    case ReviewedKind::Kong: return "kong";
+    case ReviewedKind::Win: return "win";
+  }
+  return "";
+}
+
 nlohmann::ordered_json ReviewedDecisionJson(const ReviewedDecision& d) {
   nlohmann::ordered_json out;
   out["hand"] = d.hand;
   out["turn"] = d.turn;
   out["line"] = d.line;
-  out["kind"] = d.kind == ReviewedKind::Discard ? "discard" : "claim";
+  out["kind"] = ReviewedKindName(d.kind);
   out["tiles"] = d.tiles;
   out["melds"] = d.melds;
-  if (d.kind == ReviewedKind::Claim) out["discard"] = MjaiTile(d.claimedTile);
+  if (d.claimedTile != kNoTile) out["discard"] = MjaiTile(d.claimedTile);
+  if (!d.kongKinds.empty()) {
+    out["kongs"] = nlohmann::ordered_json::array();
+    for (TileCode kind : d.kongKinds) out["kongs"].push_back(MjaiTile(kind));
+  }
   out["played"] = d.played;
   out["engine"] = d.engine;
-  const auto figure = [&](double value) {
-    return d.kind == ReviewedKind::Discard && std::isfinite(value) ? nlohmann::ordered_json(value) : nullptr;
-  };
+  // A hand that never won has no finite cost: null.
+  const auto figure = [](double value) { return std::isfinite(value) ? nlohmann::ordered_json(value) : nullptr; };
   out["cost_played"] = figure(d.costPlayed);
   out["cost_engine"] = figure(d.costEngine);
   out["loss"] = d.loss;
+  if (d.lossIsLowerBound) out["loss_is_lower_bound"] = true;
   out["within_band"] = d.withinBand;
   return out;
 }
 
 void HandLogStore::Record(const GameEvent& event) {
+  if (IsTableCue(event.kind)) return;  // not part of the hand's log
   switch (event.kind) {
     case GameEventKind::StartMatch:
       newMatch_ = true;

@@ -75,5 +75,7 @@ class HandLogStore {
 // A decision of the review as one JSON object (the fields of velmora
 // review --json).
 nlohmann::ordered_json ReviewedDecisionJson(const ReviewedDecision& decision);
+// "discard", "claim", "kong" or "win".
+const char* ReviewedKindName(ReviewedKind kind);
 
 }  // namespace velmora::records

@@ -40,6 +40,8 @@ std::string ReplayTable::Reveal(TileCode tile) {
 }
 
 std::string ReplayTable::Apply(const GameEvent& event) {
+  // A table cue changes nothing in the hand (a log never holds one).
+  if (IsTableCue(event.kind)) return "";
   // Every check runs on a copy: a refused event leaves the table as it was.
   const GameState before = state_;
   const TileCounts seenBefore = seen_;

@@ -1,34 +1,20 @@
 #include "records/hand_review.h"
 
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 
+#include "engine/completion.h"
 #include "engine/random.h"
-#include "game/claim_decisions.h"
 #include "game/claim_resolution.h"
 #include "game/flow_context.h"
+#include "game/own_kongs.h"
 #include "game/prompt_state.h"
-#include "game/sampling.h"
+#include "records/decision_judging.h"
 #include "records/hand_replay.h"
 
 namespace velmora::records {
 
 namespace {
-
-// A discard after which no playout ever won, while the engine's choice won
-// somewhere: the ratio is unbounded, so it counts as this (JSON has no
-// infinity, and the list must still sort it first).
-constexpr double kNeverWinsLoss = 100;
-
-// A moment the seat had to decide, kept until the engine has judged it.
-struct DecisionPoint {
-  ReviewedDecision decision;
-  GameState state;
-  int discarder = -1;     // claims: whose discard
-  int32_t options = 0;    // claims: what the seat could do (chow bits, kPungOption)
-  ClaimChoice playedClaim = ClaimChoice::None;
-};
 
 std::vector<TileCode> ConcealedTiles(const GameState& state, int seat) {
   std::vector<TileCode> tiles;
@@ -51,21 +37,6 @@ std::string MeldText(const GameState& state, int seat) {
   return text;
 }
 
-std::string ClaimName(ClaimChoice choice, TileCode t) {
-  switch (choice) {
-    case ClaimChoice::None: return "pass";
-    case ClaimChoice::Pung: return "pung";
-    case ClaimChoice::Kong: return "kong";
-    default: {
-      int32_t bit = choice == ClaimChoice::ChowBelow ? kChowBelow : choice == ClaimChoice::ChowAround ? kChowAround : kChowAbove;
-      const ChowShape shape = ChowShapeOf(bit, t);
-      std::string name = "chow ";
-      for (int i = 0; i < 3; ++i) name += std::string(i ? "-" : "") + static_cast<char>('0' + RankOf(shape.meld[i]));
-      return name + MjaiTile(t).substr(1);
-    }
-  }
-}
-
 ClaimChoice PlayedClaim(const GameEvent& event, TileCode t) {
   if (event.kind == GameEventKind::Pung) return ClaimChoice::Pung;
   if (event.kind == GameEventKind::OpenKong) return ClaimChoice::Kong;
@@ -81,11 +52,34 @@ bool IsClaimBy(const GameEvent& event, int seat) {
          event.seat == seat;
 }
 
+// A discard that fills a row ends the hand before anyone may claim or win.
+bool AnyRowFull(const GameState& state) {
+  for (const SeatRecord& record : state.seats)
+    if (record.discardCount >= kFullDiscardRow) return true;
+  return false;
+}
+
+bool Completes(const GameState& state, const HandShapeTables& tables, int seat, TileCode extra) {
+  TileCounts counts = SeatCounts(state, seat);
+  if (extra != kNoTile) ++counts[extra];
+  return IsComplete(counts, tables, state.rules.WildTile);
+}
+
+// After `discarder` threw t: was `seat` offered the win on it? Wins go in
+// turn order from the discarder, so it was unless a seat before it took the
+// win (the event that followed).
+bool DiscardWinOffered(const GameState& state, const HandShapeTables& tables, int discarder, int seat, TileCode t,
+                       const GameEvent& next) {
+  if (state.rules.DiscardWinAllowed != 1 || AnyRowFull(state) || !Completes(state, tables, seat, t)) return false;
+  const auto place = [&](int s) { return (s - discarder + kSeatCount) % kSeatCount; };
+  return !(next.kind == GameEventKind::Win && next.seat != seat && place(next.seat) < place(seat));
+}
+
 // After `discarder` threw t: was `seat` asked whether to claim it, as the
 // claims run (wins first, then the first seat two or three places on that
 // holds a pair of t, then the next seat), given the event that followed?
 int32_t ClaimQuestion(const GameState& state, int discarder, int seat, TileCode t, const GameEvent& next) {
-  if (next.kind == GameEventKind::Win || next.kind == GameEventKind::ExhaustiveDraw) return 0;
+  if (next.kind == GameEventKind::Win || AnyRowFull(state)) return 0;
   int far = -1;
   for (int step = 2; step < kSeatCount && far < 0; ++step) {
     const int candidate = (discarder + step) % kSeatCount;
@@ -97,76 +91,17 @@ int32_t ClaimQuestion(const GameState& state, int discarder, int seat, TileCode 
   return ChowOptionsOf(state, seat, t) | (CopiesInHand(state, seat, t) >= 2 ? kPungOption : 0);
 }
 
-void JudgeDiscard(DecisionPoint& point, DiscardEvaluator& evaluator, int seat, uint64_t seed) {
-  GameState& state = point.state;
-  ReviewedDecision& d = point.decision;
-  const TileCounts counts = SeatCounts(state, seat);
-  SampleUnseen(state, seat, seed, evaluator.blocks(), evaluator.workers());
-  TileCode chosen = evaluator.EvaluateDiscards(state, seat, counts);
-
-  HandJudgement engine{}, played{};
-  bool playedKnown = false;
-  double bestCost = 100000, bestReady = 0;
-  for (int i = 0; i < evaluator.candidateCount(); ++i) {
-    const DiscardCandidate& c = evaluator.candidate(i);
-    if (c.kind == chosen) engine = c.judgement;
-    if (c.kind == d.playedTile && c.depth == JudgementDepth::Full) played = c.judgement, playedKnown = true;
-    if (!std::isnan(c.judgement.cost)) bestCost = std::min(bestCost, c.judgement.cost);
-    bestReady = std::max(bestReady, c.judgement.readyValue);
+// The kinds the seat could declare a kong of after its draw: the user is
+// offered one, an engine seat may name any (own_kongs.h).
+std::vector<TileCode> KongKinds(const GameState& state, int seat) {
+  std::vector<TileCode> kinds;
+  if (seat == kUserSeat) {
+    if (const TileCode kind = UserKongCandidate(state); kind != kNoTile) kinds.push_back(kind);
+    return kinds;
   }
-  if (chosen == kNoTile) {
-    // Nothing but wild tiles: the seat throws whatever it holds.
-    chosen = d.playedTile;
-    engine = evaluator.EvaluateHand(state, seat, [&] {
-      TileCounts after = counts;
-      --after[d.playedTile];
-      return after;
-    }());
-  }
-  if (!playedKnown) {
-    // Left with a bound, or not a candidate (a wild tile): judged in full
-    // on the same rows.
-    TileCounts after = counts;
-    --after[d.playedTile];
-    played = evaluator.EvaluateHand(state, seat, after);
-  }
-  const double tolerance = state.seats[seat].level.DiscardTolerance();
-  d.engineTile = chosen;
-  d.engine = MjaiTile(chosen);
-  d.costPlayed = played.cost;
-  d.costEngine = engine.cost;
-  d.agrees = chosen == d.playedTile;
-  if (d.agrees || !std::isfinite(engine.cost) || engine.cost <= 0)
-    d.loss = 0;
-  else if (!std::isfinite(played.cost))
-    d.loss = kNeverWinsLoss;
-  else
-    d.loss = played.cost / engine.cost - 1;
-  // The band the engine chooses from: near-best ready values when any
-  // discard leaves a ready hand, else near-best costs (counted from 100,000).
-  if (d.agrees)
-    d.withinBand = true;
-  else if (bestReady > 0)
-    d.withinBand = played.readyValue > (1 - tolerance) * bestReady;
-  else
-    d.withinBand = played.cost < (1 + tolerance) * std::min({bestCost, played.cost, engine.cost});
-}
-
-void JudgeClaim(DecisionPoint& point, DiscardEvaluator& evaluator, int seat, uint64_t seed) {
-  ReviewedDecision& d = point.decision;
-  const TileCode t = d.claimedTile;
-  const bool nextSeat = NextSeat(point.discarder) == seat;
-  const ClaimDecision decision =
-      nextSeat ? DecideNextSeatClaim(point.state, point.discarder, seat, t, point.options, evaluator, seed)
-               : DecideFarClaim(point.state, point.discarder, seat, t, evaluator, seed);
-  // The next seat never konges a discard, whatever the trial said.
-  ClaimChoice engine = decision.choice;
-  if (nextSeat && engine == ClaimChoice::Kong) engine = ClaimChoice::None;
-  // A kong and a pung of the same discard are the same question answered "take it".
-  const auto taken = [](ClaimChoice c) { return c == ClaimChoice::Kong ? ClaimChoice::Pung : c; };
-  d.engine = ClaimName(engine, t);
-  d.agrees = taken(engine) == taken(point.playedClaim);
-  d.withinBand = d.agrees;
+  for (TileCode kind = 1; kind <= kKindCount; ++kind)
+    if (CanDeclareKong(state, seat, kind)) kinds.push_back(kind);
+  return kinds;
 }
 
 }  // namespace
@@ -189,14 +124,18 @@ std::string HandNotation(const std::vector<TileCode>& tiles) {
 ReviewSummary Summarize(const std::vector<ReviewedDecision>& decisions) {
   ReviewSummary summary;
   summary.decisions = static_cast<int>(decisions.size());
-  int discards = 0;
   for (const ReviewedDecision& d : decisions) {
     summary.agreements += d.agrees;
     summary.totalLoss += d.loss;
-    discards += d.kind == ReviewedKind::Discard;
+    switch (d.kind) {
+      case ReviewedKind::Discard: ++summary.discards; break;
+      case ReviewedKind::Claim: ++summary.claims; break;
+      case ReviewedKind::Kong: ++summary.kongs; break;
+      case ReviewedKind::Win: ++summary.wins; break;
+    }
   }
   summary.agreementRate = summary.decisions ? static_cast<double>(summary.agreements) / summary.decisions : 0;
-  summary.meanLoss = discards ? summary.totalLoss / discards : 0;
+  summary.meanLoss = summary.decisions ? summary.totalLoss / summary.decisions : 0;
   std::vector<int> order(decisions.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return decisions[a].loss > decisions[b].loss; });
@@ -214,70 +153,111 @@ ReviewResult ReviewLog(const std::vector<LoggedEvent>& events, const HandShapeTa
   const int seat = options.seat;
   std::vector<DecisionPoint> points;
   ReplayTable table(tables);
+  // The seat's last event was its own draw: it holds fourteen tiles from
+  // the wall and may win, kong or discard.
+  bool afterDraw = false;
   for (size_t i = 0; i < events.size(); ++i) {
     const GameEvent& event = events[i].event;
-    const GameState& state = table.state();
-    const bool wanted = table.inHand() && (options.onlyHand == 0 || state.handNumber == options.onlyHand);
-    if (wanted && event.kind == GameEventKind::Discard && event.seat == seat) {
-      DecisionPoint point;
+    const bool wanted = table.inHand() && (options.onlyHand == 0 || table.state().handNumber == options.onlyHand);
+    // A decision at event i, shown with what the seat held at `state`.
+    const auto add = [&](const GameState& state, ReviewedKind kind) {
+      DecisionPoint& point = points.emplace_back();
       point.state = state;
       ReviewedDecision& d = point.decision;
-      d.kind = ReviewedKind::Discard;
-      d.playedTile = event.tile;
-      d.played = MjaiTile(event.tile);
-      points.push_back(std::move(point));
+      d.kind = kind;
+      d.line = events[i].line;
+      d.eventIndex = static_cast<int>(i);
+      d.hand = state.handNumber;
+      d.turn = state.seats[seat].discardCount + 1;
+      d.tileList = ConcealedTiles(state, seat);
+      d.tiles = HandNotation(d.tileList);
+      d.melds = MeldText(state, seat);
+      return static_cast<int>(points.size()) - 1;
+    };
+
+    if (wanted && event.seat == seat) {
+      const GameState& state = table.state();
+      std::vector<TileCode> kongKinds;
+      if (afterDraw && Completes(state, tables, seat, kNoTile)) {
+        const int win = add(state, ReviewedKind::Win);
+        points[win].tookWin = event.kind == GameEventKind::Win;
+        points[win].decision.played = points[win].tookWin ? "win" : "pass";
+        // Passed: the discard that follows is judged at this same moment.
+        if (!points[win].tookWin && event.kind == GameEventKind::Discard) points[win].after = win + 1;
+      } else if (afterDraw) {
+        kongKinds = KongKinds(state, seat);
+      }
+      if (event.kind == GameEventKind::Discard) {
+        const int at = add(state, ReviewedKind::Discard);
+        points[at].decision.playedTile = event.tile;
+        points[at].decision.played = MjaiTile(event.tile);
+        points[at].decision.kongKinds = kongKinds;
+      } else if (event.kind == GameEventKind::ConcealedKong || event.kind == GameEventKind::AddedKong) {
+        const int at = add(state, ReviewedKind::Kong);
+        points[at].decision.playedTile = event.tile;
+        points[at].decision.played = "kong " + MjaiTile(event.tile);
+        points[at].decision.kongKinds = kongKinds;
+      }
     }
     if (std::string error = table.Apply(event); !error.empty()) {
       result.line = events[i].line;
       result.reason = error;
       return result;
     }
+    afterDraw = event.kind == GameEventKind::Draw && event.seat == seat;
+
     if (wanted && event.kind == GameEventKind::Discard && event.seat != seat && i + 1 < events.size()) {
+      const GameState& state = table.state();
       const GameEvent& next = events[i + 1].event;
-      const int32_t options = ClaimQuestion(table.state(), event.seat, seat, event.tile, next);
-      if (options != 0) {
-        DecisionPoint point;
-        point.state = table.state();
+      int win = -1;
+      if (DiscardWinOffered(state, tables, event.seat, seat, event.tile, next)) {
+        win = add(state, ReviewedKind::Win);
+        DecisionPoint& point = points[win];
         point.discarder = event.seat;
-        point.options = options;
-        point.playedClaim = IsClaimBy(next, seat) ? PlayedClaim(next, event.tile) : ClaimChoice::None;
-        ReviewedDecision& d = point.decision;
-        d.kind = ReviewedKind::Claim;
-        d.claimedTile = event.tile;
-        d.played = ClaimName(point.playedClaim, event.tile);
-        points.push_back(std::move(point));
+        point.tookWin = next.kind == GameEventKind::Win && next.seat == seat;
+        point.decision.claimedTile = event.tile;
+        point.decision.played = point.tookWin ? "win" : "pass";
       }
-    }
-    if (!points.empty() && points.back().decision.line == 0) {
-      // Fill what every kind of decision shows, from the state it was taken in.
-      DecisionPoint& point = points.back();
-      ReviewedDecision& d = point.decision;
-      d.line = events[i].line;
-      d.eventIndex = static_cast<int>(i);
-      d.hand = point.state.handNumber;
-      d.turn = point.state.seats[seat].discardCount + 1;
-      d.tileList = ConcealedTiles(point.state, seat);
-      d.tiles = HandNotation(d.tileList);
-      d.melds = MeldText(point.state, seat);
+      if (const int32_t claimOptions = ClaimQuestion(state, event.seat, seat, event.tile, next); claimOptions != 0) {
+        const int at = add(state, ReviewedKind::Claim);
+        DecisionPoint& point = points[at];
+        point.discarder = event.seat;
+        point.options = claimOptions;
+        point.playedClaim = IsClaimBy(next, seat) ? PlayedClaim(next, event.tile) : ClaimChoice::None;
+        point.decision.claimedTile = event.tile;
+        point.decision.played = ClaimName(point.playedClaim, event.tile);
+        // A win passed: the claim question after it is how the engine goes on.
+        if (win >= 0 && !points[win].tookWin) points[win].after = at;
+      }
     }
   }
 
+  // Every decision is sampled with a seed of its own event, so one judged
+  // alone or in a whole log gets the same figures. A passed win reads the
+  // judgement of the decision after it: wins come last.
   const int total = static_cast<int>(points.size());
-  for (int i = 0; i < total; ++i) {
-    if (cancel && cancel->load()) {
-      result.reason = "cancelled";
-      return result;
+  int done = 0;
+  for (const bool wins : {false, true}) {
+    for (DecisionPoint& point : points) {
+      if ((point.decision.kind == ReviewedKind::Win) != wins) continue;
+      if (cancel && cancel->load()) {
+        result.reason = "cancelled";
+        return result;
+      }
+      for (SeatRecord& record : point.state.seats) record.level.samplesPerWorker = options.samplesPerWorker;
+      const uint64_t seed = Random::Mix(options.seed, static_cast<uint64_t>(point.decision.eventIndex));
+      switch (point.decision.kind) {
+        case ReviewedKind::Discard:
+        case ReviewedKind::Kong: JudgeDiscard(point, evaluator, seat, seed); break;
+        case ReviewedKind::Claim: JudgeClaim(point, evaluator, seat, seed); break;
+        case ReviewedKind::Win:
+          JudgeWin(point, point.after >= 0 ? &points[point.after].decision : nullptr, evaluator, seat, seed);
+          break;
+      }
+      if (progress) progress(++done, total);
     }
-    DecisionPoint& point = points[i];
-    for (SeatRecord& record : point.state.seats) record.level.samplesPerWorker = options.samplesPerWorker;
-    const uint64_t seed = Random::Mix(options.seed, static_cast<uint64_t>(point.decision.eventIndex));
-    if (point.decision.kind == ReviewedKind::Discard)
-      JudgeDiscard(point, evaluator, seat, seed);
-    else
-      JudgeClaim(point, evaluator, seat, seed);
-    result.decisions.push_back(point.decision);
-    if (progress) progress(i + 1, total);
   }
+  for (const DecisionPoint& point : points) result.decisions.push_back(point.decision);
   result.summary = Summarize(result.decisions);
   result.ok = true;
   return result;

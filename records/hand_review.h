@@ -1,16 +1,18 @@
 // The review of one seat's decisions in a hand log: where the seat left the
 // engine's line, and what it cost.
 //
-// Every discard of the seat, and every claim question it was asked (a chow
-// or pung it could have made, made or passed), is rebuilt from the log
-// exactly as the seat saw it: the replay table's state before the event
-// holds the seat's hand, every meld and discard row, the rules and the
-// seats' discard weights, and the engine samples only what the seat could
-// not see. The engine then decides at the given level, as an engine seat
-// would, and the seat's move is judged on the same sample rows: its cost
-// against the cost of the engine's choice (cost: how slowly and cheaply the
-// hand tends to win, lower is better), and whether it lies in the near-best
-// band the engine chooses from.
+// Every decision of the seat is rebuilt from the log exactly as the seat saw
+// it: each discard (after a draw, with any kong it could declare instead),
+// each kong it declared after its own draw, each claim question it was asked
+// (a chow, pung or kong of another seat's discard it could have made, made
+// or passed) and each win it could take (on its own draw or on a discard).
+// The replay table's state before the event holds the seat's hand, every
+// meld and discard row, the rules and the seats' discard weights, and the
+// engine samples only what the seat could not see. The engine then decides
+// at the given level, as an engine seat would, and the seat's move is
+// judged on the same sample rows: its cost against the cost of the engine's
+// choice (cost: how slowly and cheaply the hand tends to win, lower is
+// better), and whether it lies in the band the engine chooses from.
 #pragma once
 
 #include <atomic>
@@ -32,37 +34,61 @@ struct ReviewOptions {
   int onlyHand = 0;
 };
 
-enum class ReviewedKind { Discard, Claim };
+// Discard: the tile thrown after a draw or a claim. Kong: a kong declared
+// after the seat's own draw (the engine declares one only with the kind its
+// discard choice names, so it is judged as that discard). Claim: another
+// seat's discard the seat could chow, pung or kong. Win: a win the seat
+// could take, on its own draw or on a discard (an engine seat always takes
+// one).
+enum class ReviewedKind { Discard, Claim, Kong, Win };
 
 struct ReviewedDecision {
   ReviewedKind kind = ReviewedKind::Discard;
-  int line = 0;        // the log line of the seat's move (or of the discard it passed)
+  // The log line of the seat's move: the discard, the kong, the claim or
+  // win event, or the discard a claim question or a win was about.
+  int line = 0;
   int eventIndex = 0;  // the index of that event in the log
   int hand = 0;
   int turn = 0;  // the seat's discards in the hand so far, plus one
   std::string tiles;  // the seat's concealed tiles, e.g. "123m456p789s11EE" (train's notation)
   std::vector<TileCode> tileList;
   std::string melds;  // the seat's melds, e.g. "555p 789s"
-  std::string played;  // a tile ("5m"), or "pass", "pung", "kong", "chow 3-4-5p"
+  // A tile ("5m"), or "kong 5m", "pass", "pung", "kong", "chow 3-4-5p", "win".
+  std::string played;
   std::string engine;
-  TileCode playedTile = kNoTile;  // discards
-  TileCode engineTile = kNoTile;
-  TileCode claimedTile = kNoTile;  // claims: the discard in question
-  // Discards: the figures of the played and the engine's discard on the
-  // same sample rows; loss = costPlayed / costEngine - 1. Claims have none.
+  TileCode playedTile = kNoTile;  // discards, and the kind of a declared kong
+  TileCode engineTile = kNoTile;  // discards and kongs: the engine's choice of kind
+  // Claims, and wins on a discard: the discard in question; kNoTile for a
+  // win on the seat's own draw.
+  TileCode claimedTile = kNoTile;
+  // After the seat's own draw: the kinds it could have declared a kong of
+  // (for the user, the one kind the kong button offered).
+  std::vector<TileCode> kongKinds;
+  // The figures of the played move and of the engine's, judged on the same
+  // sample rows; loss = costPlayed / costEngine - 1 (0 when they agree). A
+  // claim's figures are those of the hand after it and its best discard; a
+  // win counts as a playout won at its first step at the win's multiplier
+  // (cost 1 / multiplier), the best any playout can record, so the loss of
+  // passing a win is a lower bound (lossIsLowerBound).
   double costPlayed = 0;
   double costEngine = 0;
   double loss = 0;
+  bool lossIsLowerBound = false;
   bool withinBand = true;
   bool agrees = true;
+
+  // Whether the decision was asked about another seat's discard (the replay
+  // shows it just after that discard), not after the seat's own draw.
+  bool onDiscard() const { return kind == ReviewedKind::Claim || (kind == ReviewedKind::Win && claimedTile != kNoTile); }
 };
 
 struct ReviewSummary {
   int decisions = 0;
+  int discards = 0, claims = 0, kongs = 0, wins = 0;  // decisions by kind
   int agreements = 0;
   double agreementRate = 0;
   double totalLoss = 0;
-  double meanLoss = 0;  // over the discard decisions
+  double meanLoss = 0;  // over every decision
   std::vector<int> worst;  // indices of the (at most) five largest losses, largest first
 };
 

@@ -41,6 +41,8 @@ const char* TypeName(GameEventKind kind) {
     case GameEventKind::ExhaustiveDraw: return "ryukyoku";
     case GameEventKind::EndHand: return "end_kyoku";
     case GameEventKind::EndMatch: return "end_game";
+    case GameEventKind::Turn:
+    case GameEventKind::WinCall: break;  // no line (IsTableCue)
   }
   return "";
 }
@@ -272,6 +274,7 @@ bool RulesFromJson(const nlohmann::json& json, RuleSettings& rules, std::string&
 }
 
 nlohmann::json EventToMjai(const GameEvent& event) {
+  if (IsTableCue(event.kind)) return nullptr;
   json out = json::object();
   out["type"] = TypeName(event.kind);
   switch (event.kind) {
@@ -337,6 +340,8 @@ nlohmann::json EventToMjai(const GameEvent& event) {
     case GameEventKind::EndMatch:
       out["scores"] = Scores(event.totals);
       break;
+    case GameEventKind::Turn:
+    case GameEventKind::WinCall: break;
   }
   return out;
 }
@@ -353,6 +358,7 @@ std::optional<GameEvent> EventFromMjai(const nlohmann::json& json, std::string& 
 }
 
 void MjaiLogWriter::Write(const GameEvent& event) {
+  if (IsTableCue(event.kind)) return;
   out_ << EventToMjai(event).dump() << '\n';
   if (event.kind == GameEventKind::EndHand || event.kind == GameEventKind::EndMatch) out_.flush();
 }

@@ -31,14 +31,15 @@ nlohmann::json RulesToJson(const RuleSettings& rules);
 // False (and `error` set) when the object is not a rule set we write.
 bool RulesFromJson(const nlohmann::json& json, RuleSettings& rules, std::string& error);
 
-// One event as one mjai object.
+// One event as one mjai object; null for a table cue, which has no line.
 nlohmann::json EventToMjai(const GameEvent& event);
 // The event an mjai object stands for; nullopt and `error` when it is not one
 // we can read (unknown type, missing field, a seat outside 0..3, a bad tile).
 std::optional<GameEvent> EventFromMjai(const nlohmann::json& json, std::string& error);
 
-// Writes each event as it comes, one line each, flushing at the end of
-// every hand so that a killed run leaves its finished hands readable.
+// Writes each event as it comes, one line each (table cues none), flushing
+// at the end of every hand so that a killed run leaves its finished hands
+// readable.
 class MjaiLogWriter {
  public:
   explicit MjaiLogWriter(std::ostream& out) : out_(out) {}

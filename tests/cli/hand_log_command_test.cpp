@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -132,17 +133,25 @@ TEST_F(HandLogCommand, ReviewFindsTheEnginesPlayInItsBandAndABadDiscardCostly) {
   auto review = RunCommand(kVelmora + " review " + log + " --samples 400 --seed 5 --json" + kTables);
   ASSERT_EQ(review.status, 0) << review.out;
   const nlohmann::json result = nlohmann::json::parse(review.out);
-  int discards = 0, inBand = 0;
+  // Every kind of decision the engine made in seat 0 lies in its band, as
+  // judged again on rows of the review's own seed, nearly always; each has
+  // its figures (this hand: discards, claims and a win).
+  std::map<std::string, int> kinds;
+  int inBand = 0;
   for (const nlohmann::json& d : result["decisions"]) {
-    if (d["kind"] != "discard") continue;
-    ++discards;
+    ++kinds[d["kind"].get<std::string>()];
     inBand += d["within_band"].get<bool>();
     EXPECT_EQ(d["hand"], 1);
     EXPECT_FALSE(d["tiles"].get<std::string>().empty());
+    EXPECT_TRUE(d["cost_played"].is_number() && d["cost_engine"].is_number()) << d.dump();
   }
-  ASSERT_GE(discards, 5);
-  EXPECT_GE(inBand, discards * 8 / 10) << review.out;
-  EXPECT_EQ(result["summary"]["decisions"].get<int>(), static_cast<int>(result["decisions"].size()));
+  const int decisions = static_cast<int>(result["decisions"].size());
+  ASSERT_GE(kinds["discard"], 5);
+  EXPECT_GE(kinds["claim"], 1);
+  EXPECT_GE(kinds["win"], 1);
+  EXPECT_GE(inBand, decisions * 9 / 10) << review.out;
+  EXPECT_EQ(result["summary"]["decisions"].get<int>(), decisions);
+  EXPECT_EQ(result["summary"]["by_kind"]["claim"].get<int>(), kinds["claim"]);
 
   // Ready on a single 5p after drawing 9s: throwing the 9s keeps the hand
   // ready, throwing the 2m from a finished run wrecks it.

@@ -4,7 +4,6 @@
 
 #include "game/hand_outcome.h"
 #include "game/hand_recording.h"
-#include "game/recording_table_view.h"
 #include "game/rule_word.h"
 #include "game/statistics_file.h"
 #include "tests/game/temp_folder.h"
@@ -24,13 +23,12 @@ class HandRecording : public ::testing::Test {
     AdvanceMatch(state);
     state.handDeltas = deltas;
     for (int seat = 0; seat < kSeatCount; ++seat) state.matchTotals[seat] += deltas[seat];
-    return RecordHandResult(state, view, winner, reason, path);
+    return RecordHandResult(state, winner, reason, path);
   }
 
   TempFolder folder;
   std::string path = folder.File(kStatisticsFileName);
   GameState state;
-  RecordingTableView view;
 };
 
 TEST_F(HandRecording, AFullMatchWritesOneRecordByteForByte) {
@@ -43,8 +41,7 @@ TEST_F(HandRecording, AFullMatchWritesOneRecordByteForByte) {
   PlayHand({-2, -1, -1, 4}, 3, kSelfDraw);
   PlayHand({0, 0, 0, 0}, 0, kExhaustiveDraw);  // a draw stopped at East: no win
   PlayHand({-2, 2, 0, 0}, 1, 0);
-  PlayHand({0, -1, 1, 0}, 2, 1);
-  EXPECT_TRUE(view.Calls().empty());  // the rules stay locked during the match
+  EXPECT_FALSE(PlayHand({0, -1, 1, 0}, 2, 1).matchFinished);
   HandRecordingResult last = PlayHand({2, 0, 0, -2}, 0, 3);
   EXPECT_TRUE(last.written);
   EXPECT_TRUE(last.matchFinished);
@@ -58,7 +55,6 @@ TEST_F(HandRecording, AFullMatchWritesOneRecordByteForByte) {
   });
   EXPECT_EQ(ReadBytes(path), expected);
   EXPECT_EQ(state.statistics, (PlayerStatistics{1000, 2, 8, 1000}));
-  EXPECT_EQ(view.Calls(), std::vector<std::string>{"SetRuleControlsEnabled(true)"});
 
   // Read back at the next start: the same statistics and the match's rules.
   GameState restarted;
@@ -157,9 +153,9 @@ TEST_F(HandRecording, StatisticsMoveOnWhenTheFileCannotBeWritten) {
     HandRecordingResult result = PlayHand({3, -1, -1, -1}, 0, kSelfDraw);
     EXPECT_FALSE(result.written) << hand;
     EXPECT_NE(result.message.find("train.ini"), std::string::npos) << result.message;
+    EXPECT_EQ(result.matchFinished, hand == 8);
   }
   EXPECT_EQ(state.statistics, (PlayerStatistics{1000, 8, 8, 1000}));
-  EXPECT_EQ(view.Calls(), std::vector<std::string>{"SetRuleControlsEnabled(true)"});
 }
 
 TEST_F(HandRecording, AHandCutShortByATornTailIsWrittenWhereItBelongs) {

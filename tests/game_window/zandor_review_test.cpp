@@ -81,9 +81,19 @@ class ZandorReviewTest : public QObject {
     QTest::keyClick(review, Qt::Key_End);
     QCOMPARE(review->position(), review->positions() - 1);
 
-    // The position for train: fourteen tiles, then the dead tiles.
-    const QString argument = review->TrainArgument(discardRow);
-    QVERIFY2(argument.contains('|'), qPrintable(argument));
+    // Every row, whatever its kind, jumps to its moment (a claim or a win
+    // on a discard just after that discard) and opens in train: fourteen
+    // tiles (digits and honour capitals), then the dead tiles.
+    for (int row = 0; row < review->rowCount(); ++row) {
+      const records::ReviewedDecision& d = review->RowDecision(row);
+      review->SelectRow(row);
+      QCOMPARE(review->position(), d.onDiscard() ? d.eventIndex + 1 : d.eventIndex);
+      const QString argument = review->TrainArgument(row);
+      QVERIFY2(argument.contains('|'), qPrintable(argument));
+      int tiles = 0;
+      for (QChar c : argument.section('|', 0, 0)) tiles += c.isDigit() || c.isUpper();
+      QVERIFY2(tiles == 14, qPrintable(argument + " (" + QString::fromStdString(d.played) + ")"));
+    }
     review->close();
   }
 

@@ -90,13 +90,19 @@ TEST(HandLog, PlayedHandsReplayToTheTableTheGameLeft) {
   EngineUserPlayer player;
   for (int i = 0; i < 8; ++i) endings.push_back(PlayHand(table.flow, player));
 
-  // Written and read back, every event says the same.
+  // Written and read back, every event says the same; the table's cues
+  // (whose turn it is, a winner's call) have no line.
   const std::vector<LoggedEvent> logged = Read(LogText(events));
-  ASSERT_EQ(logged.size(), events.size());
-  for (size_t i = 0; i < events.size(); ++i) EXPECT_EQ(Essence(logged[i].event), Essence(events[i])) << i;
-  EXPECT_EQ(events.front().kind, GameEventKind::StartMatch);
-  EXPECT_EQ(events.back().kind, GameEventKind::EndMatch);
-  EXPECT_EQ(events.back().totals, table.state.matchTotals);
+  std::vector<GameEvent> handEvents;
+  for (const GameEvent& event : events)
+    if (!IsTableCue(event.kind)) handEvents.push_back(event);
+  ASSERT_LT(handEvents.size(), events.size());
+  ASSERT_EQ(logged.size(), handEvents.size());
+  for (size_t i = 0; i < handEvents.size(); ++i)
+    EXPECT_EQ(Essence(logged[i].event), Essence(handEvents[i])) << i;
+  EXPECT_EQ(handEvents.front().kind, GameEventKind::StartMatch);
+  EXPECT_EQ(handEvents.back().kind, GameEventKind::EndMatch);
+  EXPECT_EQ(handEvents.back().totals, table.state.matchTotals);
 
   // Replayed, the table at each hand's end is the game's: hands, melds,
   // discard rows and the seats' discard weights.
