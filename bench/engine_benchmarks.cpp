@@ -1,9 +1,10 @@
 // Speed of the engine's building blocks. `./run bench` runs these.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
-
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -65,7 +66,11 @@ BENCHMARK(BM_GenerateHandShapeTables)->Unit(benchmark::kMillisecond);
 // What every start of every program pays for the table file: the read, the
 // checksum that refuses a damaged file, and the derived rows.
 void BM_LoadHandShapeTables(benchmark::State& state) {
-  const std::string path = "/tmp/velmora_bench_trainss.dat";
+  // A name of this process's own: another run of the benchmarks may be
+  // writing its copy at the same time.
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("velmora_bench_trainss_" + std::to_string(getpid()) + ".dat"))
+          .string();
   WriteHandShapeTableFile(path);
   for (auto _ : state) {
     HandShapeTables tables;

@@ -1,5 +1,8 @@
 #include "worker_pool.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <chrono>
 #include <stdexcept>
 
@@ -15,9 +18,16 @@ WorkerPool& WorkerPool::Shared() {
   return pool;
 }
 
-WorkerPool::WorkerPool(int threads) {
+void WorkerPool::ScheduleCallingThreadInBackground() {
+  // Same nice value, so the same share of the processors against other
+  // programs; only the wake-up preemption is given up. Allowed to any user.
+  sched_param none{};
+  pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
+}
+
+WorkerPool::WorkerPool(int threads, Scheduling scheduling) {
   if (threads < 1) threads = 1;
-  for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { WorkerMain(); });
+  for (int i = 0; i < threads; ++i) threads_.emplace_back([this, scheduling] { WorkerMain(scheduling); });
 }
 
 WorkerPool::~WorkerPool() {
@@ -47,24 +57,33 @@ void WorkerPool::Run(int blocks, const std::function<void(int)>& task, const Wai
   }
   work_.notify_all();
   std::unique_lock lock(mutex_);
-  while (finished_ < total_) {
-    if (wait) {
-      // Wake at least every 15 ms so the front end can process its events.
-      done_.wait_for(lock, std::chrono::milliseconds(15), [this] { return finished_ >= total_; });
-      if (finished_ >= total_) break;
-      int finished = finished_;
-      lock.unlock();
-      wait(finished, blocks);
-      lock.lock();
-    } else {
-      done_.wait(lock, [this] { return finished_ >= total_; });
+  // However Run is left (a wait callback may throw), the workers hold the
+  // caller's task until they have finished every block: wait for that.
+  struct EndOfRun {
+    WorkerPool& pool;
+    std::unique_lock<std::mutex>& lock;
+    ~EndOfRun() {
+      if (!lock.owns_lock()) lock.lock();
+      pool.done_.wait(lock, [this] { return pool.finished_ >= pool.total_; });
+      pool.running_ = false;
+      pool.task_ = nullptr;
     }
-  }
-  running_ = false;
-  task_ = nullptr;
+  } end{*this, lock};
+  if (!wait) return;
+  // First at once, however short the run: whether the front end is called
+  // must not depend on how fast the machine is, or a window (and its tests)
+  // would process its events during an evaluation on two cores and never
+  // on fifteen. Then about every 15 ms while the workers run.
+  do {
+    const int finished = finished_;
+    lock.unlock();
+    wait(finished, blocks);
+    lock.lock();
+  } while (!done_.wait_for(lock, std::chrono::milliseconds(15), [this] { return finished_ >= total_; }));
 }
 
-void WorkerPool::WorkerMain() {
+void WorkerPool::WorkerMain(Scheduling scheduling) {
+  if (scheduling == Scheduling::Background) ScheduleCallingThreadInBackground();
   std::unique_lock lock(mutex_);
   for (;;) {
     work_.wait(lock, [this] { return stopping_ || (task_ && next_ < total_); });

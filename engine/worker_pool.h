@@ -21,13 +21,21 @@ class WorkerPool {
   // Called on the waiting thread with the number of blocks finished so far.
   using WaitCallback = std::function<void(int finished, int total)>;
 
-  explicit WorkerPool(int threads = DefaultThreads());
+  // How the workers are scheduled. Background is for work nobody waits
+  // for yet (the quiz searched ahead): the workers take their full share of
+  // the processors, but never preempt a thread as it wakes up; so a window
+  // served what they prepared is not held up, on few cores, by workers that
+  // all wake at once to start on the next piece.
+  enum class Scheduling { Normal, Background };
+
+  explicit WorkerPool(int threads = DefaultThreads(), Scheduling scheduling = Scheduling::Normal);
   ~WorkerPool();
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
 
   // Runs task(block) for every block in [0, blocks) and returns when all
-  // have finished. A second Run while one is in progress (from inside a wait
+  // have finished. A `wait` given is called at least once, as soon as the
+  // workers have been started, then about every 15 ms until they finish. A second Run while one is in progress (from inside a wait
   // callback) is a programming error and throws std::logic_error: nothing the
   // front end does while waiting may start another evaluation.
   void Run(int blocks, const std::function<void(int block)>& task,
@@ -37,11 +45,14 @@ class WorkerPool {
   bool busy() const;
 
   static int DefaultThreads();
+  // Schedules the calling thread as Background does the workers (Linux's
+  // SCHED_BATCH); where that is refused the thread stays as it was.
+  static void ScheduleCallingThreadInBackground();
   // The program's pool, made on first use.
   static WorkerPool& Shared();
 
  private:
-  void WorkerMain();
+  void WorkerMain(Scheduling scheduling);
 
   mutable std::mutex mutex_;
   std::condition_variable work_;

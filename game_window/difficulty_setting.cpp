@@ -1,30 +1,59 @@
 #include "game_window/difficulty_setting.h"
 
+#include "records/settings_file.h"
+
 namespace velmora::zandor {
 
 namespace {
 
-const QString kDifficultyKey = QStringLiteral("engine/difficulty");
+// The key in the settings file, and the one the earlier versions used.
+const std::string kDifficultyKey = "difficulty";
+const QString kEarlierDifficultyKey = QStringLiteral("engine/difficulty");
+
+std::string StandardText() {
+  const std::u8string_view name = DifficultyName(kDefaultDifficulty);
+  return std::string(name.begin(), name.end());
+}
 
 }  // namespace
 
-DifficultySetting::DifficultySetting()
-    : store_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Velmora"),
-                                         QStringLiteral("Zandor"))) {}
-
-DifficultySetting::DifficultySetting(const QString& file)
-    : store_(std::make_unique<QSettings>(file, QSettings::IniFormat)) {}
-
-Difficulty DifficultySetting::value() const {
-  const QByteArray key = store_->value(kDifficultyKey).toString().toLatin1();
-  return DifficultyFromKey(std::string_view(key.constData(), static_cast<size_t>(key.size())))
-      .value_or(kDefaultDifficulty);
+std::unique_ptr<QSettings> DifficultySetting::EarlierDesktopSettings() {
+  return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Velmora"),
+                                     QStringLiteral("Zandor"));
 }
 
-void DifficultySetting::setValue(Difficulty difficulty) {
-  const std::string_view key = DifficultyKey(difficulty);
-  store_->setValue(kDifficultyKey, QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())));
-  store_->sync();
+DifficultySetting::DifficultySetting(std::filesystem::path file, std::unique_ptr<QSettings> earlier)
+    : file_(std::move(file)) {
+  const records::SettingsRead read = records::ReadSettingsFile(file_);
+  if (read.state == records::SettingsRead::State::Damaged) {
+    problem_ = read.message + "; the difficulty is " + StandardText() + " until one is chosen";
+    return;
+  }
+  if (read.state == records::SettingsRead::State::Read && read.values.contains(kDifficultyKey)) {
+    const nlohmann::json& word = read.values[kDifficultyKey];
+    const std::optional<Difficulty> kept =
+        word.is_string() ? DifficultyFromKey(word.get<std::string>()) : std::nullopt;
+    if (kept)
+      value_ = *kept;
+    else
+      problem_ = file_.string() + ": " + word.dump() + " is no difficulty; the difficulty is " + StandardText() +
+                 " until one is chosen";
+    return;
+  }
+  if (!earlier) return;
+  const QByteArray word = earlier->value(kEarlierDifficultyKey).toString().toLatin1();
+  const std::string key(word.constData(), static_cast<size_t>(word.size()));
+  if (const std::optional<Difficulty> kept = DifficultyFromKey(key)) {
+    value_ = *kept;
+    // When this fails the old place is read again at the next start.
+    problem_ = records::WriteSetting(file_, kDifficultyKey, key);
+  }
+}
+
+bool DifficultySetting::setValue(Difficulty difficulty) {
+  value_ = difficulty;
+  problem_ = records::WriteSetting(file_, kDifficultyKey, std::string(DifficultyKey(difficulty)));
+  return problem_.empty();
 }
 
 }  // namespace velmora::zandor

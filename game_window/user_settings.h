@@ -1,7 +1,8 @@
-// The user's own choices that outlive a run (the sound, the engine's
-// difficulty), kept by QSettings where the desktop keeps every program's
-// settings (~/.config/Velmora/Zandor.conf on Linux). train.ini holds the
-// statistics only: its layout is fixed and other programs read it.
+// The sound switch, which outlives a run, kept by QSettings where the
+// desktop keeps every program's settings (~/.config/Velmora/Zandor.conf on
+// Linux). train.ini holds the statistics only: its layout is fixed and
+// other programs read it. The difficulty has a file of its own beside
+// train.ini (game_window/difficulty_setting.h).
 #pragma once
 
 #include <QSettings>

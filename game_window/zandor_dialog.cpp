@@ -36,6 +36,7 @@
 #include "game_window/seat_pictures.h"
 #include "records/hand_log_store.h"
 #include "records/record_store.h"
+#include "records/settings_file.h"
 #include "records/user_data_folder.h"
 #include "game_window/picture_control.h"
 #include "game_window/statistics_message.h"
@@ -256,10 +257,13 @@ StartupResult CZandorDlg::OnInitDialog() {
   setWindowIcon(QIcon(Picture(kIconPicture)));
 
   // The difficulty chosen last time, on the scoreboard from the start.
-  difficultySetting_ = options_.settingsFile.empty()
-                           ? std::make_unique<DifficultySetting>()
-                           : std::make_unique<DifficultySetting>(QString::fromStdString(options_.settingsFile));
+  difficultySetting_ = std::make_unique<DifficultySetting>(
+      std::filesystem::path(folder.toStdString()) / records::kGameSettingsFileName,
+      options_.earlierSettingsFile.empty()
+          ? DifficultySetting::EarlierDesktopSettings()
+          : std::make_unique<QSettings>(QString::fromStdString(options_.earlierSettingsFile), QSettings::IniFormat));
   difficulty_ = difficultySetting_->value();
+  if (!difficultySetting_->problem().empty()) std::cerr << "zandor: " << difficultySetting_->problem() << std::endl;
   CheckDifficultyRadio();
 
   // 5. Statistics, rules and an unfinished match.
@@ -331,7 +335,8 @@ void CZandorDlg::ChooseDifficulty(Difficulty difficulty) {
   // anyway (while an evaluation keeps the events flowing) changes nothing.
   if (flow_ && flow_->SetDifficulty(difficulty)) {
     difficulty_ = difficulty;
-    difficultySetting_->setValue(difficulty);
+    if (!difficultySetting_->setValue(difficulty))
+      std::cerr << "zandor: the difficulty is kept for this run only: " << difficultySetting_->problem() << std::endl;
   }
   CheckDifficultyRadio();
 }

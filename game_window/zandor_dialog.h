@@ -67,9 +67,10 @@ struct ZandorOptions {
   // The user's lasting choices (the sound); must outlive the window. None:
   // the sound is on and nothing is remembered.
   UserSettings* settings = nullptr;
-  // Where the difficulty is kept (QSettings' INI format); the desktop's
-  // usual place when empty. Tests put a file of their own here.
-  std::string settingsFile;
+  // Where earlier versions kept the difficulty (QSettings' INI format),
+  // read while the settings file beside train.ini holds none; the
+  // desktop's usual place when empty. Tests put a file of their own here.
+  std::string earlierSettingsFile;
   // What closing the window does; ending the process with status 0 when
   // empty. Tests put a recorder here.
   std::function<void()> endProgram;

@@ -14,6 +14,7 @@
 #   train_analysis.png       its panel: every discard, best first, and the curves
 #   train_analysis_picked.png the window after a click on the panel's best row
 #   train_analysis_tied.png  the panel for 123p56p78s99s247mEW, chow on: a tie marked
+#   train_analysis_outdated.png the same panel once chow is switched off: emptied
 #   train_quiz_searching.png the quiz searching, with its progress
 #   train_quiz_answered.png  a quiz answered wrongly: a cross and a tick, the
 #                            four choices explained, the score

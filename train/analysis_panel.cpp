@@ -61,7 +61,7 @@ AnalysisPanel::AnalysisPanel(const PictureStore& pictures, QWidget* parent)
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setToolTip(QStringLiteral("点一行：在牌桌上选这张作第一种打法"));
   connect(table_, &QTableWidget::cellClicked, this, [this](int row, int) {
-    if (row >= 0 && row < static_cast<int>(rowTiles_.size())) Q_EMIT discardPicked(rowTiles_[row]);
+    if (showing_ && row >= 0 && row < static_cast<int>(rowTiles_.size())) Q_EMIT discardPicked(rowTiles_[row]);
   });
   curves_ = new WinCurveView(this);
   auto* curveTitle = new QLabel(QStringLiteral("最好几种打法：到第几张牌时已和牌的比例"), this);
@@ -96,7 +96,22 @@ QWidget* AnalysisPanel::UsefulTilesCell(const DiscardAnalysis& discard) const {
   return cell;
 }
 
-void AnalysisPanel::ShowAnalysis(const Analysis& analysis) {
+void AnalysisPanel::Follow(const AnalysedPosition& now) {
+  if (!showing_ || now == of_) return;
+  showing_ = false;
+  rowTiles_.clear();
+  table_->clearContents();
+  table_->setRowCount(0);
+  const QString outdated = QStringLiteral("牌面或规则已改动，原来的分析已清除：按“全部分析”为现在的牌重新计算");
+  summary_->setText(outdated);
+  curves_->SetCurves({}, outdated);
+}
+
+QString AnalysisPanel::summaryText() const { return summary_->text(); }
+
+void AnalysisPanel::ShowAnalysis(const Analysis& analysis, const AnalysedPosition& of) {
+  of_ = of;
+  showing_ = true;
   summary_->setText(QStringLiteral("每种打法在同一组 %1 个牌序上模拟 · 用时 %2 秒 · 点一行即选作第一种打法")
                         .arg(analysis.rows)
                         .arg(analysis.seconds, 0, 'f', 1));

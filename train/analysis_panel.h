@@ -24,13 +24,30 @@ QString StepsToReadyWords(int steps);
 // The discards whose curves the panel draws: the best few that were played.
 inline constexpr int kCurveDiscards = 3;
 
+// What an analysis holds for: the 14 tiles, the dead tiles and the two rule
+// switches. The discards picked in the editor are not part of it.
+struct AnalysedPosition {
+  TileCounts hand{};
+  TileCounts dead{};
+  bool chowAllowed = false;
+  bool discardWinAllowed = true;
+  bool operator==(const AnalysedPosition&) const = default;
+};
+
 class AnalysisPanel : public QDialog {
   Q_OBJECT
 
  public:
   AnalysisPanel(const PictureStore& pictures, QWidget* parent = nullptr);
 
-  void ShowAnalysis(const Analysis& analysis);
+  void ShowAnalysis(const Analysis& analysis, const AnalysedPosition& of);
+  // Called with the editor's position after every change: one that differs
+  // from the analysed one empties the panel and says why, so that no
+  // figure (and no click on a row) stands for a position no longer there.
+  void Follow(const AnalysedPosition& now);
+  // True while the panel lists the discards of `position`.
+  bool Shows(const AnalysedPosition& position) const { return showing_ && of_ == position; }
+  QString summaryText() const;
 
   QTableWidget* table() const { return table_; }
   WinCurveView* curves() const { return curves_; }
@@ -48,6 +65,8 @@ class AnalysisPanel : public QDialog {
   QTableWidget* table_ = nullptr;
   WinCurveView* curves_ = nullptr;
   std::vector<TileCode> rowTiles_;
+  AnalysedPosition of_;
+  bool showing_ = false;
 };
 
 }  // namespace velmora::train

@@ -231,9 +231,19 @@ void CtrainDlg::OnCompute() {
   FinishDeferredClose();
 }
 
+AnalysedPosition CtrainDlg::CurrentAnalysedPosition() const {
+  return {editor_.position().hand, editor_.position().deadTiles, editor_.chowAllowed(),
+          editor_.discardWinAllowed()};
+}
+
+void CtrainDlg::FollowAnalysis() {
+  if (analysisPanel_) analysisPanel_->Follow(CurrentAnalysedPosition());
+}
+
 void CtrainDlg::OnAnalyse() {
   if (!editor_.BeginAnalysis()) return;
   const TrainingPosition position = editor_.position();
+  const AnalysedPosition analysed = CurrentAnalysedPosition();
   Analysis analysis;
   {
     BusyScope busy(*this, QStringLiteral("全部分析中…"));
@@ -254,10 +264,13 @@ void CtrainDlg::OnAnalyse() {
   if (!analysisPanel_) {
     // A window of its own beside the table, kept for the next analysis.
     analysisPanel_ = new AnalysisPanel(pictures_, this);
-    connect(analysisPanel_, &AnalysisPanel::discardPicked, this,
-            [this](TileCode kind) { editor_.PickFirstDiscard(kind); });
+    // The panel empties itself when the position changes; checked again
+    // here, so a row can never pick a discard of another position.
+    connect(analysisPanel_, &AnalysisPanel::discardPicked, this, [this](TileCode kind) {
+      if (analysisPanel_->Shows(CurrentAnalysedPosition())) editor_.PickFirstDiscard(kind);
+    });
   }
-  analysisPanel_->ShowAnalysis(analysis);
+  analysisPanel_->ShowAnalysis(analysis, analysed);
   analysisPanel_->show();
   analysisPanel_->raise();
 }
@@ -390,6 +403,7 @@ void CtrainDlg::ShowHand(const TileList& kinds) {
       slot->hide();
     }
   }
+  FollowAnalysis();
 }
 
 void CtrainDlg::ShowRow(int row, const TileList& kept, TileCode discard) {
@@ -423,6 +437,7 @@ void CtrainDlg::ShowPositions(const std::array<TileCode, 8>& kinds) {
     position->setAccessibleName(SpokenTileName(kinds[p]));
     position->show();
   }
+  FollowAnalysis();  // the dead tiles, or a quiz's choices in their places
 }
 
 void CtrainDlg::ClearResults() {
@@ -435,6 +450,7 @@ void CtrainDlg::ShowRuleToggles(bool chowAllowed, bool discardWinAllowed) {
   const int win = discardWinAllowed ? kDiscardWinAllowedPicture : kDiscardWinForbiddenPicture;
   controls_.chowToggle->SetPicture(chow, pictures_.Picture(chow));
   controls_.winOnDiscardToggle->SetPicture(win, pictures_.Picture(win));
+  FollowAnalysis();
 }
 
 void CtrainDlg::ShowQuizLetters(bool shown) {

@@ -30,6 +30,7 @@ class QMenu;
 namespace velmora::train {
 
 class AnalysisPanel;
+struct AnalysedPosition;
 
 class CtrainDlg : public QDialog, private EditorView {
   Q_OBJECT
@@ -87,6 +88,10 @@ class CtrainDlg : public QDialog, private EditorView {
   void OnCompute();
   void OnQuiz();
   void OnAnalyse();
+  AnalysedPosition CurrentAnalysedPosition() const;
+  // Empties the analysis panel once the position or the rules differ from
+  // the ones it was computed for.
+  void FollowAnalysis();
   void OnReview();
   void ShowQuizOffer(const QuizOffer& offer, uint64_t seed, const PlayoutRules& rules, int64_t reviewOf);
   void ShowScore();

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "tests/cli/run_command.h"
+#include "tests/temp_folder.h"
 
 namespace velmora {
 namespace {
@@ -18,16 +19,8 @@ const std::string kArena = std::string(VELMORA_BINARY) + " arena --tables " + VE
 
 class ArenaShards : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("velmora-arena-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
-  std::filesystem::path folder_;
+  std::string Path(const std::string& name) const { return folder_.File(name); }
+  velmora::testing::TempFolder folder_;
 };
 
 TEST_F(ArenaShards, FourShardsThroughParallelMergeToTheFiguresOfOneRun) {

@@ -10,6 +10,7 @@
 
 #include "records/quiz_record.h"
 #include "tests/cli/run_command.h"
+#include "tests/temp_folder.h"
 
 namespace velmora {
 namespace {
@@ -42,21 +43,14 @@ TEST(VelmoraQuiz, JsonExplainsEveryCandidate) {
 class VelmoraQuizHistory : public ::testing::Test {
  protected:
   void SetUp() override {
-    // A folder of each test's own: ctest runs the tests of this fixture at
-    // once, and one's TearDown must not remove the other's record.
-    folder_ = fs::path(::testing::TempDir()) /
-              (std::string("velmora_quiz_history_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    file_ = folder_ / "velmora.db";
+    file_ = folder_.path() / "velmora.db";
   }
-  void TearDown() override { fs::remove_all(folder_); }
   nlohmann::json History() {
     auto result = RunCommand(kVelmora + " quiz-history --json --database " + file_.string() + " 2>&1");
     EXPECT_EQ(result.status, 0) << result.out;
     return nlohmann::json::parse(result.out);
   }
-  fs::path folder_;
+  velmora::testing::TempFolder folder_;
   fs::path file_;
 };
 

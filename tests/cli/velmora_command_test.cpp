@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/cli/run_command.h"
+#include "tests/temp_folder.h"
 
 namespace velmora {
 namespace {
@@ -54,8 +55,8 @@ TEST(VelmoraComplete, MissingOrShortTableFileIsAFailure) {
   namespace fs = std::filesystem;
   // A copy of the program away from the build tree and from any installed
   // data folder: the working folder is the only place left to look.
-  fs::path dir = fs::path(::testing::TempDir()) / "velmora_no_tables";
-  fs::remove_all(dir);
+  const velmora::testing::TempFolder folder;
+  const fs::path dir = folder.path();
   fs::create_directories(dir / "bin");
   fs::copy_file(kVelmora, dir / "bin" / "velmora");
   const std::string velmora = (dir / "bin" / "velmora").string();
@@ -68,7 +69,6 @@ TEST(VelmoraComplete, MissingOrShortTableFileIsAFailure) {
   result = RunCommand("cd " + dir.string() + " && " + velmora + " complete 11m 2>&1");
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.out.find("too short"), std::string::npos) << result.out;
-  fs::remove_all(dir);
 }
 
 // Where the programs find their tables: the working folder first (./run
@@ -76,8 +76,8 @@ TEST(VelmoraComplete, MissingOrShortTableFileIsAFailure) {
 // tree), then the installed share/velmora beside bin/.
 TEST(VelmoraComplete, FindsTheTablesInTheWorkingBuildOrInstalledFolder) {
   namespace fs = std::filesystem;
-  fs::path root = fs::path(::testing::TempDir()) / "velmora_installed";
-  fs::remove_all(root);
+  const velmora::testing::TempFolder folder;
+  const fs::path root = folder.path();
   fs::create_directories(root / "usr" / "bin");
   fs::create_directories(root / "usr" / "share" / "velmora");
   fs::create_directories(root / "empty");
@@ -98,7 +98,6 @@ TEST(VelmoraComplete, FindsTheTablesInTheWorkingBuildOrInstalledFolder) {
   result = RunCommand("cd " + (root / "own").string() + " && " + installed + " complete 123m456p789s555mEE 2>&1");
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.out.find("too short"), std::string::npos) << result.out;
-  fs::remove_all(root);
 }
 
 // velmora stats without FILE reads the train.ini the game keeps: an
@@ -106,8 +105,8 @@ TEST(VelmoraComplete, FindsTheTablesInTheWorkingBuildOrInstalledFolder) {
 // folder holds one.
 TEST(VelmoraStats, ReadsTheGamesOwnStatisticsFile) {
   namespace fs = std::filesystem;
-  fs::path root = fs::path(::testing::TempDir()) / "velmora_stats_home";
-  fs::remove_all(root);
+  const velmora::testing::TempFolder folder;
+  const fs::path root = folder.path();
   fs::create_directories(root / "bin");
   fs::create_directories(root / "data" / "velmora");
   fs::create_directories(root / "work");
@@ -124,7 +123,6 @@ TEST(VelmoraStats, ReadsTheGamesOwnStatisticsFile) {
   RunCommand("touch " + (root / "work" / "train.ini").string());
   result = RunCommand(inWork + installed + " stats 2>&1");
   EXPECT_NE(result.out.find("hands played       0"), std::string::npos) << result.out;
-  fs::remove_all(root);
 }
 
 }  // namespace
@@ -253,9 +251,8 @@ TEST(VelmoraCommands, ErrorLinesQuoteInputSafely) {
 TEST(VelmoraCommands, FailuresEndWithANonZeroStatusAndOneLine) {
   namespace fs = std::filesystem;
   const std::string velmora = std::string(VELMORA_BINARY);
-  const fs::path dir = fs::path(::testing::TempDir()) / "velmora_failures";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const velmora::testing::TempFolder folder;
+  const fs::path dir = folder.path();
   const struct {
     std::string command;
     int status;
@@ -272,15 +269,14 @@ TEST(VelmoraCommands, FailuresEndWithANonZeroStatusAndOneLine) {
     EXPECT_EQ(result.status, c.status) << c.command << ": " << result.out;
     EXPECT_NE(result.out.find(c.mentions), std::string::npos) << c.command << ": " << result.out;
   }
-  fs::remove_all(dir);
 }
 
 // Tables of the right size with the wrong bytes gave wrong answers with
 // status 0, and sent the quiz into an endless search.
 TEST(VelmoraCommands, DamagedTablesAreRefusedLikeShortOnes) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::path(::testing::TempDir()) / "velmora_damaged_tables";
-  fs::create_directories(dir);
+  const velmora::testing::TempFolder folder;
+  const fs::path dir = folder.path();
   const std::string velmora = "cd " + dir.string() + " && " + VELMORA_BINARY;
   for (const char* fill : {"/dev/zero", "<(yes $'\\xff' | tr -d '\\n')"}) {
     RunCommand("bash -c \"head -c " + std::to_string(7953125) + " " + fill + " > " + (dir / "trainss.dat").string() + "\"");
@@ -292,7 +288,6 @@ TEST(VelmoraCommands, DamagedTablesAreRefusedLikeShortOnes) {
       EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1) << result.out;
     }
   }
-  fs::remove_all(dir);
 }
 
 TEST(VelmoraDecide, NamesACandidateItHoldsAndRefusesBadRules) {

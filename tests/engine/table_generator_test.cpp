@@ -10,6 +10,7 @@
 #include "engine/hand_shape_tables.h"
 #include "engine/table_generator.h"
 #include "tests/reference/brute_force.h"
+#include "tests/temp_folder.h"
 
 namespace velmora {
 namespace {
@@ -96,13 +97,13 @@ TEST_F(TableGenerator, AgreesWithAnExhaustiveSearchOnRandomGroups) {
 }
 
 TEST_F(TableGenerator, FileIsIdenticalOnEveryRunAndLoadsBack) {
-  std::string path = ::testing::TempDir() + "trainss.dat";
+  const testing::TempFolder folder;
+  const std::string path = folder.File("trainss.dat");
   ASSERT_EQ(WriteHandShapeTableFile(path), "");
   HandShapeTables tables;
   LoadResult loaded = LoadHandShapeTablesFile(tables, path);
   ASSERT_TRUE(loaded.ok) << loaded.message;
   EXPECT_EQ(0, std::memcmp(tables.bytes.get(), bytes_.get(), kHandShapeFileBytes));
-  std::remove(path.c_str());
 }
 
 // The small per-class copy of the suit and honour tables must give byte 0
@@ -141,8 +142,8 @@ TEST_F(TableGenerator, DerivedGroupRowsGiveEveryEntrysFirstByte) {
 TEST_F(TableGenerator, LoadsRefuseAnyFileButTheGeneratedTables) {
   EXPECT_EQ(HandShapeChecksum(bytes_.get()), kHandShapeFileChecksum);
 
-  const std::string path = ::testing::TempDir() + "velmora_damaged_tables/trainss.dat";
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  const testing::TempFolder folder;
+  const std::string path = folder.File("trainss.dat");
   std::mt19937 random(3);
   std::vector<uint8_t> random_bytes(kHandShapeFileBytes);
   for (uint8_t& byte : random_bytes) byte = static_cast<uint8_t>(random());
@@ -172,18 +173,18 @@ TEST_F(TableGenerator, LoadsRefuseAnyFileButTheGeneratedTables) {
     EXPECT_NE(loaded.message.find("damaged"), std::string::npos) << loaded.message;
     EXPECT_FALSE(tables.Loaded()) << c.name;
   }
-  std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }
 
 TEST(HandShapeFile, RefusesMissingAndShortFiles) {
-  std::string dir = ::testing::TempDir() + "velmora_missing_tables";
+  const testing::TempFolder folder;
+  const std::string dir = (folder.path() / "missing").string();
   HandShapeTables tables;
   LoadResult missing = LoadHandShapeTables(tables, dir);
   EXPECT_FALSE(missing.ok);
   EXPECT_NE(missing.message.find("trainss.dat"), std::string::npos) << missing.message;
   EXPECT_NE(missing.message.find(dir), std::string::npos) << missing.message;
 
-  std::string shortPath = ::testing::TempDir() + "trainss.dat";
+  const std::string shortPath = folder.File("trainss.dat");
   std::FILE* file = std::fopen(shortPath.c_str(), "wb");
   ASSERT_NE(file, nullptr);
   std::fputs("too short", file);
@@ -192,7 +193,6 @@ TEST(HandShapeFile, RefusesMissingAndShortFiles) {
   EXPECT_FALSE(tooShort.ok);
   EXPECT_NE(tooShort.message.find("too short"), std::string::npos) << tooShort.message;
   EXPECT_FALSE(tables.Loaded());
-  std::remove(shortPath.c_str());
 }
 
 }  // namespace

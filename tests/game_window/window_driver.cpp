@@ -23,8 +23,9 @@ ZandorOptions SmallLevelOptions(const QString& folder, uint64_t seed, voices::Vo
                                 int engineSamples, int userSamples) {
   ZandorOptions options;
   options.folder = folder.toStdString();
-  // The window's own settings file, never the desktop's for the real user.
-  options.settingsFile = QDir(folder).filePath(QStringLiteral("Zandor.conf")).toStdString();
+  // The earlier versions' settings in a file of the test's own, never the
+  // desktop's of the real user.
+  options.earlierSettingsFile = QDir(folder).filePath(QStringLiteral("Zandor.conf")).toStdString();
   for (EngineLevel& level : options.levels) level.samplesPerWorker = engineSamples;
   options.levels[kUserSeat].samplesPerWorker = userSamples;
   options.seeds = SeedSequence(seed);

@@ -6,6 +6,9 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -162,8 +165,10 @@ class ZandorPlayTest : public QObject {
       QVERIFY(PlayHandByClicks(w).handEnded);
       QCOMPARE(LabelText(w, kDifficultyShownLabel), QStringLiteral("难度：入门"));
     }
-    QSettings settings(folder_->file("Zandor.conf"), QSettings::IniFormat);
-    QCOMPARE(settings.value(QStringLiteral("engine/difficulty")).toString(), QStringLiteral("beginner"));
+    // Beside train.ini, in a file of its own; the earlier versions' place
+    // is left alone.
+    QCOMPARE(KeptDifficulty(), QStringLiteral("beginner"));
+    QVERIFY(!QSettings(folder_->file("Zandor.conf"), QSettings::IniFormat).contains(QStringLiteral("engine/difficulty")));
     QVERIFY(!QFile::exists(folder_->file("train.ini")) ||
             !ReadAll(folder_->file("train.ini")).contains("difficulty"));
 
@@ -171,6 +176,78 @@ class ZandorPlayTest : public QObject {
     QCOMPARE(again->window->difficulty(), Difficulty::Beginner);
     QCOMPARE(LabelText(*again->window, kDifficultyShownLabel), QStringLiteral("难度：入门"));
     QVERIFY(FindControlAs<QAbstractButton>(again->window.get(), kBeginnerRadio)->isChecked());
+  }
+
+  // What the settings file holds at the start: anything that is not a
+  // difficulty this program wrote gives 标准, and the window starts; while
+  // it holds none, the earlier versions' place is read and copied into it.
+  void difficultyFromADamagedFileOrAnEarlierVersion() {
+    const struct {
+      const char* name;
+      QByteArray contents;  // of zandor.json; "<folder>" puts a folder in its place, "" none
+      const char* earlier;  // the earlier versions' word, "" none
+      Difficulty expected;
+    } cases[] = {
+        {"nothing kept", "", "", Difficulty::Standard},
+        {"cut short", "{\"difficulty\": \"exp", "", Difficulty::Standard},
+        {"no object", "[\"expert\"]", "", Difficulty::Standard},
+        {"a word no version wrote", "{\"difficulty\": \"grandmaster\"}", "", Difficulty::Standard},
+        {"not a word", "{\"difficulty\": 3}", "", Difficulty::Standard},
+        {"binary", QByteArray("\x00\xff\xfe{", 4), "", Difficulty::Standard},
+        {"far too large", "{\"difficulty\": \"expert\", \"x\": \"" + QByteArray(70000, 'x') + "\"}", "",
+         Difficulty::Standard},
+        {"a folder in its place", "<folder>", "", Difficulty::Standard},
+        {"damaged, with an earlier choice", "{", "expert", Difficulty::Standard},
+        {"an earlier version's choice", "", "expert", Difficulty::Expert},
+        {"an earlier damaged word", "", "hard", Difficulty::Standard},
+        {"the file wins over the earlier place", "{\"difficulty\": \"beginner\"}", "expert", Difficulty::Beginner},
+    };
+    for (const auto& c : cases) {
+      folder_ = std::make_unique<WorkFolder>(VELMORA_TABLE_FILE);
+      const QString file = folder_->file("zandor.json");
+      if (c.contents == "<folder>") {
+        QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("zandor.json")));
+      } else if (!c.contents.isEmpty()) {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(c.contents);
+      }
+      if (*c.earlier)
+        QSettings(folder_->file("Zandor.conf"), QSettings::IniFormat)
+            .setValue(QStringLiteral("engine/difficulty"), QString::fromLatin1(c.earlier));
+      {
+        auto open = OpenGameWindow(folder_->path(), 31);
+        QVERIFY2(open->started.ok, c.name);
+        QVERIFY2(open->window->difficulty() == c.expected, c.name);
+        QCOMPARE(LabelText(*open->window, kDifficultyShownLabel),
+                 QStringLiteral("难度：") + QString::fromUtf8(reinterpret_cast<const char*>(
+                                                 DifficultyName(c.expected).data()),
+                                             static_cast<qsizetype>(DifficultyName(c.expected).size())));
+      }
+      if (c.expected == Difficulty::Expert) {
+        // Copied: read from the old place this once, from the file after.
+        QCOMPARE(KeptDifficulty(), QStringLiteral("expert"));
+        QSettings(folder_->file("Zandor.conf"), QSettings::IniFormat)
+            .setValue(QStringLiteral("engine/difficulty"), QStringLiteral("beginner"));
+        QVERIFY(OpenGameWindow(folder_->path(), 31)->window->difficulty() == Difficulty::Expert);
+      }
+      // A choice replaces a damaged file whole, and leaves no temporary
+      // file behind; where a folder stands in its place the choice holds
+      // for the run and the folder stays.
+      {
+        auto open = OpenGameWindow(folder_->path(), 31);
+        ClickControl(*open->window, kExpertRadio);
+        QVERIFY2(open->window->difficulty() == Difficulty::Expert, c.name);
+      }
+      if (c.contents == "<folder>") {
+        QVERIFY2(QFileInfo(file).isDir(), c.name);
+      } else {
+        QVERIFY2(KeptDifficulty() == QStringLiteral("expert"), c.name);
+        QVERIFY2(OpenGameWindow(folder_->path(), 31)->window->difficulty() == Difficulty::Expert, c.name);
+      }
+      const QStringList left = QDir(folder_->path()).entryList({QStringLiteral("zandor.json.*")}, QDir::AllEntries);
+      QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
+    }
   }
 
   // The suggestion names a tile in hand (never the wild tile) and the same
@@ -250,6 +327,12 @@ class ZandorPlayTest : public QObject {
   }
 
  private:
+  // The difficulty word the settings file beside train.ini holds.
+  QString KeptDifficulty() const {
+    const QJsonDocument kept = QJsonDocument::fromJson(ReadAll(folder_->file("zandor.json")));
+    return kept.object().value(QStringLiteral("difficulty")).toString();
+  }
+
   std::unique_ptr<WorkFolder> folder_;
 };
 

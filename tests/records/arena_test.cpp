@@ -13,6 +13,7 @@
 #include "game/hand_outcome.h"
 #include "game/sampling.h"
 #include "records/arena_report.h"
+#include "tests/temp_folder.h"
 
 namespace velmora::records {
 namespace {
@@ -66,7 +67,8 @@ TEST(Arena, AMatchIsTheSameOnAnyNumberOfThreadsAndDiffersBetweenMatches) {
 TEST(Arena, ShardFilesReadBackAndRefuseDamage) {
   const ArenaMatch match = Play(ArenaOf("baseline", "baseline"), 0, 1);
   const ArenaHeader header{"baseline", "baseline", 0x1C0, 11, 4};
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / "velmora-arena-test.jsonl";
+  const velmora::testing::TempFolder folder;
+  const std::filesystem::path path = folder.path() / "shard.jsonl";
   {
     std::ofstream out(path);
     out << HeaderLine(header) << "\n" << MatchLine(match) << "\n";

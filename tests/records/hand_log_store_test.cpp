@@ -11,6 +11,7 @@
 #include "records/hand_replay.h"
 #include "records/record_store.h"
 #include "tests/game/flow_table.h"
+#include "tests/temp_folder.h"
 
 namespace velmora::records {
 namespace {
@@ -21,16 +22,11 @@ using velmora::testing::SharedTables;
 class HandLogStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::path(::testing::TempDir()) / (std::string("velmora_hands_") + info->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
     opening_ = RecordStore::Open(folder_ / "velmora.db");
     ASSERT_TRUE(opening_.store) << opening_.message;
   }
   void TearDown() override {
     opening_.store.reset();
-    std::filesystem::remove_all(folder_);
   }
   int64_t Count(const char* table) {
     Statement count = opening_.store->Prepare(std::string("SELECT COUNT(*) FROM ") + table);
@@ -38,7 +34,8 @@ class HandLogStoreTest : public ::testing::Test {
     return count.Int(0);
   }
 
-  std::filesystem::path folder_;
+  velmora::testing::TempFolder temp_;
+  const std::filesystem::path folder_ = temp_.path();
   StoreOpening opening_;
 };
 

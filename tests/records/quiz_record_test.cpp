@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "records/user_data_folder.h"
+#include "tests/temp_folder.h"
 
 namespace velmora::records {
 namespace {
@@ -27,19 +28,12 @@ QuizProblemShown Problem(int variant, int64_t reviewOf = 0) {
 class QuizRecordTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("velmora-quiz-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
     Reopen();
   }
-  void TearDown() override {
-    store_.reset();
-    fs::remove_all(folder_);
-  }
+  void TearDown() override { store_.reset(); }
   void Reopen() {
     store_.reset();
-    StoreOpening opening = RecordStore::Open(folder_ / kDatabaseFileName);
+    StoreOpening opening = RecordStore::Open(folder_.path() / kDatabaseFileName);
     ASSERT_TRUE(opening.store) << opening.message;
     store_ = std::move(opening.store);
     record_ = std::make_unique<QuizRecord>(*store_);
@@ -53,7 +47,7 @@ class QuizRecordTest : public ::testing::Test {
     return id;
   }
 
-  fs::path folder_;
+  velmora::testing::TempFolder folder_;
   std::unique_ptr<RecordStore> store_;
   std::unique_ptr<QuizRecord> record_;
 };

@@ -7,6 +7,7 @@
 
 #include "records/record_migrations.h"
 #include "records/user_data_folder.h"
+#include "tests/temp_folder.h"
 
 namespace velmora::records {
 namespace {
@@ -34,13 +35,8 @@ int64_t Count(RecordStore& store, const char* table) {
 class RecordStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("velmora-store-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
     file_ = folder_ / kDatabaseFileName;
   }
-  void TearDown() override { fs::remove_all(folder_); }
 
   // A database of a few dozen pages, so that a cut through it hits pages
   // the first read never touches.
@@ -56,7 +52,8 @@ class RecordStoreTest : public ::testing::Test {
     });
   }
 
-  fs::path folder_;
+  velmora::testing::TempFolder temp_;
+  const fs::path folder_ = temp_.path();
   fs::path file_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "tests/temp_folder.h"
 namespace velmora::records {
 namespace {
 
@@ -12,18 +13,15 @@ namespace fs = std::filesystem;
 class UserDataFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("velmora-data-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
     fs::create_directories(root_ / "work");
     fs::create_directories(root_ / "bin");
   }
-  void TearDown() override { fs::remove_all(root_); }
   void Touch(const fs::path& file) { std::ofstream(file) << "x"; }
   UserDataInputs Inputs(std::string xdg, std::string home) const {
     return {root_ / "work", root_ / "bin", std::move(xdg), std::move(home)};
   }
-  fs::path root_;
+  velmora::testing::TempFolder folder_;
+  const fs::path root_ = folder_.path();
 };
 
 TEST_F(UserDataFolderTest, InstalledProgramUsesTheXdgFolderAndFallsBackToHome) {

@@ -152,6 +152,13 @@ int main(int argc, char** argv) {
   if (AnalysisPanel* panel = window.analysisPanel()) {
     QTest::qWait(300);
     Save(*panel, out, "train_analysis_tied.png");
+    // The rules changed after the analysis: the panel empties and says so.
+    // Switched back at once, so what follows runs under the same rules.
+    PictureControl* chow = FindControlAs<PictureControl>(&window, kChowToggleId);
+    QTest::mouseClick(chow, Qt::LeftButton);
+    QTest::qWait(100);
+    Save(*panel, out, "train_analysis_outdated.png");
+    QTest::mouseClick(chow, Qt::LeftButton);
     panel->close();
   }
 

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -308,9 +309,9 @@ class TrainWindowTest : public QObject {
   }
 
   void analysisRunsOnWorkersListsEveryDiscardAndPicksOne() {
-    // Fewer rows than the window's: the flow matters here. Still enough that
-    // every discard's run outlasts the pool's 15 ms wake-up on an idle
-    // machine, so the window is seen waiting for its workers.
+    // Fewer rows than the window's: the flow matters here. The pool calls
+    // the window's wait at the start of every run, so the hook below is
+    // reached however fast the machine finishes the rows.
     HandValueEvaluator evaluator(tables_, 200000);
     CtrainDlg window(TrainEngines{evaluator, *quiz_, &WorkerPool::Shared(), [] { return kSeed; }});
     window.show();
@@ -354,6 +355,67 @@ class TrainWindowTest : public QObject {
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(row, 0)).center());
     QCOMPARE(window.editor().position().firstDiscard, expected.discards[row].tile);
     QVERIFY(Picture(window, kFirstRowDiscardId)->isVisible());
+  }
+
+  // The analysis holds for the tiles, the dead tiles and the rules it was
+  // computed with: any change of them empties the panel (a stale list would
+  // explain another hand, and its rows pick discards of it), a picked
+  // discard does not; and a row never picks once the position is changed.
+  void analysisIsClearedWhenThePositionOrTheRulesChange() {
+    HandValueEvaluator evaluator(tables_, 2000);
+    const struct {
+      const char* change;
+      std::function<void(CtrainDlg&)> act;
+      bool clears;
+    } cases[] = {
+        {"a dead tile added", [](CtrainDlg& w) { w.editor().PaletteDoubleClick(9); }, true},
+        {"a dead tile taken back", [](CtrainDlg& w) { w.editor().PositionClick(1); }, true},
+        {"a hand tile taken out", [](CtrainDlg& w) { w.editor().HandDoubleClick(3); }, true},
+        {"chow switched", [](CtrainDlg& w) { QTest::mouseClick(Picture(w, kChowToggleId), Qt::LeftButton); }, true},
+        {"win on a discard switched",
+         [](CtrainDlg& w) { QTest::mouseClick(Picture(w, kWinOnDiscardToggleId), Qt::LeftButton); }, true},
+        {"cleared", [](CtrainDlg& w) { QTest::mouseClick(Button(w, kClearButtonId), Qt::LeftButton); }, true},
+        {"another hand pasted",
+         [](CtrainDlg& w) { QVERIFY(w.LoadPositionText(QStringLiteral("123m456p789s11pEEE|5p"), QStringLiteral("测试"))); },
+         true},
+        {"a discard picked", [](CtrainDlg& w) { w.editor().HandClick(6); }, false},
+    };
+    for (const auto& c : cases) {
+      CtrainDlg window(TrainEngines{evaluator, *quiz_, &WorkerPool::Shared(), [] { return kSeed; }, RecordFile()});
+      window.show();
+      EditPosition(window.editor());
+      QTest::mouseClick(Button(window, kAnalyseButtonId), Qt::LeftButton);
+      AnalysisPanel* panel = window.analysisPanel();
+      QVERIFY2(panel && panel->table()->rowCount() > 2, c.change);
+      const TileCode listed = panel->rowTiles()[2];
+      const QPoint rowPlace = panel->table()->visualItemRect(panel->table()->item(2, 0)).center();
+
+      c.act(window);
+      const TrainingPosition after = window.editor().position();
+      if (!c.clears) {
+        QVERIFY2(panel->table()->rowCount() > 2, c.change);
+        QTest::mouseClick(panel->table()->viewport(), Qt::LeftButton, {}, rowPlace);
+        QCOMPARE(window.editor().position().firstDiscard, listed);
+        continue;
+      }
+      QVERIFY2(panel->table()->rowCount() == 0, c.change);
+      QVERIFY2(panel->rowTiles().empty(), c.change);
+      QVERIFY2(panel->curves()->curves().empty(), c.change);
+      QVERIFY2(panel->summaryText().contains(QStringLiteral("已清除")), c.change);
+      // Neither a click where the row was nor the panel's signal itself
+      // picks a discard of the old list.
+      QTest::mouseClick(panel->table()->viewport(), Qt::LeftButton, {}, rowPlace);
+      Q_EMIT panel->discardPicked(listed);
+      QVERIFY2(window.editor().position().firstDiscard == after.firstDiscard, c.change);
+      QVERIFY2(window.editor().position().secondDiscard == after.secondDiscard, c.change);
+
+      // The analysis of the position as it is now fills it again.
+      if (window.editor().position().handSize == 14) {
+        QTest::mouseClick(Button(window, kAnalyseButtonId), Qt::LeftButton);
+        QVERIFY2(panel->table()->rowCount() > 0, c.change);
+        QVERIFY2(!panel->summaryText().contains(QStringLiteral("已清除")), c.change);
+      }
+    }
   }
 
   void stepsToReadyInPlayersWords() {

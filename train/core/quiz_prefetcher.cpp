@@ -36,7 +36,7 @@ struct QuizPrefetcher::Chain {
 };
 
 QuizPrefetcher::QuizPrefetcher(QuizEngine& engine, int threads, int ahead)
-    : engine_(engine), pool_(threads), ahead_(ahead < 1 ? 1 : ahead) {}
+    : engine_(engine), pool_(threads, WorkerPool::Scheduling::Background), ahead_(ahead < 1 ? 1 : ahead) {}
 
 QuizPrefetcher::~QuizPrefetcher() {
   Stop();
@@ -51,6 +51,9 @@ void QuizPrefetcher::Prepare(uint64_t firstSeed, const PlayoutRules& rules) {
   Chain* chain = chain_.get();
   engine_.SetStopFlag(&chain->stop);
   thread_ = std::thread([this, chain, firstSeed, rules] {
+    // Like the pool's workers: a Take that makes room wakes this thread,
+    // and it must not push the taker off its core to start the next search.
+    WorkerPool::ScheduleCallingThreadInBackground();
     auto blocks = [chain](int finished, int total) {
       std::lock_guard lock(chain->mutex);
       chain->finished = finished;

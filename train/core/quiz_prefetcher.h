@@ -11,7 +11,11 @@
 // as if it ran on the caller's thread: the problem for a seed does not
 // depend on when or where it was searched. The searches run on a worker
 // pool of their own, so a compute command or any other evaluation on the
-// program's shared pool never finds that pool busy.
+// program's shared pool never finds that pool busy; and as background work
+// (WorkerPool::Scheduling::Background): a Take that makes room wakes the
+// search and its workers at once, and on two cores they used to push the
+// window off its core for tens of milliseconds before it could show the
+// problem it had taken.
 #pragma once
 
 #include <cstdint>
