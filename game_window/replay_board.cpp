@@ -22,6 +22,10 @@ ReplayBoard::ReplayBoard(std::function<const QPixmap&(TileCode)> face, QWidget* 
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor(0, 96, 48));
   setPalette(palette);
+  // Never narrower than a full hand with four melds (kongs included) beside
+  // it: the dialog's first size is capped by the screen, and a clipped hand
+  // would hide the very tiles the review speaks of.
+  setMinimumWidth(kLeftMargin + 19 * 30 + 20);
 }
 
 void ReplayBoard::Show(const GameState& state, int highlightSeat, const QString& caption) {

@@ -188,7 +188,11 @@ int main(int argc, char** argv) {
   Save(window, out, "train_quiz_review.png");
 
   // Positions through the clipboard: the digit notation with honours 1z-7z
-  // and dead tiles after "|", then a text that is no position.
+  // and dead tiles after "|", then a text that is no position. The keys are
+  // shortcuts of the window, which takes them only while it is active: a
+  // display without a window manager activates nothing by itself.
+  window.activateWindow();
+  if (!QTest::qWaitForWindowActive(&window)) std::fprintf(stderr, "train_screenshots: the window is not active\n");
   QGuiApplication::clipboard()->setText(QStringLiteral("345m 567p 11z 222z 789s | 5p 7z"));
   QTest::keyClick(&window, Qt::Key_V, Qt::ControlModifier);
   Save(window, out, "train_pasted.png");
