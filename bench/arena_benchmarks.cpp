@@ -8,7 +8,7 @@
 #include <ctime>
 #include <string>
 
-#include "engine/table_generator.h"
+#include "bench/generated_tables.h"
 #include "engine/worker_pool.h"
 #include "game/discard_evaluation.h"
 #include "game/sampling.h"
@@ -17,14 +17,7 @@
 namespace velmora::records {
 namespace {
 
-const HandShapeTables& Tables() {
-  static HandShapeTables tables = [] {
-    HandShapeTables t;
-    GenerateHandShapeTables(t);
-    return t;
-  }();
-  return tables;
-}
+const HandShapeTables& Tables() { return bench::GeneratedTables(); }
 
 void BM_ArenaMatch(benchmark::State& state) {
   ArenaSetup setup;

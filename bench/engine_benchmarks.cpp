@@ -11,19 +11,12 @@
 #include <vector>
 
 #include "engine/completion.h"
-#include "engine/table_generator.h"
+#include "bench/generated_tables.h"
 
 namespace velmora {
 namespace {
 
-const HandShapeTables& Tables() {
-  static HandShapeTables tables = [] {
-    HandShapeTables t;
-    GenerateHandShapeTables(t);
-    return t;
-  }();
-  return tables;
-}
+const HandShapeTables& Tables() { return bench::GeneratedTables(); }
 
 // Random 14-tile hands dealt from a full set, as a playout sees them.
 std::vector<TileCounts> RandomHands(int count, uint32_t seed) {

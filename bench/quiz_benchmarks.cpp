@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/table_generator.h"
+#include "bench/generated_tables.h"
 #include "train/core/quiz.h"
 #include "train/core/quiz_prefetcher.h"
 
@@ -25,14 +25,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const HandShapeTables& Tables() {
-  static HandShapeTables tables = [] {
-    HandShapeTables t;
-    GenerateHandShapeTables(t);
-    return t;
-  }();
-  return tables;
-}
+const HandShapeTables& Tables() { return bench::GeneratedTables(); }
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 

@@ -9,7 +9,7 @@
 #include <ctime>
 #include <vector>
 
-#include "engine/table_generator.h"
+#include "bench/generated_tables.h"
 #include "engine/worker_pool.h"
 #include "game/discard_evaluation.h"
 #include "game/flow_context.h"
@@ -22,14 +22,7 @@
 namespace velmora::records {
 namespace {
 
-const HandShapeTables& Tables() {
-  static HandShapeTables tables = [] {
-    HandShapeTables t;
-    GenerateHandShapeTables(t);
-    return t;
-  }();
-  return tables;
-}
+const HandShapeTables& Tables() { return bench::GeneratedTables(); }
 
 // A match of eight self-play hands, as a log reads back.
 const std::vector<LoggedEvent>& Match() {
