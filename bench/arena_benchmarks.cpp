@@ -8,7 +8,7 @@
 #include <ctime>
 #include <string>
 
-#include "bench/generated_tables.h"
+#include "tests/reference/generated_tables.h"
 #include "engine/worker_pool.h"
 #include "game/discard_evaluation.h"
 #include "game/sampling.h"
@@ -17,7 +17,7 @@
 namespace velmora::records {
 namespace {
 
-const HandShapeTables& Tables() { return bench::GeneratedTables(); }
+const HandShapeTables& Tables() { return reference::GeneratedTables(); }
 
 void BM_ArenaMatch(benchmark::State& state) {
   ArenaSetup setup;

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "engine/completion.h"
-#include "bench/generated_tables.h"
+#include "tests/reference/generated_tables.h"
 
 namespace velmora {
 namespace {
 
-const HandShapeTables& Tables() { return bench::GeneratedTables(); }
+const HandShapeTables& Tables() { return reference::GeneratedTables(); }
 
 // Random 14-tile hands dealt from a full set, as a playout sees them.
 std::vector<TileCounts> RandomHands(int count, uint32_t seed) {

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "bench/generated_tables.h"
+#include "tests/reference/generated_tables.h"
 #include "train/core/quiz.h"
 #include "train/core/quiz_prefetcher.h"
 
@@ -25,7 +25,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const HandShapeTables& Tables() { return bench::GeneratedTables(); }
+const HandShapeTables& Tables() { return reference::GeneratedTables(); }
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 

@@ -9,7 +9,7 @@
 #include <ctime>
 #include <vector>
 
-#include "bench/generated_tables.h"
+#include "tests/reference/generated_tables.h"
 #include "engine/worker_pool.h"
 #include "game/discard_evaluation.h"
 #include "game/flow_context.h"
@@ -22,7 +22,7 @@
 namespace velmora::records {
 namespace {
 
-const HandShapeTables& Tables() { return bench::GeneratedTables(); }
+const HandShapeTables& Tables() { return reference::GeneratedTables(); }
 
 // A match of eight self-play hands, as a log reads back.
 const std::vector<LoggedEvent>& Match() {
