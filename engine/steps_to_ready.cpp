@@ -1,8 +1,10 @@
 #include "steps_to_ready.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <mutex>
+#include <unordered_map>
 
 namespace velmora {
 namespace {
@@ -159,15 +161,16 @@ DrawTables& Tables() {
 }
 
 std::once_flag plainOnce, wildOnce;
+std::atomic<bool> plainBuilt{false};
 
 void BuildPlain() {
   DrawTables& t = Tables();
   t.suit[0] = BuildDrawTable(GroupShapes(9, true, 0), 0);
   t.honor[0] = BuildDrawTable(GroupShapes(7, false, 0), 0);
+  plainBuilt.store(true, std::memory_order_release);
 }
 
 void BuildWild() {
-  std::call_once(plainOnce, BuildPlain);
   DrawTables& t = Tables();
   const GroupShapes suits(9, true, kMaxGroupWilds);
   const GroupShapes honors(7, false, kMaxGroupWilds);
@@ -175,6 +178,84 @@ void BuildWild() {
     t.suit[j] = BuildDrawTable(suits, j);
     t.honor[j] = BuildDrawTable(honors, j);
   }
+}
+
+// One plain table word worked out from the key alone, the same word
+// BuildDrawTable gives it: the fewest draws to i melds (and the pair) are
+// the fewest tiles that some set of i melds (and a pair) of at most four
+// copies a kind wants beyond the group's own copies. One pass over the kinds
+// places pungs, chows and the pair; its state is the melds and pair placed
+// and the chows still owed tiles by the last two kinds (about 5 us a key,
+// against 0.17 s for the whole tables).
+uint64_t PlainWordOf(int key, int digits, bool chows) {
+  int count[9];
+  for (int d = digits - 1; d >= 0; --d, key /= 5) count[d] = key % 5;
+  constexpr int kFar = 100;
+  // least[m][p][x][y]: draws so far with m melds, p pairs, x chows begun at
+  // the kind before and y two kinds before.
+  int least[kMaxMelds + 1][2][5][5], next[kMaxMelds + 1][2][5][5];
+  std::fill(&least[0][0][0][0], &least[0][0][0][0] + sizeof least / sizeof(int), kFar);
+  least[0][0][0][0] = 0;
+  for (int r = 0; r < digits; ++r) {
+    std::fill(&next[0][0][0][0], &next[0][0][0][0] + sizeof next / sizeof(int), kFar);
+    const int maxChows = chows && r + 2 < digits ? 4 : 0;
+    for (int m = 0; m <= kMaxMelds; ++m)
+      for (int p = 0; p < 2; ++p)
+        for (int x = 0; x <= 4; ++x)
+          for (int y = 0; x + y <= 4; ++y) {
+            const int sofar = least[m][p][x][y];
+            if (sofar == kFar) continue;
+            for (int pung = 0; pung <= 1 && m + pung <= kMaxMelds; ++pung)
+              for (int pair = 0; pair <= 1 - p; ++pair) {
+                const int placed = x + y + 3 * pung + 2 * pair;
+                for (int s = 0; s <= maxChows && placed + s <= 4 && m + pung + s <= kMaxMelds; ++s) {
+                  int& to = next[m + pung + s][p + pair][s][x];
+                  to = std::min(to, sofar + std::max(0, placed + s - count[r]));
+                }
+              }
+          }
+    std::copy(&next[0][0][0][0], &next[0][0][0][0] + sizeof next / sizeof(int), &least[0][0][0][0]);
+  }
+  // A word's nibble asks for at least i melds: the least over i and more.
+  uint64_t word = 0;
+  int without = kFar, with = kFar;
+  for (int i = kMaxMelds; i >= 0; --i) {
+    with = std::min(with, least[i][1][0][0]);
+    without = std::min({without, least[i][0][0][0], with});
+    word |= static_cast<uint64_t>(std::min(without, kUnreachable)) << (4 * NibbleOf(i, 0));
+    word |= static_cast<uint64_t>(std::min(with, kUnreachable)) << (4 * NibbleOf(i, 1));
+  }
+  return word;
+}
+
+// The plain tables are built whole only for programs that ask often (a
+// seat's every decision asks hundreds of times): a program that asks a few
+// hundred times, like one analysis, gets its words one by one and spares
+// the build. After this many words worked out alone the tables are built.
+constexpr size_t kWordsBeforeBuild = 4096;
+
+std::mutex wordsMutex;
+std::unordered_map<uint32_t, uint64_t>& Words() {
+  static std::unordered_map<uint32_t, uint64_t> words;
+  return words;
+}
+
+uint64_t PlainWord(bool honors, int key) {
+  if (plainBuilt.load(std::memory_order_acquire))
+    return honors ? Tables().honor[0][key] : Tables().suit[0][key];
+  {
+    std::lock_guard lock(wordsMutex);
+    auto& words = Words();
+    const uint32_t id = static_cast<uint32_t>(key) | (honors ? 1u << 31 : 0u);
+    if (auto found = words.find(id); found != words.end()) return found->second;
+    if (words.size() < kWordsBeforeBuild) {
+      const uint64_t word = honors ? PlainWordOf(key, 7, false) : PlainWordOf(key, 9, true);
+      words.emplace(id, word);
+      return word;
+    }
+  }
+  std::call_once(plainOnce, BuildPlain);
+  return honors ? Tables().honor[0][key] : Tables().suit[0][key];
 }
 
 int SuitKey(const TileCounts& c, int base) {
@@ -224,10 +305,17 @@ int CombineGroups(const uint64_t (&group)[4], int need) {
 }  // namespace
 
 void PrepareStepsToReady(WildTile wild) {
-  if (wild == kNoTile)
-    std::call_once(plainOnce, BuildPlain);
-  else
-    std::call_once(wildOnce, BuildWild);
+  std::call_once(plainOnce, BuildPlain);
+  if (wild != kNoTile) std::call_once(wildOnce, BuildWild);
+}
+
+uint64_t PlainGroupWordAlone(bool honors, int key) {
+  return honors ? PlainWordOf(key, 7, false) : PlainWordOf(key, 9, true);
+}
+
+uint64_t PlainGroupWordFromTables(bool honors, int key) {
+  std::call_once(plainOnce, BuildPlain);
+  return honors ? Tables().honor[0][key] : Tables().suit[0][key];
 }
 
 int TilesToComplete(const TileCounts& counts, WildTile wild) {
@@ -237,15 +325,15 @@ int TilesToComplete(const TileCounts& counts, WildTile wild) {
     // Four wild tiles win outright, whatever else the hand holds.
     return std::max(0, 14 - 3 * (kMaxMelds - need) - TileTotal(counts));
   }
-  PrepareStepsToReady(wilds == 0 ? kNoTile : wild);
-  const DrawTables& t = Tables();
   const int keys[4] = {SuitKey(counts, 0), SuitKey(counts, 10), SuitKey(counts, 20),
                        HonorKey(counts, wild)};
   if (wilds == 0) {
-    const uint64_t groups[4] = {t.suit[0][keys[0]], t.suit[0][keys[1]], t.suit[0][keys[2]],
-                                t.honor[0][keys[3]]};
+    const uint64_t groups[4] = {PlainWord(false, keys[0]), PlainWord(false, keys[1]),
+                                PlainWord(false, keys[2]), PlainWord(true, keys[3])};
     return CombineGroups(groups, need);
   }
+  PrepareStepsToReady(wild);
+  const DrawTables& t = Tables();
   // Each wild tile held joins one group; try every way to place them.
   int best = 1000;
   for (int d = 0; d <= wilds; ++d)

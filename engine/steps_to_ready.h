@@ -53,4 +53,10 @@ int TilesToComplete(const TileCounts& counts, WildTile wild);
 // the plain ones when `wild` is kNoTile, the ones for wild tiles otherwise).
 void PrepareStepsToReady(WildTile wild);
 
+// For the tests: one group's word of the plain tables (a suit's key of
+// 5^9, or the honours' of 5^7), worked out alone as the first few hundred
+// calls get it, and read from the tables built whole.
+uint64_t PlainGroupWordAlone(bool honors, int key);
+uint64_t PlainGroupWordFromTables(bool honors, int key);
+
 }  // namespace velmora

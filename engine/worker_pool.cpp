@@ -9,6 +9,14 @@
 namespace velmora {
 
 int WorkerPool::DefaultThreads() {
+  // The processors this program may run on (taskset, a container's CPU
+  // set), not all the machine's: more workers than those only take turns on
+  // them, and each turn costs the worker's caches.
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+    const int n = CPU_COUNT(&allowed);
+    if (n > 0) return n;
+  }
   unsigned n = std::thread::hardware_concurrency();
   return n == 0 ? 2 : static_cast<int>(n);
 }

@@ -44,6 +44,7 @@ class WorkerPool {
   int threads() const { return static_cast<int>(threads_.size()); }
   bool busy() const;
 
+  // One a processor this program may run on (its CPU affinity).
   static int DefaultThreads();
   // Schedules the calling thread as Background does the workers (Linux's
   // SCHED_BATCH); where that is refused the thread stays as it was.

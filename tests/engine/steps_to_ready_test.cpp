@@ -34,6 +34,19 @@ TEST(StepsToReady, ThreadsMayAskAtOnceFromTheFirstCall) {
   for (int t = 0; t < 8; ++t) EXPECT_EQ(answers[t], t % 2 ? 0 : 1) << t;
 }
 
+// A program that asks a few hundred times gets each group's word worked out
+// alone; one that asks more reads the tables built whole. Both must be the
+// same word: every honour key, and suit keys spread over the whole range
+// (all 5^9 agree too, but take seconds).
+TEST(StepsToReady, WordsWorkedOutAloneAreTheTables) {
+  for (int key = 0; key < 78125; ++key)
+    ASSERT_EQ(PlainGroupWordAlone(true, key), PlainGroupWordFromTables(true, key)) << key;
+  for (int key = 0; key < 1953125; key += 61)
+    ASSERT_EQ(PlainGroupWordAlone(false, key), PlainGroupWordFromTables(false, key)) << key;
+  for (int key : {1953124, 1953123, 390624, 97656})
+    ASSERT_EQ(PlainGroupWordAlone(false, key), PlainGroupWordFromTables(false, key)) << key;
+}
+
 struct StepsCase {
   const char* hand;
   int melds;

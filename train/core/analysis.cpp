@@ -1,6 +1,7 @@
 #include "analysis.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 
@@ -24,14 +25,7 @@ struct Spread {
 // Of integer terms (steps, or differences of steps), summed as integers:
 // the sums stay far below 2^53, so they are the very numbers a sum of
 // doubles would give, only without a conversion per row.
-template <typename Term>
-Spread SpreadOf(int rows, Term term) {
-  int64_t sumOfTerms = 0, sumOfSquares = 0;
-  for (int r = 0; r < rows; ++r) {
-    const int64_t x = term(r);
-    sumOfTerms += x;
-    sumOfSquares += x * x;
-  }
+Spread SpreadOfSums(int rows, int64_t sumOfTerms, int64_t sumOfSquares) {
   const double sum = static_cast<double>(sumOfTerms), squares = static_cast<double>(sumOfSquares);
   Spread spread;
   spread.mean = sum / rows;
@@ -40,6 +34,27 @@ Spread SpreadOf(int rows, Term term) {
     spread.halfWidth = kZ95 * std::sqrt(variance / rows);
   }
   return spread;
+}
+
+template <typename Term>
+Spread SpreadOf(int rows, Term term) {
+  int64_t sumOfTerms = 0, sumOfSquares = 0;
+  for (int r = 0; r < rows; ++r) {
+    const int64_t x = term(r);
+    sumOfTerms += x;
+    sumOfSquares += x * x;
+  }
+  return SpreadOfSums(rows, sumOfTerms, sumOfSquares);
+}
+
+// The same of rows whose terms are 0..255, given how many rows have each.
+Spread SpreadOfCounts(int rows, const std::array<int, 256>& rowsWith) {
+  int64_t sumOfTerms = 0, sumOfSquares = 0;
+  for (int64_t v = 0; v < 256; ++v) {
+    sumOfTerms += v * rowsWith[v];
+    sumOfSquares += v * v * rowsWith[v];
+  }
+  return SpreadOfSums(rows, sumOfTerms, sumOfSquares);
 }
 
 bool Better(const DiscardAnalysis& a, const DiscardAnalysis& b) {
@@ -118,15 +133,25 @@ Analysis AnalyseDiscards(const TrainingPosition& position, bool chowAllowed, boo
       continue;
     }
     d.value = result.value;
+    // How many rows gave each number of steps, which is all the mean, the
+    // interval and the curve need: one pass over the rows without a branch,
+    // counted in four tallies by turns (counts of one tally added one after
+    // the other wait on each other).
     const std::vector<uint8_t>& s = rowSteps[i];
-    const Spread spread = SpreadOf(rows, [&](int r) { return static_cast<int>(s[r]); });
+    std::array<std::array<int, 256>, 4> tallies{};
+    int r = 0;
+    for (; r + 4 <= rows; r += 4)
+      for (int t = 0; t < 4; ++t) ++tallies[t][s[r + t]];
+    for (; r < rows; ++r) ++tallies[0][s[r]];
+    std::array<int, 256> rowsWith{};
+    for (int v = 0; v < 256; ++v) rowsWith[v] = tallies[0][v] + tallies[1][v] + tallies[2][v] + tallies[3][v];
+    const Spread spread = SpreadOfCounts(rows, rowsWith);
     d.meanSteps = spread.mean;
     d.ci95 = kValuePerStep * spread.halfWidth;
     // Wins by each position of the row: BestSteps counts the row's tiles
     // seen up to the winning one; the step budget means no win.
     std::vector<int> wins(length + 1, 0);
-    for (int r = 0; r < rows; ++r)
-      if (s[r] < kTrainStepBudget && s[r] <= length) ++wins[s[r]];
+    for (int v = 0; v < kTrainStepBudget && v <= length; ++v) wins[v] = rowsWith[v];
     d.wonBy.resize(length + 1);
     int sum = 0;
     for (int p = 0; p <= length; ++p) {
