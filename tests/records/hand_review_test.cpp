@@ -161,6 +161,18 @@ TEST_F(HandReview, AKongIsJudgedAsTheEnginesDiscardOfItsKind) {
   EXPECT_EQ(ReviewedDecisionJson(discard)["kongs"], json::array({"E"}));
 }
 
+// A claim the seat made as the engine would: in the band, no loss, and the
+// played figure the engine's own.
+void ExpectAgreedClaim(const ReviewedDecision& decision, const std::string& move) {
+  EXPECT_EQ(decision.kind, ReviewedKind::Claim);
+  EXPECT_EQ(decision.played, move);
+  EXPECT_EQ(decision.engine, move);
+  EXPECT_TRUE(decision.agrees && decision.withinBand);
+  EXPECT_TRUE(std::isfinite(decision.costEngine));
+  EXPECT_EQ(decision.costPlayed, decision.costEngine);
+  EXPECT_EQ(decision.loss, 0);
+}
+
 TEST_F(HandReview, AClaimRowHasTheFiguresOfTheEnginesClaimDecision) {
   // South throws N, which East (three places on) holds twice: the pung and
   // a throw of 9m leave it ready on 5m, passing leaves it a step short.
@@ -190,12 +202,9 @@ TEST_F(HandReview, AClaimRowHasTheFiguresOfTheEnginesClaimDecision) {
 
   ASSERT_EQ(punged.decisions.size(), 2u);
   const ReviewedDecision& pung = punged.decisions[0];
-  EXPECT_EQ(pung.played, "pung");
-  EXPECT_TRUE(pung.agrees && pung.withinBand);
-  EXPECT_EQ(pung.loss, 0);
+  ExpectAgreedClaim(pung, "pung");
   // The same question on the same rows: the engine's pung has one figure.
   EXPECT_EQ(pung.costEngine, pass.costEngine);
-  EXPECT_EQ(pung.costPlayed, pung.costEngine);
   EXPECT_EQ(punged.decisions[1].kind, ReviewedKind::Discard);
 
   // Holding three: the pung's best discard is the fourth N itself, so the
@@ -207,13 +216,7 @@ TEST_F(HandReview, AClaimRowHasTheFiguresOfTheEnginesClaimDecision) {
                   Draw(0, "9m"), Throw(0, "9m")},
                  others));
   ASSERT_EQ(konged.decisions.size(), 2u);
-  const ReviewedDecision& kong = konged.decisions[0];
-  EXPECT_EQ(kong.kind, ReviewedKind::Claim);
-  EXPECT_EQ(kong.played, "kong");
-  EXPECT_EQ(kong.engine, "kong");
-  EXPECT_TRUE(kong.agrees && kong.withinBand);
-  EXPECT_TRUE(std::isfinite(kong.costEngine));
-  EXPECT_EQ(kong.costPlayed, kong.costEngine);
+  ExpectAgreedClaim(konged.decisions[0], "kong");
 }
 
 // The claim band at the standard level: a claim must gain 11 % (the next
