@@ -2,6 +2,8 @@
 
 #include <emmintrin.h>
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -18,6 +20,11 @@ namespace {
 // wanted - melds tiles, one more when no group holds the pair for free
 // (ShapeVerdict::TilesNeeded).
 constexpr int kNoPair = 99;
+
+// Lanes whose best win is at most this many positions away are window-tested
+// (see WindowCut): past that a stretch of the row nearly always completes a
+// hand, and the test costs more than it cuts.
+constexpr int kLaneWindowMost = 8;
 
 inline __m128i Set(int v) { return _mm_set1_epi8(static_cast<char>(v)); }
 // Lanes where a >= b, as unsigned bytes.
@@ -91,6 +98,103 @@ inline void ClaimLanes(LaneRow& row, const AllDiscardsLine& a, const PlayoutHand
   PlayLanes(row, b, p, lanes);
 }
 
+inline __m128i LoadBytes(const uint8_t* bytes) { return _mm_load_si128(reinterpret_cast<const __m128i*>(bytes)); }
+
+// What the lanes' hands are, given the whole hand's group shapes and each
+// lane's own group byte: complete or not, and the tiles each still needs
+// (at least 1), as ShapeVerdict::TilesNeeded.
+struct LaneShapes {
+  __m128i complete;
+  __m128i missing;
+};
+inline LaneShapes JudgeLanes(const LaneRow& row, uint64_t groupShapes, __m128i bytes, int32_t meldWord) {
+  const __m128i one = Set(1);
+  // The whole hand's groups, each left out in turn: the melds and the
+  // least pair cost of the other three.
+  int melds[4], cost[4];
+  int total = 0;
+  for (int g = 0; g < 4; ++g) {
+    melds[g] = static_cast<int>((groupShapes >> (8 * g)) & 0xff);
+    const uint32_t run = static_cast<uint32_t>((groupShapes >> (32 + 8 * g)) & 0xff);
+    cost[g] = run ? __builtin_ctz(run) : kNoPair;
+    total += melds[g];
+  }
+  __m128i otherMelds = _mm_setzero_si128(), otherCost = _mm_setzero_si128();
+  for (int g = 0; g < 4; ++g) {
+    int least = kNoPair;
+    for (int h = 0; h < 4; ++h)
+      if (h != g && cost[h] < least) least = cost[h];
+    const __m128i here = _mm_cmpeq_epi8(row.laneGroup, Set(g));
+    otherMelds = _mm_or_si128(otherMelds, _mm_and_si128(here, Set(total - melds[g])));
+    otherCost = _mm_or_si128(otherCost, _mm_and_si128(here, Set(least)));
+  }
+  const __m128i high = _mm_and_si128(_mm_srli_epi16(bytes, 4), Set(0x0f));
+  const __m128i low = _mm_and_si128(bytes, Set(0x0f));
+  const __m128i noPair = _mm_cmpeq_epi8(low, _mm_setzero_si128());
+  const __m128i ownCost = _mm_or_si128(_mm_andnot_si128(noPair, _mm_sub_epi8(_mm_add_epi8(high, one), low)),
+                                       _mm_and_si128(noPair, Set(kNoPair)));
+  const __m128i laneMelds = _mm_add_epi8(otherMelds, high);
+  const __m128i laneCost = _mm_min_epu8(otherCost, ownCost);
+  const int wanted = 4 - (meldWord & kMeldCountMask);
+  LaneShapes shapes;
+  // melds - wanted >= cost, as a signed compare: both stay within a byte.
+  shapes.complete = _mm_cmpgt_epi8(_mm_sub_epi8(laneMelds, Set(wanted - 1)), laneCost);
+  const __m128i pairCost = _mm_andnot_si128(_mm_cmpeq_epi8(laneCost, _mm_setzero_si128()), one);
+  const __m128i short_ = _mm_add_epi8(_mm_sub_epi8(Set(wanted), laneMelds), pairCost);
+  const __m128i more = _mm_cmpgt_epi8(short_, one);
+  shapes.missing = _mm_or_si128(_mm_and_si128(more, short_), _mm_andnot_si128(more, one));
+  return shapes;
+}
+
+// The largest byte of v.
+inline int MaxByte(__m128i v) {
+  v = _mm_max_epu8(v, _mm_srli_si128(v, 8));
+  v = _mm_max_epu8(v, _mm_srli_si128(v, 4));
+  v = _mm_max_epu8(v, _mm_srli_si128(v, 2));
+  v = _mm_max_epu8(v, _mm_srli_si128(v, 1));
+  return _mm_cvtsi128_si32(v) & 0xff;
+}
+
+// The window cut (see row_window.h) for the lanes whose best win is near:
+// a lane whose hand, with every tile of the row from d up to its best win
+// less one (a win at p records p + 1, and only a lower best counts), holds
+// no complete hand can record nothing below this point. The lanes tested
+// share one window, up to the latest of their bests: a longer window only
+// makes the test weaker, never wrong. The whole hand's groups with the
+// window are looked up once; each lane then looks up its own group.
+// Returns the lanes that stay.
+inline uint32_t WindowCut(LaneRow& row, const AllDiscardsLine& a, int d, uint32_t alive) {
+  AllDiscardsSearch& c = row.c;
+  const uint32_t near = alive & Mask(AtLeast(Set(d + kLaneWindowMost + 1), row.best));
+  if (!near) return alive;
+  const int end = std::min(MaxByte(_mm_and_si128(row.best, Lanes(near))) - 1, c.depthLimit + 4);
+  // No position left before any of their bests (and in a claim's first
+  // step the hand itself still lacks the claimed tile at d).
+  if (end <= d) return alive & ~near;
+  if (end > c.window.summed()) {
+    c.DealThrough(end - 1);
+    c.window.SumThrough(c.row, *c.slots, end);
+  }
+  const uint64_t high = a.hand.high + c.window.High(d, end), rest = a.hand.rest + c.window.Rest(d, end);
+  uint64_t together = 0;
+  for (int g = 0; g < 4; ++g)
+    together = PlayoutHand::WithShape(together, g, PlayoutHand::GroupByte(*c.tables, kNoTile, g, high, rest));
+  // Without a complete hand in the whole hand's union, none of the lanes'
+  // (each the whole less one tile) holds one: four in ten tests end here.
+  if (!a.hand.Completes(together)) return alive & ~near;
+  // Gathered in two words rather than stored byte by byte and loaded as
+  // one vector, a load that would have to wait for the stores to land.
+  uint64_t words[2] = {0, 0};
+  for (uint32_t m = near; m; m &= m - 1) {
+    const int x = __builtin_ctz(m);
+    const KindSlot& xs = (*c.slots)[c.kind[x]];
+    words[x >> 3] |= uint64_t{PlayoutHand::GroupByte(*c.tables, xs, high - xs.high, rest - xs.rest)} << (8 * (x & 7));
+  }
+  const __m128i bytes = _mm_set_epi64x(static_cast<long long>(words[1]), static_cast<long long>(words[0]));
+  const uint32_t can = Mask(JudgeLanes(row, together, bytes, a.hand.meldWord).complete);
+  return alive & ~(near & ~can);
+}
+
 void PlayLanes(LaneRow& row, AllDiscardsLine a, int d, uint32_t alive) {
   AllDiscardsSearch& c = row.c;
   const HandShapeTables& tables = *c.tables;
@@ -103,6 +207,8 @@ void PlayLanes(LaneRow& row, AllDiscardsLine a, int d, uint32_t alive) {
     // Lanes whose next tile would come too late.
     const __m128i firstTile = _mm_adds_epu8(Set(d), _mm_subs_epu8(a.needs, one));
     alive &= ~Mask(AtLeast(firstTile, row.best));
+    if (!alive) return;
+    alive = WindowCut(row, a, d, alive);
     if (!alive) return;
     // A line left to one lane goes on as that discard's own playout: judging
     // a single lane in vectors costs more than PlayLine's plain steps.
@@ -118,40 +224,9 @@ void PlayLanes(LaneRow& row, AllDiscardsLine a, int d, uint32_t alive) {
       a.laneByte[x] = PlayoutHand::GroupByte(tables, xs, a.hand.high - xs.high, a.hand.rest - xs.rest);
     }
 
-    // The whole hand's groups, each left out in turn: the melds and the
-    // least pair cost of the other three.
-    int melds[4], cost[4];
-    int total = 0;
-    for (int g = 0; g < 4; ++g) {
-      melds[g] = static_cast<int>((a.hand.shapes >> (8 * g)) & 0xff);
-      const uint32_t run = static_cast<uint32_t>((a.hand.shapes >> (32 + 8 * g)) & 0xff);
-      cost[g] = run ? __builtin_ctz(run) : kNoPair;
-      total += melds[g];
-    }
-    __m128i otherMelds = _mm_setzero_si128(), otherCost = _mm_setzero_si128();
-    for (int g = 0; g < 4; ++g) {
-      int least = kNoPair;
-      for (int h = 0; h < 4; ++h)
-        if (h != g && cost[h] < least) least = cost[h];
-      const __m128i here = _mm_cmpeq_epi8(row.laneGroup, Set(g));
-      otherMelds = _mm_or_si128(otherMelds, _mm_and_si128(here, Set(total - melds[g])));
-      otherCost = _mm_or_si128(otherCost, _mm_and_si128(here, Set(least)));
-    }
-    const __m128i bytes = _mm_load_si128(reinterpret_cast<const __m128i*>(a.laneByte));
-    const __m128i high = _mm_and_si128(_mm_srli_epi16(bytes, 4), Set(0x0f));
-    const __m128i low = _mm_and_si128(bytes, Set(0x0f));
-    const __m128i noPair = _mm_cmpeq_epi8(low, _mm_setzero_si128());
-    const __m128i ownCost = _mm_or_si128(_mm_andnot_si128(noPair, _mm_sub_epi8(_mm_add_epi8(high, one), low)),
-                                         _mm_and_si128(noPair, Set(kNoPair)));
-    const __m128i laneMelds = _mm_add_epi8(otherMelds, high);
-    const __m128i laneCost = _mm_min_epu8(otherCost, ownCost);
-    const int wanted = 4 - (a.hand.meldWord & kMeldCountMask);
-    // melds - wanted >= cost, as a signed compare: both stay within a byte.
-    const __m128i complete = _mm_cmpgt_epi8(_mm_sub_epi8(laneMelds, Set(wanted - 1)), laneCost);
-    const __m128i pairCost = _mm_andnot_si128(_mm_cmpeq_epi8(laneCost, _mm_setzero_si128()), one);
-    const __m128i short_ = _mm_add_epi8(_mm_sub_epi8(Set(wanted), laneMelds), pairCost);
-    const __m128i more = _mm_cmpgt_epi8(short_, one);
-    const __m128i missing = _mm_or_si128(_mm_and_si128(more, short_), _mm_andnot_si128(more, one));
+    const LaneShapes shapes = JudgeLanes(row, a.hand.shapes, LoadBytes(a.laneByte), a.hand.meldWord);
+    const __m128i complete = shapes.complete;
+    const __m128i missing = shapes.missing;
 
     const uint32_t completed = alive & Mask(complete);
     if (completed) row.best = Record(row.best, completed, d + 1);

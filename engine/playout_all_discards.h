@@ -14,7 +14,11 @@
 // A lane follows exactly the lines its own playout would (see playout.h):
 // it leaves a line where its own playout returns (complete, a win on a
 // discard, every cut), it takes a claim only where its own hand could, and
-// its cuts test its own best steps. The walk goes on while any lane is
+// its cuts test its own best steps. One cut is the search's own: a lane
+// whose best win is near leaves a line once its hand with every tile of the
+// row up to that win holds no complete hand (see row_window.h), a line its
+// own playout would walk on without ever recording a win, so its BestSteps
+// are the same. The walk goes on while any lane is
 // still in the line; a line left to one lane goes on as that discard's own
 // playout (PlayLine), cheaper than judging one lane in vectors. Every
 // lane's BestSteps is therefore the one its own playout finds, in the same
@@ -26,6 +30,7 @@
 #include <cstdint>
 
 #include "playout.h"
+#include "row_window.h"
 
 namespace velmora {
 
@@ -39,6 +44,7 @@ struct AllDiscardsSearch {
   const uint8_t* row = nullptr;
   RowDealer* dealer = nullptr;
   int dealt = 0;
+  RowWindow window;  // the row's tiles summed, for the window cut
   int depthLimit = 0;  // as PlayoutContext::depthLimit
   int lanes = 0;
   TileCode kind[kMaxDiscardLanes] = {};     // lane x's discard
@@ -67,6 +73,7 @@ struct AllDiscardsSearch {
     dealer = &d;
     row = d.row();
     dealt = d.dealt();
+    window.Reset();
     one.UseDealer(d);
     one.depthLimit = depthLimit;
   }
