@@ -18,9 +18,10 @@
 // Cutting: a call at position d can only record wins at d or later, and a
 // win is recorded only below BestSteps, so a call with d >= BestSteps can
 // change nothing and is skipped; so is a line whose hand needs more tiles
-// than positions are left before BestSteps, and, in the game, a line whose
-// hand together with every tile of the row from d up to BestSteps holds no
-// complete hand (see row_window.h). The game variant's random discard choice is
+// than positions are left before BestSteps, and a line whose hand together
+// with every tile of the row from d up to BestSteps holds no complete hand
+// (see row_window.h; the training variants test this only when BestSteps is
+// near, NearWindowMayComplete). The game variant's random discard choice is
 // a hash of the row's salt, the position and the hand, not a draw from a
 // generator, so skipped calls do not shift later choices: results are the
 // same with and without cutting.

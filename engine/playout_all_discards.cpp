@@ -21,11 +21,6 @@ namespace {
 // (ShapeVerdict::TilesNeeded).
 constexpr int kNoPair = 99;
 
-// Lanes whose best win is at most this many positions away are window-tested
-// (see WindowCut): past that a stretch of the row nearly always completes a
-// hand, and the test costs more than it cuts.
-constexpr int kLaneWindowMost = 8;
-
 inline __m128i Set(int v) { return _mm_set1_epi8(static_cast<char>(v)); }
 // Lanes where a >= b, as unsigned bytes.
 inline __m128i AtLeast(__m128i a, __m128i b) { return _mm_cmpeq_epi8(_mm_max_epu8(a, b), a); }
@@ -155,7 +150,8 @@ inline int MaxByte(__m128i v) {
   return _mm_cvtsi128_si32(v) & 0xff;
 }
 
-// The window cut (see row_window.h) for the lanes whose best win is near:
+// The window cut (see row_window.h and NearWindowMayComplete) for the lanes
+// whose best win is near:
 // a lane whose hand, with every tile of the row from d up to its best win
 // less one (a win at p records p + 1, and only a lower best counts), holds
 // no complete hand can record nothing below this point. The lanes tested
@@ -165,7 +161,7 @@ inline int MaxByte(__m128i v) {
 // Returns the lanes that stay.
 inline uint32_t WindowCut(LaneRow& row, const AllDiscardsLine& a, int d, uint32_t alive) {
   AllDiscardsSearch& c = row.c;
-  const uint32_t near = alive & Mask(AtLeast(Set(d + kLaneWindowMost + 1), row.best));
+  const uint32_t near = alive & Mask(AtLeast(Set(d + kNearWindowMost + 1), row.best));
   if (!near) return alive;
   const int end = std::min(MaxByte(_mm_and_si128(row.best, Lanes(near))) - 1, c.depthLimit + 4);
   // No position left before any of their bests (and in a claim's first

@@ -15,6 +15,11 @@ inline constexpr int kMemoLeastRoom = 16;
 // Stretches of the row longer than this nearly always hold a completion
 // for any hand: the window test would cost more there than it cuts.
 inline constexpr int kWindowTestMost = 20;
+// The training variants test a window only when their best win is at most
+// this many positions away: their lines are cut early by the tile bound
+// already, and over longer stretches the test cost more than it saved
+// (measured on the hand value, the quiz and the every-discard search).
+inline constexpr int kNearWindowMost = 8;
 
 // Whether the hand with every tile from position d up to the best win so far
 // could still be complete (see row_window.h); false cuts the line.
@@ -29,6 +34,22 @@ inline bool WindowMayComplete(PlayoutContext& c, const PlayoutHand& a, int d, Wi
     c.window.SumThrough(c.row, *c.slots, end);
   }
   return a.CompleteTogetherWith(c.window.High(d, end), c.window.Rest(d, end), *c.tables, wild);
+}
+
+// The same for a training playout whose best win is near, with the window
+// ending before the best win's last position: a win at p records p + 1, and
+// only a lower best counts. False cuts the line; so does a best win with no
+// position before it, where nothing can count.
+template <bool kCut>
+inline bool NearWindowMayComplete(PlayoutContext& c, const PlayoutHand& a, int d) {
+  if (!kCut || c.bestSteps - d > kNearWindowMost + 1) return true;
+  const int end = std::min(c.bestSteps - 1, c.depthLimit + 4);
+  if (end <= d) return false;
+  if (end > c.window.summed()) {
+    c.DealThrough(end - 1);
+    c.window.SumThrough(c.row, *c.slots, end);
+  }
+  return a.CompleteTogetherWith(c.window.High(d, end), c.window.Rest(d, end), *c.tables, kNoTile);
 }
 
 // The chows a hand can make with a discard t, one bit each: with the two
@@ -119,9 +140,10 @@ void PlayLine(PlayoutContext& c, PlayoutHand a, int d, int needs) {
     if (kCut && d + (needs > 0 ? needs - 1 : 0) >= c.bestSteps) return;
     // The game's rows are whole before play starts.
     if constexpr (!kGame) c.DealThrough(d + 3);
-    // The training variants go without: their lines are cut early by the
-    // tile bound already, and the test cost the quiz more than it saved.
+    // The training variants only test a window when their best win is near
+    // (without a wild tile, the only kind they play with).
     if (kGame && !WindowMayComplete<kCut>(c, a, d, wild)) return;
+    if (!kGame && !kWild && !NearWindowMayComplete<kCut>(c, a, d)) return;
 
     a.AddFresh(s[d], tables, wild, slots);
     const ShapeVerdict verdict = a.Judge(tables, wild);
