@@ -94,6 +94,13 @@ struct PlayoutContext {
     dealer->DealThrough(position);
     dealt = dealer->dealt();
   }
+  // Makes sure the window holds the row's tiles up to `end` (exclusive),
+  // dealing them first (a game's row is whole, so there it never deals).
+  void SumWindowThrough(int end) {
+    if (end <= window.summed()) return;
+    DealThrough(end - 1);
+    window.SumThrough(row, *slots, end);
+  }
 };
 
 // Plays the hand from position d (0 at the top). The hand is not changed.

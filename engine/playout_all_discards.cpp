@@ -151,10 +151,10 @@ inline int MaxByte(__m128i v) {
 }
 
 // The window cut (see row_window.h and NearWindowMayComplete) for the lanes
-// whose best win is near:
-// a lane whose hand, with every tile of the row from d up to its best win
-// less one (a win at p records p + 1, and only a lower best counts), holds
-// no complete hand can record nothing below this point. The lanes tested
+// whose best win is near: a lane whose hand, with every tile of the row
+// from d up to its best win less one (a win at p records p + 1, and only a
+// lower best counts), holds no complete hand can record nothing below this
+// point. The lanes tested
 // share one window, up to the latest of their bests: a longer window only
 // makes the test weaker, never wrong. The whole hand's groups with the
 // window are looked up once; each lane then looks up its own group.
@@ -167,11 +167,12 @@ inline uint32_t WindowCut(LaneRow& row, const AllDiscardsLine& a, int d, uint32_
   // No position left before any of their bests (and in a claim's first
   // step the hand itself still lacks the claimed tile at d).
   if (end <= d) return alive & ~near;
-  if (end > c.window.summed()) {
-    c.DealThrough(end - 1);
-    c.window.SumThrough(c.row, *c.slots, end);
+  const RowWindow& window = c.one.window;
+  if (end > window.summed()) {
+    c.one.SumWindowThrough(end);
+    c.dealt = c.dealer->dealt();
   }
-  const uint64_t high = a.hand.high + c.window.High(d, end), rest = a.hand.rest + c.window.Rest(d, end);
+  const uint64_t high = a.hand.high + window.High(d, end), rest = a.hand.rest + window.Rest(d, end);
   uint64_t together = 0;
   for (int g = 0; g < 4; ++g)
     together = PlayoutHand::WithShape(together, g, PlayoutHand::GroupByte(*c.tables, kNoTile, g, high, rest));

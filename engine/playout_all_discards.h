@@ -30,7 +30,6 @@
 #include <cstdint>
 
 #include "playout.h"
-#include "row_window.h"
 
 namespace velmora {
 
@@ -44,7 +43,6 @@ struct AllDiscardsSearch {
   const uint8_t* row = nullptr;
   RowDealer* dealer = nullptr;
   int dealt = 0;
-  RowWindow window;  // the row's tiles summed, for the window cut
   int depthLimit = 0;  // as PlayoutContext::depthLimit
   int lanes = 0;
   TileCode kind[kMaxDiscardLanes] = {};     // lane x's discard
@@ -59,7 +57,7 @@ struct AllDiscardsSearch {
   uint32_t inGroup[4] = {};
 
   // A line left to one lane goes on as that discard's own playout, in this
-  // context (on the same row).
+  // context (on the same row); its window serves the lanes' window cut too.
   PlayoutContext one;
 
   AllDiscardsSearch(const HandShapeTables& t, const PlayoutRules& r)
@@ -73,7 +71,6 @@ struct AllDiscardsSearch {
     dealer = &d;
     row = d.row();
     dealt = d.dealt();
-    window.Reset();
     one.UseDealer(d);
     one.depthLimit = depthLimit;
   }

@@ -27,12 +27,7 @@ template <bool kCut>
 inline bool WindowMayComplete(PlayoutContext& c, const PlayoutHand& a, int d, WildTile wild) {
   const int end = std::min(c.bestSteps, c.depthLimit + 4);  // the row holds depthLimit + 4 tiles
   if (!kCut || end - d > kWindowTestMost) return true;
-  if (end > c.window.summed()) {
-    // Only the game tests windows and its rows are whole, so this never
-    // deals; without the call the loop measured 1.4 % slower (code layout).
-    c.DealThrough(end - 1);
-    c.window.SumThrough(c.row, *c.slots, end);
-  }
+  c.SumWindowThrough(end);
   return a.CompleteTogetherWith(c.window.High(d, end), c.window.Rest(d, end), *c.tables, wild);
 }
 
@@ -45,10 +40,7 @@ inline bool NearWindowMayComplete(PlayoutContext& c, const PlayoutHand& a, int d
   if (!kCut || c.bestSteps - d > kNearWindowMost + 1) return true;
   const int end = std::min(c.bestSteps - 1, c.depthLimit + 4);
   if (end <= d) return false;
-  if (end > c.window.summed()) {
-    c.DealThrough(end - 1);
-    c.window.SumThrough(c.row, *c.slots, end);
-  }
+  c.SumWindowThrough(end);
   return a.CompleteTogetherWith(c.window.High(d, end), c.window.Rest(d, end), *c.tables, kNoTile);
 }
 
