@@ -6,6 +6,7 @@
 
 #include "cli/position_arguments.h"
 #include "command_line.h"
+#include "command_table.h"
 #include "commands.h"
 #include "hand_notation.h"
 #include "train/core/analysis.h"
@@ -60,7 +61,7 @@ void PrintAnalysis(const train::Analysis& analysis) {
 }  // namespace
 
 int RunAnalyse(std::vector<std::string> argv) {
-  Arguments args(std::move(argv));
+  Arguments args(std::move(argv), kAnalyseCommand);
   const bool json = args.Flag("--json");
   const bool chow = args.Flag("--chow");
   const bool noDiscardWin = args.Flag("--no-discard-win");
@@ -74,7 +75,7 @@ int RunAnalyse(std::vector<std::string> argv) {
     return kExitBadInput;
   }
   if (rest.size() != 1) {
-    PrintError("usage: velmora analyse HAND [--dead TILES] [--chow] [--no-discard-win] [--seed S] [--json]");
+    PrintUsageError(kAnalyseCommand);
     return kExitBadInput;
   }
   train::TrainingPosition position;

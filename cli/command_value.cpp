@@ -4,6 +4,7 @@
 
 #include "cli/position_arguments.h"
 #include "command_line.h"
+#include "command_table.h"
 #include "cli/quoted_input.h"
 #include "commands.h"
 #include "hand_notation.h"
@@ -13,7 +14,7 @@
 namespace velmora::cli {
 
 int RunValue(std::vector<std::string> argv) {
-  Arguments args(std::move(argv));
+  Arguments args(std::move(argv), kValueCommand);
   const bool json = args.Flag("--json");
   const bool chow = args.Flag("--chow");
   const bool noDiscardWin = args.Flag("--no-discard-win");
@@ -28,8 +29,7 @@ int RunValue(std::vector<std::string> argv) {
     return kExitBadInput;
   }
   if (rest.size() != 1 || discards.empty() || discards.size() > 2) {
-    PrintError("usage: velmora value HAND --discard T [--discard T2] [--dead TILES] [--chow] "
-               "[--no-discard-win] [--seed S] [--json]");
+    PrintUsageError(kValueCommand);
     return kExitBadInput;
   }
 
