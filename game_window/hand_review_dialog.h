@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QPixmap>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/hand_shape_tables.h"
@@ -24,6 +25,7 @@ class QTableWidget;
 
 namespace velmora::zandor {
 
+class HandReviewJob;
 class ReplayBoard;
 
 class HandReviewDialog : public QDialog {
@@ -32,6 +34,14 @@ class HandReviewDialog : public QDialog {
  public:
   HandReviewDialog(std::vector<records::LoggedEvent> events, const HandShapeTables& tables,
                    std::function<const QPixmap&(TileCode)> face, QString trainProgram, QWidget* parent = nullptr);
+  ~HandReviewDialog() override;
+
+  // Shows "以前的对局…", which calls `open` (the list of stored matches).
+  void SetStoredHandsAction(std::function<void()> open);
+  // The job computing this dialog's review, stopped when the dialog goes.
+  void AdoptJob(std::unique_ptr<HandReviewJob> job);
+  // Pauses the adopted job (while a hand is in play).
+  void SetPaused(bool paused);
 
   // The review as far as it has come: done of total decisions judged.
   void SetProgress(int done, int total);
@@ -56,11 +66,14 @@ class HandReviewDialog : public QDialog {
 
  private:
   void OpenInTrain();
+  void FitColumns();
   QString Caption(int position) const;
 
   std::vector<records::LoggedEvent> events_;
   std::vector<GameState> states_;  // states_[k]: after the first k events
   std::vector<records::ReviewedDecision> rows_;
+  std::function<const QPixmap&(TileCode)> face_;
+  std::function<void()> openStored_;
   QString trainProgram_;
   int position_ = 0;
   ReplayBoard* board_ = nullptr;
@@ -68,6 +81,10 @@ class HandReviewDialog : public QDialog {
   QProgressBar* progress_ = nullptr;
   QLabel* summary_ = nullptr;
   QPushButton* trainButton_ = nullptr;
+  QPushButton* storedButton_ = nullptr;
+  QLabel* meaning_ = nullptr;
+  // Last: stopped (and its thread joined) before anything it reports to.
+  std::unique_ptr<HandReviewJob> job_;
 };
 
 }  // namespace velmora::zandor

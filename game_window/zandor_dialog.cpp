@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -373,6 +374,12 @@ void CZandorDlg::OpenRecordDatabase(const QString& folder) {
   }
   database_ = std::move(opening.store);
   handLog_ = std::make_unique<records::HandLogStore>(*database_);
+  // Hands of earlier sessions can be reviewed from the first moment.
+  try {
+    reviewButton_->setEnabled(!handLog_->RecentMatches(1).empty());
+  } catch (const records::StoreError& error) {
+    std::cerr << database_->file().string() << ": " << error.what() << std::endl;
+  }
 }
 
 void CZandorDlg::NoteEvent(const GameEvent& event) {
@@ -383,6 +390,7 @@ void CZandorDlg::NoteEvent(const GameEvent& event) {
     handEvents_.clear();
     // The review of the last hand waits while this one is played.
     if (reviewJob_) reviewJob_->SetPaused(true);
+    if (storedReview_) storedReview_->SetPaused(true);
   }
   if (event.kind != GameEventKind::StartMatch) handEvents_.push_back({static_cast<int>(handEvents_.size()) + 1, event});
   if (handLog_) {
@@ -397,6 +405,7 @@ void CZandorDlg::NoteEvent(const GameEvent& event) {
   if (event.kind == GameEventKind::EndHand) {
     lastHand_ = handEvents_;
     lastHandId_ = handLog_ ? handLog_->lastHandId() : 0;
+    if (storedReview_) storedReview_->SetPaused(false);
     StartReview();
   }
 }
@@ -444,15 +453,46 @@ void CZandorDlg::StartReview() {
       });
 }
 
+StoredReviewSetup CZandorDlg::ReviewSetup() {
+  const QString train = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("train"));
+  return {&tables_, [this](TileCode tile) -> const QPixmap& { return Picture(HandTilePicture(kUserSeat, tile, true)); },
+          QFileInfo::exists(train) ? train : QString(), options_.levels[kUserSeat].samplesPerWorker};
+}
+
+void CZandorDlg::ShowStoredHands() {
+  if (!handLog_) return;
+  std::vector<records::StoredMatch> matches;
+  try {
+    matches = handLog_->RecentMatches(StoredHandsDialog::kMatchesListed);
+  } catch (const records::StoreError& error) {
+    QMessageBox::warning(this, tr("以前的对局"), QString::fromUtf8(error.what()));
+    return;
+  }
+  StoredHandsDialog list(matches, this);
+  if (list.exec() != QDialog::Accepted) return;
+  QString error;
+  HandReviewDialog* review = OpenStoredHandReview(this, *handLog_, list.chosenHandId(), ReviewSetup(), error);
+  if (!review) {
+    QMessageBox::warning(this, tr("以前的对局"), error);
+    return;
+  }
+  if (storedReview_) storedReview_->close();
+  storedReview_ = review;
+  // As the last hand's review: it waits while a hand is in play.
+  review->SetPaused(flow_ && flow_->HandInPlay());
+  review->show();
+}
+
 void CZandorDlg::ShowReview() {
-  if (lastHand_.empty()) return;
+  if (lastHand_.empty()) {
+    ShowStoredHands();
+    return;
+  }
   if (!reviewDialog_) {
-    const QString train = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("train"));
-    reviewDialog_ = new HandReviewDialog(
-        lastHand_, tables_,
-        [this](TileCode tile) -> const QPixmap& { return Picture(HandTilePicture(kUserSeat, tile, true)); },
-        QFileInfo::exists(train) ? train : QString(), this);
+    const StoredReviewSetup setup = ReviewSetup();
+    reviewDialog_ = new HandReviewDialog(lastHand_, tables_, setup.face, setup.trainProgram, this);
     reviewDialog_->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (handLog_) reviewDialog_->SetStoredHandsAction([this] { ShowStoredHands(); });
     if (reviewReady_)
       reviewDialog_->SetReview(lastReview_);
     else

@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <QPixmap>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -25,6 +26,8 @@
 #include "records/hand_review.h"
 #include "records/mjai_log.h"
 #include "game_window/difficulty_setting.h"
+#include "game_window/hand_review_dialog.h"
+#include "game_window/stored_hands_dialog.h"
 #include "voices/voice_player.h"
 
 class QAction;
@@ -140,9 +143,14 @@ class CZandorDlg : public QDialog, public TableView {
   // The record database every hand goes into; null when it could not be
   // opened (then hands are not kept, and the window says so once).
   records::HandLogStore* handLog() { return handLog_.get(); }
-  // "复盘": opens (or raises) the review of the last hand.
+  // "复盘": opens (or raises) the review of the last hand; before any hand
+  // of this session, the list of stored matches.
   void ShowReview();
   HandReviewDialog* reviewDialog() const { return reviewDialog_; }
+  // "以前的对局": the last stored matches; the hand chosen opens in a review
+  // window of its own (storedReview()).
+  void ShowStoredHands();
+  HandReviewDialog* storedReview() const { return storedReview_; }
   // The review of the last hand is complete.
   bool ReviewReady() const { return reviewReady_; }
 
@@ -163,6 +171,7 @@ class CZandorDlg : public QDialog, public TableView {
   void OpenRecordDatabase(const QString& folder);
   void NoteEvent(const GameEvent& event);
   void StartReview();
+  StoredReviewSetup ReviewSetup();
   // The three-step change of a text label: hide, set, show.
   void SetLabelText(int id, const QString& text);
   void ShowPicture(int id, int pictureId);
@@ -201,6 +210,7 @@ class CZandorDlg : public QDialog, public TableView {
   int reviewDone_ = 0, reviewTotal_ = 0;
   QPushButton* reviewButton_ = nullptr;
   HandReviewDialog* reviewDialog_ = nullptr;
+  QPointer<HandReviewDialog> storedReview_;
   std::unique_ptr<DifficultySetting> difficultySetting_;
   Difficulty difficulty_ = kDefaultDifficulty;
 };

@@ -1,6 +1,8 @@
 // Drives the game window through a hand and saves the typical screens as
 // PNGs: the window at start, the table in the middle of a hand (with two
-// engine hands turned face up), the result of the hand, and the help box.
+// engine hands turned face up), the result of the hand, its review, the help
+// box, and after a restart the list of stored matches and a stored hand's
+// review.
 //
 //   zandor_screenshots OUTDIR TABLEFILE [--seed S]
 //
@@ -15,6 +17,7 @@
 #include "game_window/control_ids.h"
 #include "game_window/game_flow_adapter.h"
 #include "game_window/hand_review_dialog.h"
+#include "game_window/stored_hands_dialog.h"
 #include "window_driver.h"
 
 using namespace velmora;
@@ -93,6 +96,27 @@ int main(int argc, char** argv) {
     }
   });
   ClickControl(window, kHelpButton);
+
+  // A restart on the same folder: 复盘 lists the stored matches, and the
+  // hand chosen opens in a review of its own.
+  open.reset();
+  auto restarted = OpenGameWindow(folder.path(), seed, 64, 400);
+  if (restarted->started.ok) {
+    CZandorDlg& again = *restarted->window;
+    QTimer::singleShot(300, [&] {
+      if (auto* list = qobject_cast<StoredHandsDialog*>(QApplication::activeModalWidget())) {
+        Save(*list, out, "zandor_stored_matches.png");
+        list->Choose(0, 0);
+      }
+    });
+    ClickControl(again, kReviewButton);
+    if (HandReviewDialog* stored = again.storedReview()) {
+      for (int wait = 0; wait < 600 && stored->rowCount() == 0; ++wait) QTest::qWait(50);
+      stored->resize(1400, 560);
+      Save(*stored, out, "zandor_stored_review.png");
+      stored->close();
+    }
+  }
 
   // A fresh window with 高手 chosen before the first hand: the radio and
   // the scoreboard's difficulty line.
