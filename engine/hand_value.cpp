@@ -63,16 +63,22 @@ bool HandValueEvaluator::ReadyTest() const {
   return false;
 }
 
-int HandValueEvaluator::WinningTileCount() const {
-  int sum = 0;
+std::vector<UsefulTile> HandValueEvaluator::WinningTiles() const {
+  std::vector<UsefulTile> waits;
   TileCounts trial = engineHand_;
   for (TileCode k = 1; k <= kKindCount; ++k) {
     if (k == kWhiteDragon || trial[k] >= kCopiesPerKind) continue;
     ++trial[k];
     // hand_ still holds the discard: a copy just thrown cannot be drawn.
-    if (IsComplete(trial, tables_, kNoTile)) sum += std::max(0, kCopiesPerKind - hand_[k] - dead_[k]);
+    if (IsComplete(trial, tables_, kNoTile)) waits.push_back({k, std::max(0, kCopiesPerKind - hand_[k] - dead_[k])});
     --trial[k];
   }
+  return waits;
+}
+
+int HandValueEvaluator::WinningTileCount() const {
+  int sum = 0;
+  for (const UsefulTile& wait : WinningTiles()) sum += wait.live;
   return sum;
 }
 

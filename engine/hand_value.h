@@ -21,6 +21,7 @@
 #include "hand_shape_tables.h"
 #include "playout.h"
 #include "row_dealer.h"
+#include "steps_to_ready.h"
 #include "tiles.h"
 #include "worker_pool.h"
 
@@ -69,6 +70,10 @@ class HandValueEvaluator {
   // Live copies of every kind that completes the hand: 4 - copies in the
   // 14-tile hand (the discard included) - dead copies, never below 0.
   int WinningTileCount() const;
+  // The kinds that complete the hand, in kind order, each with its live
+  // copies as WinningTileCount counts them (0 for a wait whose copies are
+  // all seen); the ready line's count is their sum.
+  std::vector<UsefulTile> WinningTiles() const;
   // The hand gets the "100+N" line: ready with at least one live winning
   // tile. Every other hand gets the Monte-Carlo value.
   bool RatedByWinningTiles() const;

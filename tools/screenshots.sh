@@ -17,11 +17,14 @@
 #   train_analysis_outdated.png the same panel once chow is switched off: emptied
 #   train_quiz_searching.png the quiz searching, with its progress
 #   train_quiz_answered.png  a quiz answered wrongly: a cross and a tick, the
-#                            four choices explained, the score
+#                            four choices explained, the reason in one sentence, the score
 #   train_quiz_second.png    the next problem (searched ahead), answered right
 #   train_quiz_review.png    "错题回顾": the mistake served again
 #   train_pasted.png         Ctrl+V of "345m 567p 11z 222z 789s | 5p 7z"
 #   train_paste_refused.png  Ctrl+V of a text that is no position
+#   train_compute_needs_discard.png "AI计算" before a discard is picked: what to do
+#   train_ready_line.png     two ready discards, their winning tiles beside the lines
+#   train_analysis_ready.png the analysis of that hand: why the ready ones have no curve
 #   train_record_off.png     a damaged velmora.db: the record is off
 #   train_about.png          the About box
 #   train_damaged_tables.png the start-up box for a damaged trainss.dat

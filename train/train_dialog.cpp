@@ -52,6 +52,7 @@ CtrainDlg::CtrainDlg(TrainEngines engines, QWidget* parent)
     : QDialog(parent),
       engines_(std::move(engines)),
       controls_(BuildTrainWindowControls(this, pictures_, BannerText())),
+      explain_(BuildExplainPanel(this)),
       editor_(*this),
       quizPanel_(BuildQuizPanel(this)),
       session_(std::make_unique<QuizSession>(engines_.recordFile)),
@@ -209,7 +210,12 @@ void CtrainDlg::ProcessEvents() {
 }
 
 void CtrainDlg::OnCompute() {
-  if (!editor_.BeginCompute()) return;
+  if (!editor_.BeginCompute()) {
+    // Pressed too early: say what the command still needs.
+    if (!editor_.busy() && editor_.mode() == WindowMode::Editing)
+      if (const QString needs = ComputeRefusalText(editor_.position(), false); !needs.isEmpty()) ShowStatus(needs);
+    return;
+  }
   // A copy: the editor holds every change back, but the second discard is
   // read after the window has processed events.
   const TrainingPosition position = editor_.position();
@@ -228,6 +234,8 @@ void CtrainDlg::OnCompute() {
   editor_.EndCompute();
   controls_.results[0]->setText(QString::fromStdString(result.firstLine));
   controls_.results[1]->setText(QString::fromStdString(result.secondLine));
+  ShowWinningTiles(explain_, 0, result.firstWinning, pictures_);
+  ShowWinningTiles(explain_, 1, result.secondWinning, pictures_);
   FinishDeferredClose();
 }
 
@@ -241,7 +249,11 @@ void CtrainDlg::FollowAnalysis() {
 }
 
 void CtrainDlg::OnAnalyse() {
-  if (!editor_.BeginAnalysis()) return;
+  if (!editor_.BeginAnalysis()) {
+    if (!editor_.busy() && editor_.mode() == WindowMode::Editing)
+      if (const QString needs = ComputeRefusalText(editor_.position(), true); !needs.isEmpty()) ShowStatus(needs);
+    return;
+  }
   const TrainingPosition position = editor_.position();
   const AnalysedPosition analysed = CurrentAnalysedPosition();
   Analysis analysis;
@@ -375,9 +387,13 @@ void CtrainDlg::ShowQuizOffer(const QuizOffer& offer, uint64_t seed, const Playo
   ShowScore();
 }
 
-void CtrainDlg::QuizAnswered(int, TileCode kind, bool best) {
+void CtrainDlg::QuizAnswered(int choice, TileCode kind, bool best) {
   session_->Answered(kind, best);
-  if (!answered_ && shownOffer_) ShowExplanations(quizPanel_, ExplainChoices(*shownOffer_));
+  if (!answered_ && shownOffer_) {
+    const std::array<ChoiceExplanation, 4> explained = ExplainChoices(*shownOffer_);
+    ShowExplanations(quizPanel_, explained);
+    ShowQuizReason(explain_, QuizReasonText(explained, choice, kQuizBlocks * engines_.quiz.rowsPerBlock()));
+  }
   answered_ = true;
   if (!session_->recording())
     ShowStatus(RecordOffText(session_->failure()), QString::fromStdString(session_->offMessage()));
@@ -443,6 +459,7 @@ void CtrainDlg::ShowPositions(const std::array<TileCode, 8>& kinds) {
 void CtrainDlg::ClearResults() {
   // The labels have no background: Qt repaints the cloth under them.
   for (QLabel* result : controls_.results) result->clear();
+  for (int row = 0; row < 2; ++row) ShowWinningTiles(explain_, row, {}, pictures_);
 }
 
 void CtrainDlg::ShowRuleToggles(bool chowAllowed, bool discardWinAllowed) {
@@ -458,6 +475,7 @@ void CtrainDlg::ShowQuizLetters(bool shown) {
   // The explanations belong to the problem: they go when it is left.
   if (!shown) {
     HideExplanations(quizPanel_);
+    ShowQuizReason(explain_, {});
     shownOffer_.reset();
     session_->Left();
   }

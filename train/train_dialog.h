@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "train/editor_view.h"
+#include "train/explain_panel.h"
 #include "train/core/quiz_prefetcher.h"
 #include "train/hand_editor.h"
 #include "train/keyboard_editing.h"
@@ -44,6 +45,7 @@ class CtrainDlg : public QDialog, private EditorView {
   const HandEditor& editor() const { return editor_; }
   const TrainWindowControls& controls() const { return controls_; }
   const QuizPanel& quizPanel() const { return quizPanel_; }
+  const ExplainPanel& explainPanel() const { return explain_; }
   QuizSession& quizSession() { return *session_; }
   QuizPrefetcher& quizPrefetcher() { return *prefetcher_; }
   // The right-click menu of the window's background; its last entry opens
@@ -119,6 +121,7 @@ class CtrainDlg : public QDialog, private EditorView {
   TrainEngines engines_;
   PictureStore pictures_;
   TrainWindowControls controls_;
+  ExplainPanel explain_;
   HandEditor editor_;
   QTimer clickTimer_;
   QMenu* windowMenu_ = nullptr;

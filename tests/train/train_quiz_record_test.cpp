@@ -20,6 +20,7 @@
 #include "train/core/quiz.h"
 #include "train/core/quiz_explanation.h"
 #include "train/position_text.h"
+#include "train/explain_panel.h"
 #include "train/quiz_panel.h"
 #include "train/train_dialog.h"
 
@@ -110,7 +111,12 @@ class TrainQuizRecordTest : public QObject {
       QCOMPARE(why[q].best, q == ChoiceOf(expected, true));
       QVERIFY(why[q].ci95 > 0);
     }
+    // One sentence on why the best is best, against the answer given.
+    QLabel* reason = Label(*window, kQuizReasonId);
+    QVERIFY(reason->isVisible());
+    QCOMPARE(reason->text(), QuizReasonText(why, wrong, kQuizBlocks * kQuizRows));
     Answer(*window, ChoiceOf(expected, true));  // a second click is not a first try
+    QCOMPARE(reason->text(), QuizReasonText(why, wrong, kQuizBlocks * kQuizRows));
     records::QuizTotals totals = StoredTotals();
     QCOMPARE(totals.shown, 1);
     QCOMPARE(totals.answered, 1);
@@ -120,6 +126,33 @@ class TrainQuizRecordTest : public QObject {
     // Leaving the problem takes its explanation away.
     QTest::mouseClick(Picture(*window, kFirstHandSlotId), Qt::LeftButton);
     for (int q = 0; q < 4; ++q) QVERIFY(!Label(*window, kFirstExplanationId + q)->isVisible());
+    QVERIFY(!Label(*window, kQuizReasonId)->isVisible());
+  }
+
+  // The reason compares the best with the answer when it was wrong, else
+  // with the closest of the others, in dealt tiles and turns; it says why a
+  // larger count of useful tiles does not decide.
+  void theReasonNamesTheBestAndHowMuchSoonerItWins() {
+    std::array<ChoiceExplanation, 4> why{};
+    const TileCode tiles[4] = {12, 21, 22, 29};
+    const double steps[4] = {17.75, 18.2, 17.9, 19.0};
+    const int useful[4] = {16, 24, 12, 30};
+    for (int q = 0; q < 4; ++q) {
+      why[q].tile = tiles[q];
+      why[q].meanSteps = steps[q];
+      why[q].usefulLive = useful[q];
+      why[q].best = q == 0;
+    }
+    const QString wrong = QuizReasonText(why, 1, 120000);
+    QVERIFY2(wrong.startsWith(QStringLiteral("打二条最好")), qPrintable(wrong));
+    QVERIFY2(wrong.contains(QStringLiteral("120000")) && wrong.contains(QStringLiteral("第17.75张")) &&
+                 wrong.contains(QStringLiteral("打一万第18.20张")) && wrong.contains(QStringLiteral("早0.45张（约0.11巡）")) &&
+                 wrong.contains(QStringLiteral("16张对24张")),
+             qPrintable(wrong));
+    // Answered right: against 二万, the closest; it has fewer useful tiles.
+    const QString right = QuizReasonText(why, 0, 120000);
+    QVERIFY2(right.contains(QStringLiteral("打二万第17.90张")) && !right.contains(QStringLiteral("有效牌")),
+             qPrintable(right));
   }
 
   // The record outlives the window: a new one starts from its totals.

@@ -3,7 +3,8 @@
 // discards computed, the analysis of every discard (running, its panel, a
 // row picked), a quiz search in progress, an answered quiz with its
 // explanation and score, a mistake served again for review, a position
-// pasted from the clipboard and a paste refused, a window whose quiz record
+// pasted from the clipboard and a paste refused, a ready hand's lines with
+// their winning tiles and its analysis, a window whose quiz record
 // is damaged, and the About box. The quiz record is a fresh file in a
 // temporary folder, never the user's.
 //
@@ -143,11 +144,10 @@ int main(int argc, char** argv) {
   }
   // A two-away hand whose best discards the rows cannot tell apart (W and E
   // are alike here): the panel marks the tie. 123p 56p 78s 99s 247m E W.
+  // Given as text: clicked in, two quick clicks on the 9 of bamboo would be
+  // a double-click, which makes it dead.
   QTest::mouseClick(FindControlAs<QPushButton>(&window, kClearButtonId), Qt::LeftButton);
-  for (TileCode kind : {1, 2, 3, 5, 6, 17, 18, 19, 19, 22, 24, 27, 31, 33}) {
-    QTest::mouseClick(PaletteTile(window, kind), Qt::LeftButton);
-    QTest::qWait(260);
-  }
+  window.LoadPositionText(QStringLiteral("123p56p78s99s247mEW"), QStringLiteral("test"));
   QTest::mouseClick(FindControlAs<QPushButton>(&window, kAnalyseButtonId), Qt::LeftButton);
   if (AnalysisPanel* panel = window.analysisPanel()) {
     QTest::qWait(300);
@@ -199,6 +199,23 @@ int main(int argc, char** argv) {
   QGuiApplication::clipboard()->setText(QStringLiteral("123m456p 89z"));
   QTest::keyClick(&window, Qt::Key_V, Qt::ControlModifier);
   Save(window, out, "train_paste_refused.png");
+
+  // A ready hand: "AI计算" before a discard is picked says what to do; then
+  // E and 8m picked, both lines ready with their winning tiles beside them,
+  // and the analysis, whose chart says why the ready discards have no curve.
+  window.LoadPositionText(QStringLiteral("2345678m456p789sE"), QStringLiteral("test"));
+  QTest::mouseClick(FindControlAs<QPushButton>(&window, kComputeButtonId), Qt::LeftButton);
+  Save(window, out, "train_compute_needs_discard.png");
+  QTest::mouseClick(FindControlAs<PictureControl>(&window, kFirstHandSlotId + 13), Qt::LeftButton);
+  QTest::mouseClick(FindControlAs<PictureControl>(&window, kFirstHandSlotId + 12), Qt::LeftButton);
+  QTest::mouseClick(FindControlAs<QPushButton>(&window, kComputeButtonId), Qt::LeftButton);
+  Save(window, out, "train_ready_line.png");
+  QTest::mouseClick(FindControlAs<QPushButton>(&window, kAnalyseButtonId), Qt::LeftButton);
+  if (AnalysisPanel* panel = window.analysisPanel()) {
+    QTest::qWait(300);
+    Save(*panel, out, "train_analysis_ready.png");
+    panel->close();
+  }
 
   // A record file that is no database: the window says so once, and the
   // file is left as it is.

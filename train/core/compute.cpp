@@ -48,10 +48,12 @@ ComputeResult Compute(const TrainingPosition& position, bool chowAllowed, bool d
   evaluator.FillSampleRows(seed);
   result.first = evaluator.HandValue(position.firstDiscard, rules, pool, phaseWait);
   result.firstLine = result.first.line;
+  if (result.first.ready) result.firstWinning = evaluator.WinningTiles();
   if (!result.first.ready) done += blocks;
   if (position.secondDiscard != 0) {
     result.second = evaluator.HandValue(position.secondDiscard, rules, pool, phaseWait);
     result.secondLine = result.second.line;
+    if (result.second.ready) result.secondWinning = evaluator.WinningTiles();
   }
   return result;
 }

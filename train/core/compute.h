@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/hand_value.h"
 #include "engine/worker_pool.h"
@@ -18,6 +19,10 @@ struct ComputeResult {
   std::string secondLine;  // empty without a second discard
   HandValueResult first;
   HandValueResult second;
+  // A ready discard's winning kinds with their live copies (the line's
+  // count is their sum); empty for a hand that is not ready.
+  std::vector<UsefulTile> firstWinning;
+  std::vector<UsefulTile> secondWinning;
 };
 
 // Runs nothing (both lines empty) unless the position holds 14 tiles and a
