@@ -82,12 +82,12 @@ std::vector<std::string> Arguments::Rest() {
   return args_;
 }
 
-std::string UsageLine(const CommandSpec& command) {
+std::string UsageLine(const CommandSpec& command, bool oneLine) {
   std::string line = "usage: velmora " + std::string(command.name);
   const size_t indent = line.size() + 1;
   size_t lineStart = 0;
   auto add = [&](const std::string& word) {
-    if (line.size() - lineStart + 1 + word.size() > 96 && line.size() - lineStart > indent) {
+    if (!oneLine && line.size() - lineStart + 1 + word.size() > 96 && line.size() - lineStart > indent) {
       line += "\n" + std::string(indent - 1, ' ');
       lineStart = line.size() - (indent - 1);
     }
@@ -118,8 +118,8 @@ void PrintError(std::string_view message) {
 }
 
 void PrintUsageError(const CommandSpec& command) {
-  const std::string usage = UsageLine(command);
-  std::fprintf(stderr, "velmora: %s\n(velmora help %.*s explains each option)\n", usage.c_str(),
+  const std::string usage = UsageLine(command, true);
+  std::fprintf(stderr, "velmora: %s (velmora help %.*s explains each option)\n", usage.c_str(),
                static_cast<int>(command.name.size()), command.name.data());
 }
 

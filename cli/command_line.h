@@ -72,12 +72,13 @@ class Arguments {
   std::string error_;
 };
 
-// "usage: velmora NAME OPERANDS [--option VALUE] ...", wrapped under itself.
-std::string UsageLine(const CommandSpec& command);
+// "usage: velmora NAME OPERANDS [--option VALUE] ...", wrapped under itself
+// unless `oneLine` (an error is one line).
+std::string UsageLine(const CommandSpec& command, bool oneLine = false);
 
 // One line on stderr, prefixed with the program's name.
 void PrintError(std::string_view message);
-// The command's usage line on stderr, and where its options are explained.
+// The command's usage on stderr as one line, and where its options are explained.
 void PrintUsageError(const CommandSpec& command);
 
 // Parses a whole number within [low, high]; nullopt when it is not one.

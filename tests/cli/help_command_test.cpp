@@ -101,13 +101,13 @@ TEST(VelmoraHelp, EveryParserReadsExactlyTheOptionsItsHelpLists) {
   }
 }
 
-// A command missing what it needs prints its help's first lines.
+// A command missing what it needs prints its usage, as one error line.
 TEST(VelmoraHelp, AMissingArgumentShowsTheCommandsUsage) {
   for (const char* name : {"tables", "value", "analyse", "decide", "selfplay", "replay", "review", "log", "arena",
                            "arena-merge"}) {
     const auto result = RunCommand(kVelmora + " " + name + " 2>&1 >/dev/null");
     EXPECT_EQ(result.status, 2) << name;
-    EXPECT_EQ(result.out, "velmora: " + cli::UsageLine(*cli::FindCommand(name)) + "\n(velmora help " + name +
+    EXPECT_EQ(result.out, "velmora: " + cli::UsageLine(*cli::FindCommand(name), true) + " (velmora help " + name +
                               " explains each option)\n");
   }
 }
