@@ -83,21 +83,13 @@ std::vector<TileCode> MoveTiles(const records::ReviewedDecision& d, bool engine)
 }
 
 QPixmap TileStrip(const std::vector<std::vector<TileCode>>& groups, const TileFace& face, int height) {
+  // Where each picture goes, then the strip as wide as they need.
+  struct Placed {
+    const QPixmap* picture;
+    QRect rect;
+  };
+  std::vector<Placed> placed;
   const int gap = height / 3;
-  int width = 0;
-  for (const std::vector<TileCode>& group : groups) {
-    if (group.empty()) continue;
-    if (width > 0) width += gap;
-    for (TileCode tile : group) {
-      const QPixmap& picture = face(tile);
-      if (!picture.isNull()) width += picture.width() * height / std::max(1, picture.height());
-    }
-  }
-  if (width == 0) return {};
-  QPixmap strip(width, height);
-  strip.fill(Qt::transparent);
-  QPainter painter(&strip);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   int x = 0;
   for (const std::vector<TileCode>& group : groups) {
     if (group.empty()) continue;
@@ -106,10 +98,16 @@ QPixmap TileStrip(const std::vector<std::vector<TileCode>>& groups, const TileFa
       const QPixmap& picture = face(tile);
       if (picture.isNull()) continue;
       const int w = picture.width() * height / std::max(1, picture.height());
-      painter.drawPixmap(QRect(x, 0, w, height), picture);
+      placed.push_back({&picture, QRect(x, 0, w, height)});
       x += w;
     }
   }
+  if (placed.empty()) return {};
+  QPixmap strip(x, height);
+  strip.fill(Qt::transparent);
+  QPainter painter(&strip);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  for (const Placed& p : placed) painter.drawPixmap(p.rect, *p.picture);
   return strip;
 }
 
