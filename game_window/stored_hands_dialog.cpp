@@ -51,7 +51,10 @@ QString HandResult(const records::StoredHand& hand) {
 StoredHandsDialog::StoredHandsDialog(const std::vector<records::StoredMatch>& matches, QWidget* parent)
     : QDialog(parent) {
   setWindowTitle(tr("以前的对局"));
-  auto* intro = new QLabel(tr("最近%1场对局（最新的在上）。双击一盘，或选中后点“复盘这一盘”。").arg(kMatchesListed), this);
+  auto* intro = new QLabel(matches.empty() ? tr("记录中还没有对局：打完一盘后，它就在这里。")
+                                            : tr("最近%1场对局（最新的在上）。双击一盘，或选中后点“复盘这一盘”。")
+                                                  .arg(kMatchesListed),
+                           this);
   intro->setWordWrap(true);
   tree_ = new QTreeWidget(this);
   tree_->setColumnCount(3);
