@@ -23,9 +23,9 @@ const Command kCommands[] = {
      "                                   completion test; hands from stdin without HAND"},
     {"value", velmora::cli::RunValue,
      "value HAND --discard T [--discard T2] [--dead TILES] [--chow] [--no-discard-win]\n"
-     "      [--seed S] [--json]            the training tool's value of one or two discards"},
+     "      [--wild C|P] [--seed S] [--json]  the training tool's value of one or two discards"},
     {"analyse", velmora::cli::RunAnalyse,
-     "analyse HAND [--dead TILES] [--chow] [--no-discard-win] [--seed S] [--json]\n"
+     "analyse HAND [--dead TILES] [--chow] [--no-discard-win] [--wild C|P] [--seed S] [--json]\n"
      "                                   every discard explained: steps, useful tiles, value ± interval"},
     {"quiz", velmora::cli::RunQuiz,
      "quiz [--seed S] [--chow] [--no-discard-win] [--json]\n"

@@ -130,6 +130,17 @@ TrainWindowControls BuildTrainWindowControls(QWidget* window, const PictureStore
   c.chowToggle = MakePicture(window, kChowToggleId, 220, 365, pictures, kChowForbiddenPicture, true);
   c.winOnDiscardToggle =
       MakePicture(window, kWinOnDiscardToggleId, 300, 365, pictures, kDiscardWinAllowedPicture, true);
+  c.wildButton = MakeButton(window, kWildButtonId, {}, 380);
+  c.wildButton->setGeometry(DialogRect(380, 370, 80, 18));
+  c.wildButton->setFlat(true);
+  c.deadCount = new QLabel(window);
+  SetControlId(c.deadCount, kDeadCountId);
+  c.deadCount->setGeometry(DialogRect(488, 222, 104, 14));
+  c.deadCount->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  QPalette countPalette = c.deadCount->palette();
+  countPalette.setColor(QPalette::WindowText, kLabelYellow);
+  c.deadCount->setPalette(countPalette);
+  c.deadCount->hide();
   c.paletteFrame->setAccessibleName(QStringLiteral("牌库"));
   c.firstRowPanel->setAccessibleName(QStringLiteral("打法一"));
   c.secondRowPanel->setAccessibleName(QStringLiteral("打法二"));
