@@ -143,12 +143,26 @@ TEST(VelmoraValue, PrintsTheWindowsLinesAndRefusesBadPositions) {
   EXPECT_EQ(again.out, result.out);
   auto json = RunCommand(velmora + " 123m456m789m1112sN --discard N --json 2>&1");
   EXPECT_EQ(json.out, "{\"discard\":\"N\",\"line\":\"手牌价值100+7\",\"winning_tiles\":7}\n");
+  // A white dragon in the hand and a table's worth of dead tiles are a
+  // position like any other: 1112s waits on 2s and 3s, 3 + 4 copies, less
+  // the dead 3s. A wild tile completes any ready hand: with the red dragon
+  // wild, its four copies count as well.
+  struct Accepted {
+    const char* args;
+    const char* line;
+  };
+  for (const Accepted& a : {Accepted{" 123m456m789m1112sP --discard P", "手牌价值100+7"},
+                            Accepted{" 123m456m789m1112sP --discard P --dead 11223344p5p55s3s", "手牌价值100+6"},
+                            Accepted{" 123m456m789m1112sP --discard P --wild C", "手牌价值100+11"}}) {
+    auto accepted = RunCommand(velmora + a.args + " 2>&1");
+    EXPECT_EQ(accepted.status, 0) << a.args << ": " << accepted.out;
+    EXPECT_EQ(accepted.out, std::string(a.line) + "\n") << a.args;
+  }
 
   const char* refused[] = {
       " 123m456m789m111s --discard 1s",           // 13 tiles
       " 123m456m789m1112sN --discard E",          // not in the hand
-      " 123m456m789m1112sP --discard P",          // a white dragon in the hand
-      " 123m456m789m1112sN --discard N --dead 11223344p5p",  // 9 dead tiles
+      " 123m456m789m1112sN --discard N --wild F",  // the green dragon is never wild
       " 123m456m789m1112sN --discard N --dead 9999m",        // five 9m
       " 123m456m789m1112sN",                      // no discard
   };
@@ -185,7 +199,7 @@ TEST(VelmoraAnalyse, EveryDiscardInJsonAndBadHandsRefused) {
   EXPECT_EQ(out["discards"][0]["steps_to_ready"], 0);
   EXPECT_EQ(out["discards"][0]["line"], "手牌价值100+7");
 
-  const char* refused[] = {" 123m456m789m111s", " 123m456m789m1112sP", " 123m456m789m1112sN --dead 9999m", ""};
+  const char* refused[] = {" 123m456m789m111s", " 123m456m789m1112sN --wild 30", " 123m456m789m1112sN --dead 9999m", ""};
   for (const char* args : refused) {
     auto bad = RunCommand(velmora + args + " 2>&1 >/dev/null");
     EXPECT_EQ(bad.status, 2) << args;

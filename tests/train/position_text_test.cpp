@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "cli/hand_notation.h"
+#include "records/train_hand_off.h"
+#include "train/start_arguments.h"
 
 namespace velmora::train {
 namespace {
@@ -107,6 +109,72 @@ TEST(PositionTextTest, WritesWhatItReads) {
   EXPECT_EQ(back.hand, position.hand);
   EXPECT_EQ(back.dead, position.deadTiles);
   EXPECT_EQ(back.deadSize, 3);
+}
+
+// train's command line: the rule switches anywhere, the position's words
+// joined; anything else refused with one line.
+TEST(StartArgumentsTest, ReadsTheRulesAndThePosition) {
+  const StartArguments plain = ParseStartArguments({"345m", "567p", "11z", "222z", "789s"});
+  ASSERT_TRUE(plain.ok);
+  EXPECT_FALSE(plain.chowAllowed);
+  EXPECT_TRUE(plain.discardWinAllowed);
+  EXPECT_EQ(plain.wild, kNoTile);
+  EXPECT_EQ(plain.position, "345m 567p 11z 222z 789s");
+  const StartArguments ruled = ParseStartArguments({"--chow", "--wild", "P", "123p|5p", "--no-discard-win"});
+  ASSERT_TRUE(ruled.ok);
+  EXPECT_TRUE(ruled.chowAllowed);
+  EXPECT_FALSE(ruled.discardWinAllowed);
+  EXPECT_EQ(ruled.wild, kWhiteDragon);
+  EXPECT_EQ(ruled.position, "123p|5p");
+  EXPECT_EQ(ParseStartArguments({"--wild", "C"}).wild, kRedDragon);
+  EXPECT_TRUE(ParseStartArguments({}).ok);
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--wild"}, {"--wild", "F"},
+                                              {"--wild", "30", "123p"}, {"--chows"}, {"123p", "--"}}) {
+    const StartArguments refused = ParseStartArguments(bad);
+    EXPECT_FALSE(refused.ok) << bad[0];
+    EXPECT_FALSE(refused.error.empty());
+    EXPECT_EQ(refused.error.find('\n'), std::string::npos);
+  }
+}
+
+// What the review hands over for a decision late in a hand, under chow, the
+// red dragon wild and no honours but it in the wall: the seat's concealed
+// tiles with its kong's three (the fourth out of play), a claimed discard,
+// every discard row, the other seats' melds and the 24 missing honours as
+// dead tiles; and train's own parsers take it.
+TEST(TrainHandOffTest, ALateDecisionOpensInTrainUnderTheHandsRules) {
+  GameState state;
+  state.rules.ChowAllowed = 1;
+  state.rules.DiscardWinAllowed = 0;
+  state.rules.WildTile = kRedDragon;
+  state.rules.MissingGroupRule = kMissingHonors;
+  SeatRecord& seat = state.seats[kUserSeat];
+  seat.melds[0] = {7, 7, 7, 7};
+  seat.meldCount = 1;
+  const std::vector<TileCode> rows[kSeatCount] = {
+      {1, 2, 3}, {11, 12, 13, 14, 15}, {21, 22, 23, 24}, {26, 27, 28, 29, 19, 18}};
+  for (int s = 0; s < kSeatCount; ++s)
+    for (TileCode t : rows[s]) state.seats[s].discards[state.seats[s].discardCount++] = t;
+  state.seats[2].melds[0] = {16, 17, 18, 0};
+  state.seats[2].meldCount = 1;
+  records::ReviewedDecision decision;
+  decision.kind = records::ReviewedKind::Claim;
+  decision.claimedTile = 5;
+  decision.tileList = {4, 6, 10, 10, 25, 25, 25, 26, 9, 9};
+
+  const records::TrainHandOff handOff = records::HandOffToTrain(state, decision, kUserSeat);
+  EXPECT_EQ(handOff.position, "5556m45677799pCC|12346789m1237p1234567889sEEEESSSSWWWWNNNNFFFFPPPP");
+  EXPECT_EQ(handOff.words, (std::vector<std::string>{"--chow", "--no-discard-win", "--wild", "C", handOff.position}));
+  const StartArguments start = ParseStartArguments(handOff.words);
+  ASSERT_TRUE(start.ok) << start.error;
+  EXPECT_TRUE(start.chowAllowed);
+  EXPECT_FALSE(start.discardWinAllowed);
+  EXPECT_EQ(start.wild, kRedDragon);
+  const PositionText position = ParsePositionText(start.position);
+  ASSERT_TRUE(position.ok) << position.error;
+  EXPECT_EQ(TileTotal(position.hand), 14);
+  EXPECT_EQ(position.hand[kRedDragon], 2);
+  EXPECT_EQ(position.deadSize, 3 + 5 + 4 + 6 + 3 + 1 + 24);
 }
 
 }  // namespace
