@@ -239,6 +239,46 @@ TEST(VelmoraValue, ASeededValueIsPinnedToItsExactLine) {
   EXPECT_EQ(RunCommand(velmora + " --chow 2>&1").out, "手牌价值 53.95\n");
 }
 
+// The interval and the tie mark a user reads, pinned for one hand on two
+// seeds: on seed 27 the east's difference from the best (W) is 0.997 of its
+// paired interval's half-width, a tie; on seed 22 the west's from the best
+// (E) is 1.003 of it, no tie. A change of the interval's width, of its
+// quantile or of the tie's boundary by a third of a percent flips one.
+TEST(VelmoraAnalyse, IntervalsAndTiesArePinnedForASeededHand) {
+  struct Pinned {
+    int seed;
+    const char* tile;
+    double value;
+    double ci95;
+    bool best;
+    bool tied;
+  };
+  const Pinned pinned[] = {
+      {27, "W", 41.502, 0.8404245369647957, true, false},
+      {27, "E", 41.09, 0.8454126415001048, false, true},    // just inside the tie
+      {27, "7m", 38.433, 0.8744136649501327, false, false},
+      {22, "E", 40.929, 0.8681237222605599, true, false},
+      {22, "W", 40.494, 0.8637574634147525, false, false},  // just outside it
+  };
+  for (int seed : {27, 22}) {
+    auto result = RunCommand(std::string(VELMORA_BINARY) + " analyse --tables " + VELMORA_TABLE_FILE +
+                             " 123p56p78s99s247mEW --rows 2000 --json --seed " + std::to_string(seed) + " 2>&1");
+    ASSERT_EQ(result.status, 0) << result.out;
+    const nlohmann::json discards = nlohmann::json::parse(result.out)["discards"];
+    for (const Pinned& p : pinned) {
+      if (p.seed != seed) continue;
+      SCOPED_TRACE(std::string(p.tile) + " seed " + std::to_string(seed));
+      size_t at = 0;
+      while (at < discards.size() && discards[at]["tile"] != p.tile) ++at;
+      ASSERT_LT(at, discards.size());
+      EXPECT_EQ(at == 0, p.best);
+      EXPECT_EQ(discards[at]["value"].get<double>(), p.value);
+      EXPECT_EQ(discards[at]["ci95"].get<double>(), p.ci95);
+      EXPECT_EQ(discards[at]["tied_with_best"].get<bool>(), p.tied);
+    }
+  }
+}
+
 TEST(VelmoraCommands, ErrorLinesQuoteInputSafely) {
   const std::string velmora = std::string(VELMORA_BINARY);
   const char* cases[] = {
