@@ -130,9 +130,9 @@ TrainWindowControls BuildTrainWindowControls(QWidget* window, const PictureStore
   c.chowToggle = MakePicture(window, kChowToggleId, 220, 365, pictures, kChowForbiddenPicture, true);
   c.winOnDiscardToggle =
       MakePicture(window, kWinOnDiscardToggleId, 300, 365, pictures, kDiscardWinAllowedPicture, true);
-  c.wildButton = MakeButton(window, kWildButtonId, {}, 380);
-  c.wildButton->setGeometry(DialogRect(380, 370, 80, 18));
-  c.wildButton->setFlat(true);
+  // Under "全部分析", on the cloth between the two rows.
+  c.wildButton = MakeButton(window, kWildButtonId, {}, 600);
+  c.wildButton->move(DialogRect(600, 252, 50, 18).topLeft());
   c.deadCount = new QLabel(window);
   SetControlId(c.deadCount, kDeadCountId);
   c.deadCount->setGeometry(DialogRect(488, 222, 104, 14));
