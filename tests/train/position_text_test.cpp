@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "cli/hand_notation.h"
 #include "records/train_hand_off.h"
+#include "train/position_messages.h"
 #include "train/start_arguments.h"
 
 namespace velmora::train {
@@ -109,6 +112,41 @@ TEST(PositionTextTest, WritesWhatItReads) {
   EXPECT_EQ(back.hand, position.hand);
   EXPECT_EQ(back.dead, position.deadTiles);
   EXPECT_EQ(back.deadSize, 3);
+}
+
+// Texts a fuzzer or a paste produces, built from the characters positions
+// are made of and a few others: every refusal names a fault the window can
+// word, in one short line, and every acceptance can be written back.
+TEST(PositionTextTest, AnyTextIsAPositionOrANamedFault) {
+  const std::string alphabet = "123456789mpsz ESWNCFP|x\n\x01\xe4";
+  std::mt19937 random(30);
+  int accepted = 0;
+  for (int trial = 0; trial < 20000; ++trial) {
+    std::string text;
+    const int length = static_cast<int>(random() % 40);
+    for (int i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
+    if (trial % 2) text = "123p456s789m11pEEE|" + text;  // the dead tiles' part
+    const PositionText parsed = ParsePositionText(text);
+    if (parsed.ok) {
+      ++accepted;
+      const PositionText back = ParsePositionText(FormatPositionText(
+          TrainingPosition{parsed.hand, 14, 0, 0, parsed.dead, parsed.deadSize}));
+      ASSERT_TRUE(back.ok) << text;
+      ASSERT_EQ(back.dead, parsed.dead) << text;
+      continue;
+    }
+    ASSERT_NE(parsed.fault, PositionFault::None) << text;
+    if (parsed.fault == PositionFault::Notation) {
+      ASSERT_NE(parsed.notation.fault, NotationFault::None) << text;
+      ASSERT_GE(parsed.notation.at, 1) << text;
+      ASSERT_LE(parsed.notation.at, static_cast<int>(text.size())) << text;
+    }
+    if (parsed.fault == PositionFault::TooManyOfAKind) ASSERT_NE(parsed.kind, kNoTile) << text;
+    ASSERT_FALSE(PositionRefusal(parsed).isEmpty()) << text;
+    ASSERT_EQ(parsed.error.find('\n'), std::string::npos) << text;
+    ASSERT_LT(parsed.error.size(), 200u) << text;
+  }
+  EXPECT_GT(accepted, 100);
 }
 
 // train's command line: the rule switches anywhere, the position's words
