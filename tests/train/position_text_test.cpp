@@ -152,19 +152,23 @@ TEST(PositionTextTest, AnyTextIsAPositionOrANamedFault) {
 // train's command line: the rule switches anywhere, the position's words
 // joined; anything else refused with one line.
 TEST(StartArgumentsTest, ReadsTheRulesAndThePosition) {
-  const StartArguments plain = ParseStartArguments({"345m", "567p", "11z", "222z", "789s"});
-  ASSERT_TRUE(plain.ok);
-  EXPECT_FALSE(plain.chowAllowed);
-  EXPECT_TRUE(plain.discardWinAllowed);
-  EXPECT_EQ(plain.wild, kNoTile);
-  EXPECT_EQ(plain.position, "345m 567p 11z 222z 789s");
-  const StartArguments ruled = ParseStartArguments({"--chow", "--wild", "P", "123p|5p", "--no-discard-win"});
-  ASSERT_TRUE(ruled.ok);
-  EXPECT_TRUE(ruled.chowAllowed);
-  EXPECT_FALSE(ruled.discardWinAllowed);
-  EXPECT_EQ(ruled.wild, kWhiteDragon);
-  EXPECT_EQ(ruled.position, "123p|5p");
-  EXPECT_EQ(ParseStartArguments({"--wild", "C"}).wild, kRedDragon);
+  struct Good {
+    std::vector<std::string> words;
+    bool chow;
+    bool discardWin;
+    WildTile wild;
+    const char* position;
+  };
+  for (const Good& g : {Good{{"345m", "567p", "11z", "222z", "789s"}, false, true, kNoTile, "345m 567p 11z 222z 789s"},
+                        Good{{"--chow", "--wild", "P", "123p|5p", "--no-discard-win"}, true, false, kWhiteDragon, "123p|5p"},
+                        Good{{"--wild", "C"}, false, true, kRedDragon, ""}}) {
+    const StartArguments start = ParseStartArguments(g.words);
+    ASSERT_TRUE(start.ok) << g.words[0];
+    EXPECT_EQ(start.chowAllowed, g.chow) << g.words[0];
+    EXPECT_EQ(start.discardWinAllowed, g.discardWin) << g.words[0];
+    EXPECT_EQ(start.wild, g.wild) << g.words[0];
+    EXPECT_EQ(start.position, g.position) << g.words[0];
+  }
   EXPECT_TRUE(ParseStartArguments({}).ok);
   for (const std::vector<std::string>& bad : {std::vector<std::string>{"--wild"}, {"--wild", "F"},
                                               {"--wild", "30", "123p"}, {"--chows"}, {"123p", "--"}}) {
