@@ -29,7 +29,8 @@ int CtrainApp::InitInstance() {
   // blocks live as long as the window.
   auto evaluator = std::make_unique<HandValueEvaluator>(tables);
   auto quiz = std::make_unique<QuizEngine>(tables);
-  CtrainDlg window(TrainEngines{*evaluator, *quiz});
+  CtrainDlg window(TrainEngines{*evaluator, *quiz, &WorkerPool::Shared(), [] { return Random::ClockSeed(); },
+                                recordFile_});
   window.SetRules(start_.chowAllowed, start_.discardWinAllowed, start_.wild);
   if (!start_.position.empty() &&
       !window.LoadPositionText(QString::fromStdString(start_.position), QCoreApplication::translate("CtrainApp", "命令行")))

@@ -2,6 +2,7 @@
 // makes the engines once for the program's life and runs the main window.
 #pragma once
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ class CtrainApp {
   // line (in its words) and the error stream (in the parser's), and the
   // window opens empty under the rules given.
   void SetStartArguments(StartArguments arguments) { start_ = std::move(arguments); }
+  // The quiz's record database; the user's own unless set (tests set one).
+  void SetRecordFile(std::filesystem::path file) { recordFile_ = std::move(file); }
 
   // Runs the window modally and returns the exit status: 0 when the window
   // was closed, 1 when the tables could not be loaded (the loader's message
@@ -33,6 +36,7 @@ class CtrainApp {
   std::ostream& errors_;
   std::string tableFolder_;
   StartArguments start_;
+  std::filesystem::path recordFile_;
 };
 
 }  // namespace velmora::train

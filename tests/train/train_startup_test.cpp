@@ -77,6 +77,8 @@ class TrainStartupTest : public QObject {
     CtrainApp app(errors);
     app.SetTableFolder(QFileInfo(QStringLiteral(VELMORA_TABLE_FILE)).absolutePath().toStdString());
     app.SetStartArguments(ParseStartArguments({"--chow", "--wild", "P", "hello"}));
+    QTemporaryDir records;
+    app.SetRecordFile(QDir(records.path()).filePath(QStringLiteral("velmora.db")).toStdString());
     QString status, wild;
     bool chow = false;
     QTimer poll;
