@@ -66,6 +66,7 @@ int RunAnalyse(std::vector<std::string> argv) {
   const bool chow = args.Flag("--chow");
   const bool noDiscardWin = args.Flag("--no-discard-win");
   std::optional<std::string> dead = args.Value("--dead");
+  std::optional<std::string> wildText = args.Value("--wild");
   std::optional<std::string> seedText = args.Value("--seed");
   std::optional<std::string> tablesPath = args.Value("--tables");
   std::optional<std::string> rowsText = args.Value("--rows");
@@ -80,6 +81,8 @@ int RunAnalyse(std::vector<std::string> argv) {
   }
   train::TrainingPosition position;
   if (!ReadTrainingPosition(rest[0], dead, position)) return kExitBadInput;
+  WildTile wild = kNoTile;
+  if (!ReadWildOption(wildText, wild)) return kExitBadInput;
   // Every kind is judged; the first held one stands in for the check.
   for (TileCode kind = 1; kind <= kKindCount && !position.firstDiscard; ++kind)
     if (position.hand[kind] > 0) position.firstDiscard = kind;
@@ -102,7 +105,7 @@ int RunAnalyse(std::vector<std::string> argv) {
   if (!LoadTablesOrReport(tables, tablesPath)) return kExitFileError;
   HandValueEvaluator evaluator(tables, rows);
   const train::Analysis analysis =
-      train::AnalyseDiscards(position, chow, !noDiscardWin, seed, evaluator, &WorkerPool::Shared());
+      train::AnalyseDiscards(position, train::TrainingRules(chow, !noDiscardWin, wild), seed, evaluator, &WorkerPool::Shared());
   if (json)
     std::printf("%s\n", AnalysisJson(analysis).dump().c_str());
   else

@@ -18,6 +18,7 @@ constexpr OptionSpec kSamples{"--samples", "K", "the engine's samples per worker
 constexpr OptionSpec kRules{"--rules", "RULES",
                             "comma list of chow, discard-win, dealer-double, flush, all-pungs,"
                             " wild=none|C|P, missing=none|honours|dots"};
+constexpr OptionSpec kWild{"--wild", "C|P", "the wild tile: red (C) or white (P) dragon (default none)"};
 constexpr OptionSpec kThreads{"--threads", "T", "worker threads, 1 to 256 (default: the processor count)"};
 
 // Where the text column starts in the usage and the help.
@@ -83,6 +84,7 @@ const CommandSpec kValueCommand{
      kNoDiscardWin,
      {"--discard", "T", "a discard to value; given twice, both are compared", true, true},
      kDead,
+     kWild,
      kSeed,
      kTables,
      kRows},
@@ -91,7 +93,7 @@ const CommandSpec kValueCommand{
 const CommandSpec kAnalyseCommand{"analyse",
                                   "HAND",
                                   "every discard explained: steps, useful tiles, value ± interval",
-                                  {kJson, kChow, kNoDiscardWin, kDead, kSeed, kTables, kRows},
+                                  {kJson, kChow, kNoDiscardWin, kDead, kWild, kSeed, kTables, kRows},
                                   RunAnalyse};
 
 const CommandSpec kQuizCommand{"quiz",

@@ -47,8 +47,11 @@ class HandValueEvaluator {
  public:
   explicit HandValueEvaluator(const HandShapeTables& tables, int rows = kHandValueRows);
 
-  // The 14-tile hand (MeldWord 0, no white dragon) and the dead tiles.
-  void SetPosition(const TileCounts& hand, const TileCounts& dead);
+  // The 14-tile hand (MeldWord 0) and the dead tiles, under the wild tile
+  // of the rules the values will be asked for (it decides which draws
+  // complete a ready hand; HandValue and HandValues take it from their
+  // rules again).
+  void SetPosition(const TileCounts& hand, const TileCounts& dead, WildTile wild = kNoTile);
 
   // Rebuilds EngineHand (the hand less one discard) and the unseen list:
   // 4 - in hand - dead of every kind, in kind order. The discard counts as in
@@ -64,8 +67,7 @@ class HandValueEvaluator {
   int BlockCount() const { return (rows_ + kHandValueBlockRows - 1) / kHandValueBlockRows; }
 
   // Some kind the hand holds fewer than four of completes the 13 tiles (a
-  // wait on a fifth copy is no wait; a hand without white dragons never
-  // waits on one).
+  // wait on a fifth copy is no wait), with the wild tiles they hold.
   bool ReadyTest() const;
   // Live copies of every kind that completes the hand: 4 - copies in the
   // 14-tile hand (the discard included) - dead copies, never below 0.
@@ -117,6 +119,7 @@ class HandValueEvaluator {
   TileCounts hand_{};
   TileCounts dead_{};
   TileCounts engineHand_{};
+  WildTile wild_ = kNoTile;
   uint8_t unseen_[kSampleRowStride] = {};
   int unseenCount_ = 0;
   int rows_;

@@ -238,34 +238,24 @@ void HandReviewDialog::SelectRow(int row) {
   // A move after the seat's own draw is shown just before it; a claim or a
   // win on a discard just after that discard.
   JumpTo(d.onDiscard() ? d.eventIndex + 1 : d.eventIndex);
-  trainButton_->setEnabled(!TrainArgument(row).isEmpty() && !trainProgram_.isEmpty());
+  trainButton_->setEnabled(!TrainArguments(row).isEmpty() && !trainProgram_.isEmpty());
 }
 
-QString HandReviewDialog::TrainArgument(int row) const {
+QStringList HandReviewDialog::TrainArguments(int row) const {
   if (row < 0 || row >= rowCount()) return {};
   const records::ReviewedDecision& d = rows_[row];
   // The table before the move, or before the discard a claim or a win was
-  // about: that tile then joins the hand, fourteen tiles as after a draw.
-  const GameState& state = states_.at(d.eventIndex);
-  std::vector<TileCode> hand = d.tileList, dead;
-  if (d.onDiscard()) hand.push_back(d.claimedTile);
-  // The seat's own melds count as part of its hand (three tiles each, the
-  // fourth of a kong is out of play); everything else on the table (every
-  // discard row, the other seats' melds) is dead.
-  for (int seat = 0; seat < kSeatCount; ++seat) {
-    const SeatRecord& record = state.seats[seat];
-    for (int m = 0; m < record.meldCount; ++m)
-      for (int j = 0; j < 4; ++j)
-        if (record.melds[m][j] != kNoTile) (seat == kUserSeat && j < 3 ? hand : dead).push_back(record.melds[m][j]);
-    for (int i = 0; i < record.discardCount; ++i) dead.push_back(record.discards[i]);
-  }
-  return QString::fromStdString(records::HandNotation(hand) + "|" + records::HandNotation(dead));
+  // about.
+  const records::TrainHandOff handOff = records::HandOffToTrain(states_.at(d.eventIndex), d, kUserSeat);
+  QStringList words;
+  for (const std::string& word : handOff.words) words << QString::fromStdString(word);
+  return words;
 }
 
 void HandReviewDialog::OpenInTrain() {
-  const QString argument = TrainArgument(list_->currentRow());
-  if (argument.isEmpty()) return;
-  QProcess::startDetached(trainProgram_, {argument});
+  const QStringList arguments = TrainArguments(list_->currentRow());
+  if (arguments.isEmpty()) return;
+  QProcess::startDetached(trainProgram_, arguments);
 }
 
 void HandReviewDialog::keyPressEvent(QKeyEvent* event) {

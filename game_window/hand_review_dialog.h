@@ -4,18 +4,20 @@
 // The replay steps through the hand's events forward and back (the buttons,
 // or the arrow keys; Home and End jump to the deal and the end). Clicking a
 // review row jumps the replay to the moment of that decision. "在train中打开"
-// starts the training tool with the chosen decision's position: the seat's
-// tiles, and every tile visible on the table as dead tiles.
+// starts the training tool with the chosen decision's position and the
+// rules of the hand (records/train_hand_off.h).
 #pragma once
 
 #include <QDialog>
 #include <QPixmap>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/hand_shape_tables.h"
 #include "records/hand_review.h"
+#include "records/train_hand_off.h"
 #include "records/mjai_log.h"
 
 class QLabel;
@@ -56,10 +58,11 @@ class HandReviewDialog : public QDialog {
   int rowCount() const;
   // The decision shown in `row`, worst first.
   const records::ReviewedDecision& RowDecision(int row) const { return rows_.at(row); }
-  // The training tool's argument for a row's position: "HAND|DEAD", the
-  // fourteen tiles the seat held (a claim or a win on a discard: its tiles
-  // and that discard) and every tile visible on the table.
-  QString TrainArgument(int row) const;
+  // The training tool's command line for a row's decision: the rules of
+  // the hand, then "HAND|DEAD", the fourteen tiles the seat held (a claim
+  // or a win on a discard: its tiles and that discard) and every tile out
+  // of its play. Empty for no row.
+  QStringList TrainArguments(int row) const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

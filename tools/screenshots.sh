@@ -15,6 +15,8 @@
 #   train_analysis_picked.png the window after a click on the panel's best row
 #   train_analysis_tied.png  the panel for 123p56p78s99s247mEW, chow on: a tie marked
 #   train_analysis_outdated.png the same panel once chow is switched off: emptied
+#   train_white_analysis.png the panel for a hand holding two white dragons
+#   train_white_hand.png     that hand in the window, the best discard picked
 #   train_quiz_searching.png the quiz searching, with its progress
 #   train_quiz_answered.png  a quiz answered wrongly: a cross and a tick, the
 #                            four choices explained, the reason in one sentence, the score

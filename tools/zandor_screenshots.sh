@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game window's screenshot driver and writes PNGs of the window at
-# start, in the middle of a hand, at a hand's result and of the help box to
+# start, in the middle of a hand, at a hand's result, of its review (and the
+# review's most-seen decision opened in train) and of the help box to
 # screenshots/ (ignored by git).
 #
 #   tools/zandor_screenshots.sh [BUILD_DIR] [--seed S]

@@ -31,6 +31,7 @@ struct AnalysedPosition {
   TileCounts dead{};
   bool chowAllowed = false;
   bool discardWinAllowed = true;
+  WildTile wild = kNoTile;
   bool operator==(const AnalysedPosition&) const = default;
 };
 

@@ -21,8 +21,9 @@
 #include "train/core/analysis.h"
 #include "train/core/compute.h"
 #include "train/dialog_units.h"
-#include "train/position_text.h"
 #include "train/keyboard_editing.h"
+#include "train/position_messages.h"
+#include "train/position_text.h"
 
 namespace velmora::train {
 namespace {
@@ -72,6 +73,7 @@ CtrainDlg::CtrainDlg(TrainEngines engines, QWidget* parent)
     ShowStatus(RecordOffText(session_->failure()), QString::fromStdString(session_->offMessage()));
   }
   ShowScore();
+  ShowWildTile(editor_.wildTile());
   keyboard_ = new KeyboardEditing(*this, controls_, editor_,
                                   {[this] { controls_.computeButton->click(); }, [this] { OnAbout(); }});
 }
@@ -104,6 +106,7 @@ void CtrainDlg::WireControls() {
   }
   connect(c.chowToggle, &PictureControl::clicked, this, [this] { editor_.ToggleChow(); });
   connect(c.winOnDiscardToggle, &PictureControl::clicked, this, [this] { editor_.ToggleWinOnDiscard(); });
+  connect(c.wildButton, &QPushButton::clicked, this, [this] { editor_.CycleWildTile(); });
   connect(c.computeButton, &QPushButton::clicked, this, &CtrainDlg::OnCompute);
   connect(c.clearButton, &QPushButton::clicked, this, [this] { editor_.Clear(); });
   connect(c.quizButton, &QPushButton::clicked, this, &CtrainDlg::OnQuiz);
@@ -115,18 +118,24 @@ void CtrainDlg::WireControls() {
 
 bool CtrainDlg::LoadPositionText(const QString& text, const QString& source) {
   if (editor_.busy()) {
-    ShowStatus(QStringLiteral("计算中，%1的牌等算完再放").arg(source));
+    ShowStatus(tr("计算中，%1的牌等算完再放").arg(source));
     return false;
   }
   const PositionText parsed = ParsePositionText(text.toStdString());
   if (!parsed.ok) {
-    ShowStatus(QStringLiteral("%1不是一手牌：%2").arg(source, QString::fromStdString(parsed.error)), text);
+    // The whole refusal and the text refused stay in the tooltip when the
+    // line has to be cut.
+    ShowPositionStatus(tr("%1不是一手牌：%2").arg(source, PositionRefusal(parsed)), text);
     return false;
   }
   editor_.LoadPosition(parsed.hand, parsed.dead, parsed.deadSize);
-  ShowStatus(QStringLiteral("已放入%1的牌：%2")
-                 .arg(source, QString::fromStdString(FormatPositionText(editor_.position()))));
+  const QString loaded = QString::fromStdString(FormatPositionText(editor_.position()));
+  ShowPositionStatus(tr("已放入%1的牌：%2").arg(source, loaded), loaded);
   return true;
+}
+
+bool CtrainDlg::SetRules(bool chowAllowed, bool discardWinAllowed, WildTile wild) {
+  return editor_.SetRules(chowAllowed, discardWinAllowed, wild);
 }
 
 void CtrainDlg::PastePosition() {
@@ -135,12 +144,12 @@ void CtrainDlg::PastePosition() {
 
 void CtrainDlg::CopyPosition() {
   if (editor_.position().handSize == 0) {
-    ShowStatus(QStringLiteral("没有牌可复制"));
+    ShowPositionStatus(tr("没有牌可复制"));
     return;
   }
   const QString text = QString::fromStdString(FormatPositionText(editor_.position()));
   QGuiApplication::clipboard()->setText(text);
-  ShowStatus(QStringLiteral("已复制：%1").arg(text));
+  ShowPositionStatus(tr("已复制：%1").arg(text), text);
 }
 
 QString CtrainDlg::statusText() const { return quizPanel_.status->text(); }
@@ -185,7 +194,7 @@ void CtrainDlg::FinishDeferredClose() {
 void CtrainDlg::SetBusy(bool busy, const QString& status) {
   TrainWindowControls& c = controls_;
   for (QPushButton* button :
-       {c.quizButton, c.clearButton, c.computeButton, c.analyseButton, quizPanel_.reviewButton})
+       {c.quizButton, c.clearButton, c.computeButton, c.analyseButton, quizPanel_.reviewButton, c.wildButton})
     button->setEnabled(!busy);
   c.progressText->setText(status);
   c.progressText->setVisible(busy);
@@ -223,8 +232,7 @@ void CtrainDlg::OnCompute() {
   {
     BusyScope busy(*this, QStringLiteral("AI计算中…"));
     try {
-      result = Compute(position, editor_.chowAllowed(), editor_.discardWinAllowed(),
-                       engines_.seed(), engines_.evaluator, engines_.pool,
+      result = Compute(position, ComputeRules(), engines_.seed(), engines_.evaluator, engines_.pool,
                        [this](int finished, int total) { KeepResponsive(finished, total); });
     } catch (...) {
       editor_.EndCompute();
@@ -241,7 +249,7 @@ void CtrainDlg::OnCompute() {
 
 AnalysedPosition CtrainDlg::CurrentAnalysedPosition() const {
   return {editor_.position().hand, editor_.position().deadTiles, editor_.chowAllowed(),
-          editor_.discardWinAllowed()};
+          editor_.discardWinAllowed(), editor_.wildTile()};
 }
 
 void CtrainDlg::FollowAnalysis() {
@@ -260,8 +268,7 @@ void CtrainDlg::OnAnalyse() {
   {
     BusyScope busy(*this, QStringLiteral("全部分析中…"));
     try {
-      analysis = AnalyseDiscards(position, editor_.chowAllowed(), editor_.discardWinAllowed(),
-                                 engines_.seed(), engines_.evaluator, engines_.pool,
+      analysis = AnalyseDiscards(position, ComputeRules(), engines_.seed(), engines_.evaluator, engines_.pool,
                                  [this](int finished, int total) { KeepResponsive(finished, total); });
     } catch (...) {
       editor_.EndCompute();
@@ -291,6 +298,12 @@ PlayoutRules CtrainDlg::CurrentRules() const {
   PlayoutRules rules;
   rules.chowAllowed = editor_.chowAllowed();
   rules.discardWinAllowed = editor_.discardWinAllowed();
+  return rules;
+}
+
+PlayoutRules CtrainDlg::ComputeRules() const {
+  PlayoutRules rules = CurrentRules();
+  rules.wild = editor_.wildTile();
   return rules;
 }
 
@@ -403,8 +416,27 @@ void CtrainDlg::QuizAnswered(int choice, TileCode kind, bool best) {
 void CtrainDlg::ShowScore() { quizPanel_.score->setText(QuizScoreText(session_->Score())); }
 
 void CtrainDlg::ShowStatus(const QString& text, const QString& detail) {
-  quizPanel_.status->setText(text);
-  quizPanel_.status->setToolTip(detail);
+  QLabel* line = quizPanel_.status;
+  // One line in its place: a text too long for it is cut with an ellipsis
+  // and kept whole in the tooltip.
+  const QString shown = line->fontMetrics().elidedText(text, Qt::ElideRight, line->width());
+  line->setText(shown);
+  line->setToolTip(shown == text ? detail : detail.isEmpty() ? text : text + QLatin1Char('\n') + detail);
+  positionStatus_ = false;
+}
+
+void CtrainDlg::ShowPositionStatus(const QString& text, const QString& detail) {
+  ShowStatus(text, detail);
+  positionStatus_ = true;
+}
+
+void CtrainDlg::PositionChanged() {
+  // A word about a position (a refusal, what was pasted or copied) goes
+  // with it; the record's state stays.
+  if (!positionStatus_) return;
+  quizPanel_.status->clear();
+  quizPanel_.status->setToolTip({});
+  positionStatus_ = false;
 }
 
 void CtrainDlg::ShowHand(const TileList& kinds) {
@@ -419,6 +451,7 @@ void CtrainDlg::ShowHand(const TileList& kinds) {
       slot->hide();
     }
   }
+  PositionChanged();
   FollowAnalysis();
 }
 
@@ -441,7 +474,7 @@ void CtrainDlg::ShowRow(int row, const TileList& kept, TileCode discard) {
   }
 }
 
-void CtrainDlg::ShowPositions(const std::array<TileCode, 8>& kinds) {
+void CtrainDlg::ShowPositions(const std::array<TileCode, 8>& kinds, int deadTiles) {
   for (int p = 0; p < kPositions; ++p) {
     PictureControl* position = controls_.positions[p];
     if (kinds[p] == kNoTile) {
@@ -453,6 +486,11 @@ void CtrainDlg::ShowPositions(const std::array<TileCode, 8>& kinds) {
     position->setAccessibleName(SpokenTileName(kinds[p]));
     position->show();
   }
+  // The first eight dead tiles stand on the positions; the count tells how
+  // many more there are.
+  controls_.deadCount->setVisible(deadTiles > kPositions);
+  controls_.deadCount->setText(tr("死牌共%1张").arg(deadTiles));
+  PositionChanged();
   FollowAnalysis();  // the dead tiles, or a quiz's choices in their places
 }
 
@@ -467,6 +505,13 @@ void CtrainDlg::ShowRuleToggles(bool chowAllowed, bool discardWinAllowed) {
   const int win = discardWinAllowed ? kDiscardWinAllowedPicture : kDiscardWinForbiddenPicture;
   controls_.chowToggle->SetPicture(chow, pictures_.Picture(chow));
   controls_.winOnDiscardToggle->SetPicture(win, pictures_.Picture(win));
+  FollowAnalysis();
+}
+
+void CtrainDlg::ShowWildTile(WildTile wild) {
+  const QString kind = wild == kRedDragon ? tr("中") : wild == kWhiteDragon ? tr("白") : tr("无");
+  controls_.wildButton->setText(tr("万能牌：%1").arg(kind));
+  controls_.wildButton->setAccessibleName(tr("万能牌规则：%1").arg(kind));
   FollowAnalysis();
 }
 

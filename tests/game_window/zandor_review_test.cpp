@@ -20,6 +20,8 @@
 #include "game_window/review_cells.h"
 #include "game_window/stored_hands_dialog.h"
 #include "records/hand_log_store.h"
+#include "train/position_text.h"
+#include "train/start_arguments.h"
 #include "window_driver.h"
 
 using namespace velmora;
@@ -89,18 +91,28 @@ class ZandorReviewTest : public QObject {
     QCOMPARE(review->position(), review->positions() - 1);
 
     // Every row, whatever its kind, jumps to its moment (a claim or a win
-    // on a discard just after that discard) and opens in train: fourteen
-    // tiles (digits and honour capitals), then the dead tiles.
+    // on a discard just after that discard) and opens in train under the
+    // hand's rules: train's own parsers take the command line, fourteen
+    // tiles, however many dead ones. Late decisions see far more than the
+    // eight dead tiles the positions show.
+    const RuleSwitches rules = w.state().rules.Switches();
+    int mostDead = 0;
     for (int row = 0; row < review->rowCount(); ++row) {
       const records::ReviewedDecision& d = review->RowDecision(row);
       review->SelectRow(row);
       QCOMPARE(review->position(), d.onDiscard() ? d.eventIndex + 1 : d.eventIndex);
-      const QString argument = review->TrainArgument(row);
-      QVERIFY2(argument.contains('|'), qPrintable(argument));
-      int tiles = 0;
-      for (QChar c : argument.section('|', 0, 0)) tiles += c.isDigit() || c.isUpper();
-      QVERIFY2(tiles == 14, qPrintable(argument + " (" + QString::fromStdString(d.played) + ")"));
+      std::vector<std::string> words;
+      for (const QString& word : review->TrainArguments(row)) words.push_back(word.toStdString());
+      const train::StartArguments start = train::ParseStartArguments(words);
+      QVERIFY2(start.ok, start.error.c_str());
+      QCOMPARE(start.chowAllowed, rules.ChowAllowed != 0);
+      QCOMPARE(start.discardWinAllowed, rules.DiscardWinAllowed != 0);
+      QCOMPARE(start.wild, rules.WildTile);
+      const train::PositionText position = train::ParsePositionText(start.position);
+      QVERIFY2(position.ok, (start.position + ": " + position.error + " (" + d.played + ")").c_str());
+      mostDead = std::max(mostDead, position.deadSize);
     }
+    QVERIFY2(mostDead > 8, qPrintable(QString::number(mostDead)));
     // Columns fit the list: nothing behind a horizontal scroll bar.
     auto* table = review->findChild<QTableWidget*>();
     QVERIFY(table);
@@ -133,7 +145,7 @@ class ZandorReviewTest : public QObject {
     for (int row = 0; row < stored->rowCount(); ++row) {
       QCOMPARE(stored->RowDecision(row).loss, live[row].loss);
       QCOMPARE(stored->RowDecision(row).played, live[row].played);
-      QCOMPARE(stored->TrainArgument(row).isEmpty(), false);
+      QCOMPARE(stored->TrainArguments(row).isEmpty(), false);
     }
     stored->close();
   }

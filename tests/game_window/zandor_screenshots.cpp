@@ -1,14 +1,17 @@
 // Drives the game window through a hand and saves the typical screens as
 // PNGs: the window at start, the table in the middle of a hand (with two
-// engine hands turned face up), the result of the hand, its review, the help
-// box, and after a restart the list of stored matches and a stored hand's
-// review.
+// engine hands turned face up), the result of the hand, its review, the
+// review's decision that saw the most tiles opened in train (the training
+// window made here, from the very command line the button would start it
+// with), the help box, and after a restart the list of stored matches and a
+// stored hand's review.
 //
 //   zandor_screenshots OUTDIR TABLEFILE [--seed S]
 //
 // Every step is a real click on the window's controls.
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -16,8 +19,17 @@
 
 #include "game_window/control_ids.h"
 #include "game_window/game_flow_adapter.h"
+#include "engine/hand_shape_tables.h"
+#include "engine/hand_value.h"
 #include "game_window/hand_review_dialog.h"
 #include "game_window/stored_hands_dialog.h"
+#include "train/control_ids.h"
+#include "train/control_lookup.h"
+#include "train/core/quiz.h"
+#include "train/display_order.h"
+#include "train/position_text.h"
+#include "train/start_arguments.h"
+#include "train/train_dialog.h"
 #include "window_driver.h"
 
 using namespace velmora;
@@ -31,6 +43,35 @@ void Save(QWidget& widget, const QDir& out, const char* name) {
   const QString path = out.filePath(QString::fromLatin1(name));
   if (!widget.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
   std::printf("%s\n", qPrintable(path));
+}
+
+// The training window as the review's button starts it, with the seat's
+// discard and the engine's picked and computed.
+void TrainInWindow(const char* tableFile, const WorkFolder& folder, const train::StartArguments& start,
+                   const records::ReviewedDecision& decision, const QDir& out) {
+  HandShapeTables tables;
+  if (!LoadHandShapeTablesFile(tables, tableFile).ok) return;
+  HandValueEvaluator evaluator(tables, 100000);
+  train::QuizEngine quiz(tables, 300);
+  train::CtrainDlg window(train::TrainEngines{evaluator, quiz, &WorkerPool::Shared(), [] { return uint64_t{7}; },
+                                              folder.file("train-quiz.db").toStdString()});
+  window.show();
+  window.SetRules(start.chowAllowed, start.discardWinAllowed, start.wild);
+  window.LoadPositionText(QString::fromStdString(start.position), QStringLiteral("命令行"));
+  // The seat's discard and the engine's, or the hand's first tile for a
+  // decision that threw none.
+  TileCode first = decision.playedTile, second = decision.engineTile;
+  for (TileCode k = 1; k <= kKindCount && first == kNoTile; ++k)
+    if (window.editor().position().hand[k] > 0) first = k;
+  window.editor().PickFirstDiscard(first);
+  const train::TileList shown = train::ListInDisplayOrder(window.editor().position().hand);
+  for (size_t slot = 0; slot < shown.size() && second != first && second != kNoTile; ++slot)
+    if (shown[slot] == second) {
+      window.editor().HandClick(static_cast<int>(slot) + 1);
+      break;
+    }
+  QTest::mouseClick(FindControlAs<QPushButton>(&window, train::kComputeButtonId), Qt::LeftButton);
+  Save(window, out, "zandor_review_in_train.png");
 }
 
 }  // namespace
@@ -84,6 +125,22 @@ int main(int argc, char** argv) {
   if (HandReviewDialog* review = window.reviewDialog()) {
     review->resize(1400, 560);
     Save(*review, out, "zandor_review.png");
+    // The decision that saw the most tiles, opened in train.
+    int latest = -1, mostDead = -1;
+    train::StartArguments start;
+    for (int row = 0; row < review->rowCount(); ++row) {
+      std::vector<std::string> words;
+      for (const QString& word : review->TrainArguments(row)) words.push_back(word.toStdString());
+      const train::StartArguments parsed = train::ParseStartArguments(words);
+      const int dead = train::ParsePositionText(parsed.position).deadSize;
+      if (parsed.ok && dead > mostDead) latest = row, mostDead = dead, start = parsed;
+    }
+    if (latest >= 0) {
+      review->SelectRow(latest);
+      Save(*review, out, "zandor_review_handoff.png");
+      std::printf("train %s (%d dead tiles)\n", start.position.c_str(), mostDead);
+      TrainInWindow(argv[2], folder, start, review->RowDecision(latest), out);
+    }
     review->JumpTo(review->positions() / 2);
     Save(*review, out, "zandor_replay.png");
     review->close();

@@ -223,15 +223,39 @@ class TrainQuizRecordTest : public QObject {
     QVERIFY(Picture(*window, kPositionIds[1])->isVisible());
     QVERIFY(window->statusText().startsWith(QStringLiteral("已放入剪贴板的牌")));
 
-    // Anything else is refused and changes nothing.
+    // Anything else is refused in Chinese, on one line that fits, and
+    // changes nothing.
     const TrainingPosition kept = window->editor().position();
-    for (const char* text : {"hello", "123p456s789m11p1z2z", "123p456s789m11p555z", ""}) {
-      clipboard->setText(QString::fromUtf8(text));
+    struct Refused {
+      const char* text;
+      const char* says;
+    };
+    for (const Refused& r :
+         {Refused{"hello", "剪贴板不是一手牌：第1个字符“h”不是牌（牌写作数字加m、p、s、z，或E S W N C F P）"},
+          Refused{"123p456s789m11p1z2z", "剪贴板不是一手牌：手牌要14张，这里是13张"},
+          Refused{"123p456s789m11p888z", "剪贴板不是一手牌：第19个字符处没有8z这张字牌（只有1z到7z）"},
+          Refused{"123p456s789m11pEEE|5p5p5p5p5p", "剪贴板不是一手牌：五饼超过四张（手牌和死牌合计）"},
+          Refused{"123p456s789m11pEEE|5p x", "剪贴板不是一手牌：死牌：第23个字符“x”不是牌（牌写作数字加m、p、s、z，或E S W N C F P）"},
+          Refused{"123p456s789m11pEE12", "剪贴板不是一手牌：第18个字符起的数字后面缺少花色（m、p、s或z）"},
+          Refused{"", "剪贴板不是一手牌：没有手牌"}}) {
+      clipboard->setText(QString::fromUtf8(r.text));
       QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
-      QVERIFY2(window->statusText().startsWith(QStringLiteral("剪贴板不是一手牌：")), text);
+      const QLabel* status = Label(*window, kStatusLineId);
+      const QString says = QString::fromUtf8(r.says);
+      // Cut to its place when it is too long; the tooltip keeps it whole.
+      if (status->fontMetrics().horizontalAdvance(says) <= status->width())
+        QCOMPARE(window->statusText(), says);
+      else
+        QVERIFY2(window->statusText().endsWith(QChar(0x2026)) && status->toolTip().startsWith(says), r.text);
+      QVERIFY(status->fontMetrics().horizontalAdvance(status->text()) <= status->width());
       QCOMPARE(window->editor().position().hand, kept.hand);
       QCOMPARE(window->editor().position().deadTiles, kept.deadTiles);
     }
+    // The refusal speaks of a position: it goes when the position changes.
+    QTest::mouseClick(Button(*window, kClearButtonId), Qt::LeftButton);
+    QCOMPARE(window->statusText(), QString());
+    clipboard->setText(QString::fromStdString(FormatPositionText(kept)));
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
 
     QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), QString::fromStdString(FormatPositionText(kept)));

@@ -376,6 +376,7 @@ class TrainWindowTest : public QObject {
         {"chow switched", [](CtrainDlg& w) { QTest::mouseClick(Picture(w, kChowToggleId), Qt::LeftButton); }, true},
         {"win on a discard switched",
          [](CtrainDlg& w) { QTest::mouseClick(Picture(w, kWinOnDiscardToggleId), Qt::LeftButton); }, true},
+        {"wild tile switched", [](CtrainDlg& w) { QTest::mouseClick(Button(w, kWildButtonId), Qt::LeftButton); }, true},
         {"cleared", [](CtrainDlg& w) { QTest::mouseClick(Button(w, kClearButtonId), Qt::LeftButton); }, true},
         {"another hand pasted",
          [](CtrainDlg& w) { QVERIFY(w.LoadPositionText(QStringLiteral("123m456p789s11pEEE|5p"), QStringLiteral("测试"))); },
@@ -418,6 +419,41 @@ class TrainWindowTest : public QObject {
         QVERIFY2(!panel->summaryText().contains(QStringLiteral("已清除")), c.change);
       }
     }
+  }
+
+  // A decision handed over from the game: its rules (chow, the red dragon
+  // wild), a hand holding white dragons and 23 dead tiles. The first eight
+  // stand on the positions, the count says the rest, and the computations
+  // play with every one of them and with the wild tile.
+  void aPositionFromTheGameOpensWithItsRulesAndEveryDeadTile() {
+    HandValueEvaluator evaluator(tables_, 4000);
+    CtrainDlg window(TrainEngines{evaluator, *quiz_, &WorkerPool::Shared(), [] { return kSeed; }, RecordFile()});
+    window.show();
+    QVERIFY(window.SetRules(true, true, kRedDragon));
+    const QString text = QStringLiteral("234m67p456s22sPPPN|1955m1199p19s19sESWNEFFFFNN");
+    QVERIFY(window.LoadPositionText(text, QStringLiteral("命令行")));
+    const TrainingPosition& position = window.editor().position();
+    QCOMPARE(position.hand[kWhiteDragon], 3);
+    QCOMPARE(position.deadSize, 23);
+    for (int p = 0; p < kPositions; ++p) QVERIFY(Picture(window, kPositionIds[p])->isVisible());
+    QVERIFY(Label(window, kDeadCountId)->isVisible());
+    QCOMPARE(Label(window, kDeadCountId)->text(), QStringLiteral("死牌共23张"));
+    QCOMPARE(Button(window, kWildButtonId)->text(), QStringLiteral("万能牌：中"));
+    QVERIFY(Picture(window, kChowToggleId)->pictureId() == kChowAllowedPicture);
+
+    window.editor().PickFirstDiscard(kWhiteDragon);
+    QTest::mouseClick(Button(window, kComputeButtonId), Qt::LeftButton);
+    HandValueEvaluator reference(tables_, 4000);
+    const ComputeResult expected = Compute(window.editor().position(), TrainingRules(true, true, kRedDragon), kSeed,
+                                           reference, nullptr);
+    QCOMPARE(Label(window, kFirstResultId)->text(), QString::fromStdString(expected.firstLine));
+    const ComputeResult noWild = Compute(window.editor().position(), TrainingRules(true, true), kSeed, reference, nullptr);
+    QVERIFY(expected.firstLine != noWild.firstLine);
+
+    // Taking dead tiles back down to eight hides the count.
+    for (int i = 0; i < 15; ++i) window.editor().PositionClick(1);
+    QCOMPARE(window.editor().position().deadSize, 8);
+    QVERIFY(!Label(window, kDeadCountId)->isVisible());
   }
 
   void stepsToReadyInPlayersWords() {

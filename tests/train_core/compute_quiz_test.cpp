@@ -86,16 +86,19 @@ TEST_F(TrainCoreTest, PositionProblems) {
   position.handSize = 14;
   position.firstDiscard = 33;
   EXPECT_STREQ(PositionProblem(position), "");
+  // A white dragon is a tile like any other, and a table late in a hand
+  // shows dozens of dead tiles.
   TrainingPosition white = position;
   white.hand = Counts("123p56p78s99s247mEP");
   white.firstDiscard = 31;
-  EXPECT_STRNE(PositionProblem(white), "");
+  EXPECT_STREQ(PositionProblem(white), "");
+  TrainingPosition manyDead = position;
+  manyDead.deadTiles = Counts("111222333444p111222333s");
+  manyDead.deadSize = 21;
+  EXPECT_STREQ(PositionProblem(manyDead), "");
   TrainingPosition notHeld = position;
   notHeld.firstDiscard = 34;
   EXPECT_STRNE(PositionProblem(notHeld), "");
-  TrainingPosition tooManyDead = position;
-  tooManyDead.deadTiles = Counts("111222333p");
-  EXPECT_STRNE(PositionProblem(tooManyDead), "");
   TrainingPosition fifth = position;
   fifth.deadTiles = Counts("999s");
   EXPECT_STRNE(PositionProblem(fifth), "");
