@@ -9,8 +9,8 @@
 
 namespace velmora::zandor {
 
-// Dialog buttons: the help button carries the default command (Enter), the
-// Start button the cancel command (Escape), so neither key closes the window.
+// Dialog buttons. Neither is a default or cancel button: Enter, Space and
+// Escape belong to the table (keyboard_play.h) and never close the window.
 inline constexpr int kHelpButton = 1;
 inline constexpr int kStartButton = 2;
 

@@ -3,9 +3,11 @@
 // by it), C 吃, P 碰, K 杠, H 胡, Esc or X pass, A the suggestion, Ctrl+N
 // starts, F1 help and Ctrl+F1 About.
 //
-// Every key does exactly what a click on the control it stands for does:
-// a claim key acts only while its button is on show, a tile key only on a
-// tile on the table, so the game's rules stay with the flow.
+// Every key does exactly what a click on the control it stands for does,
+// and only at the question it answers: a claim key while its button is on
+// show, Enter and Space while a tile may be thrown (or a chow picked by
+// it), A while a question is open. Outside them a play key does nothing:
+// Esc never starts the next hand over a result, Enter never opens a box.
 #pragma once
 
 #include <QObject>

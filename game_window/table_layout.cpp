@@ -122,7 +122,7 @@ std::vector<ControlPlace> BuildControls() {
 
   out.push_back({kSuggestButton, K::PushButton, 149, 379, 50, 14, "AI建议", 0, true});
   out.push_back({kSuggestionLine, K::Label, 206, 381, 227, 11, "推荐打红中", 0, false, F::Small});
-  out.push_back({kHelpButton, K::DefaultButton, 475, 379, 50, 14, "帮助", 0, true});
+  out.push_back({kHelpButton, K::PushButton, 475, 379, 50, 14, "帮助", 0, true});
   out.push_back({kStartButton, K::PushButton, 530, 379, 50, 14, "开始", 0, true});
   return out;
 }

@@ -134,11 +134,9 @@ void CZandorDlg::CreateControls() {
         control = radio;
         break;
       }
-      case ControlKind::PushButton:
-      case ControlKind::DefaultButton: {
+      case ControlKind::PushButton: {
         auto* button = new QPushButton(text, this);
         button->setAutoDefault(false);
-        button->setDefault(place.kind == ControlKind::DefaultButton);
         control = button;
         break;
       }
@@ -494,7 +492,8 @@ void CZandorDlg::closeEvent(QCloseEvent* event) {
 }
 
 void CZandorDlg::reject() {
-  if (startButton_->isEnabled()) startButton_->click();
+  // Escape passes at a claim prompt (KeyboardPlay) and does nothing else:
+  // it must neither close the window nor skip a hand's result.
 }
 
 const QPixmap& CZandorDlg::Picture(int id) const {

@@ -150,7 +150,7 @@ class CZandorDlg : public QDialog, public TableView {
   void paintEvent(QPaintEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  // Escape is the Start button's key here; the window never closes by it.
+  // Escape never closes the window (nor starts a hand): see keyboard_play.h.
   void reject() override;
 
  private:

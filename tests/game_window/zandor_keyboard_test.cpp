@@ -3,8 +3,10 @@
 // Esc), the selection frame around the selected tile, keys that do nothing
 // where a click would do nothing, and the tiles' accessible names.
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 #include "game/rule_controls.h"
 #include "game_window/control_ids.h"
@@ -141,6 +143,43 @@ class ZandorKeyboardTest : public QObject {
       QCOMPARE(w.state().promptState, PromptState::DiscardPrompt);
       CheckFrame(w);
     }
+  }
+
+  // Between hands no play key acts: Enter opens no box (no button is the
+  // default), Escape starts nothing, and after a hand its result stays on
+  // the table whatever is pressed until Start (or Ctrl+N).
+  void playKeysBetweenHandsDoNothing() {
+    auto open = OpenGameWindow(folder_->path(), 20240601);
+    CZandorDlg& w = *open->window;
+    bool boxOpened = false;
+    const auto pressAll = [&] {
+      QTimer::singleShot(100, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+          boxOpened = true;
+          box->close();
+        }
+      });
+      for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_X, Qt::Key_A, Qt::Key_Left})
+        QTest::keyClick(&w, key);
+      QTest::qWait(150);
+    };
+    pressAll();
+    QVERIFY(!boxOpened);
+    QVERIFY(!w.flow().HandInPlay());
+    QCOMPARE(w.state().handNumber, 8);
+
+    QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+    PlayHandByClicks(w);
+    QVERIFY(!w.flow().HandInPlay());
+    const QString result = LabelText(w, kResultTitle);
+    pressAll();
+    QVERIFY(!boxOpened);
+    QVERIFY(!w.flow().HandInPlay());
+    QCOMPARE(w.state().handNumber, 1);
+    QVERIFY(ControlShown(w, kResultTitle));
+    QCOMPARE(LabelText(w, kResultTitle), result);
+    QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(w.state().handNumber, 2);
   }
 
   // A screen reader reads the user's tiles by name and the other seats'

@@ -93,7 +93,8 @@ class ZandorWindowTest : public QObject {
     }
     QCOMPARE(LabelText(w, kSuggestionLine), CZandorDlg::SuggestionBanner());
     QVERIFY(FindControl(&w, kStartButton)->isEnabled());
-    QVERIFY(FindControlAs<QAbstractButton>(&w, kHelpButton)->property("default").toBool());
+    // No button is the default: Enter belongs to the table.
+    for (QPushButton* button : w.findChildren<QPushButton*>()) QVERIFY(!button->isDefault());
     QCOMPARE(PictureOf(w, kCentreSquare), 444);
     QCOMPARE(PictureOf(w, kWinButtonId), 416);
   }
@@ -224,21 +225,17 @@ class ZandorWindowTest : public QObject {
     QVERIFY(!statistics.readAll().contains("sound"));
   }
 
-  // Closing asks the program to end at once; Escape is the Start key and
-  // never closes the window.
-  void closingEndsTheProgramAndEscapeStarts() {
+  // Closing asks the program to end at once; Escape neither closes the
+  // window nor starts a hand (Start and Ctrl+N do).
+  void closingEndsTheProgramAndEscapeDoesNotStart() {
     CZandorDlg& w = window();
     w.close();
     QCOMPARE(open_->closeRequests, 1);
     QVERIFY(w.isVisible());
     QTest::keyClick(&w, Qt::Key_Escape);
     QVERIFY(w.isVisible());
-    QCOMPARE(w.state().handNumber, 1);  // Start dealt hand 1
-    QVERIFY(w.flow().HandInPlay());
-    // During the hand Start is disabled, and so is its key.
-    QTest::keyClick(&w, Qt::Key_Escape);
-    QCOMPARE(w.state().handNumber, 1);
-    QVERIFY(w.flow().HandInPlay());
+    QCOMPARE(w.state().handNumber, 8);  // nothing dealt
+    QVERIFY(!w.flow().HandInPlay());
   }
 
   // A marker click turns an engine seat's hand face up and back; the choice
