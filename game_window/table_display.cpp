@@ -3,10 +3,14 @@
 // suggestion line and the voices.
 #include <QCoreApplication>
 #include <QLabel>
+#include <QTimer>
 
 #include "game/rule_controls.h"
+#include "game_window/claim_offer.h"
+#include "game_window/discard_mark.h"
 #include "game_window/control_ids.h"
 #include "game_window/control_lookup.h"
+#include "game_window/game_flow_adapter.h"
 #include "game_window/keyboard_play.h"
 #include "game_window/scoreboard_texts.h"
 #include "game_window/seat_pictures.h"
@@ -22,8 +26,28 @@ void CZandorDlg::ShowSeat(int seat) {
   for (int j = 0; j < kMeldSlots; ++j) ShowPicture(kMeldBase[seat] + j, ids.melds[j]);
   for (int k = 0; k < kDiscardSlots; ++k) ShowPicture(kDiscardBase[seat] + k, ids.discards[k]);
   NameSeatTiles(seat, faceUp);
+  // A row that grew holds the last tile thrown; a row that shrank lost it
+  // to a claim (or to the next deal).
+  const int count = state_.seats[seat].discardCount;
+  if (count > shownDiscards_[seat])
+    lastDiscarder_ = seat;
+  else if (count < shownDiscards_[seat] && seat == lastDiscarder_)
+    lastDiscarder_ = kNoSeat;
+  shownDiscards_[seat] = count;
+  PlaceDiscardMark();
   if (seat == kEastSeat) keyboard_->Refresh();
 }
+
+void CZandorDlg::PlaceDiscardMark() {
+  const int count = lastDiscarder_ == kNoSeat ? 0 : std::min(state_.seats[lastDiscarder_].discardCount, kDiscardSlots);
+  if (count == 0) {
+    discardMark_->hide();
+    return;
+  }
+  discardMark_->Mark(*FindControl(this, kDiscardBase[lastDiscarder_] + count - 1));
+}
+
+const QWidget& CZandorDlg::discardMark() const { return *discardMark_; }
 
 namespace {
 
@@ -106,6 +130,40 @@ void CZandorDlg::ShowScoreboard() {
 void CZandorDlg::ShowClaimButtons(ClaimButtonSet buttons) {
   for (size_t i = 0; i < kClaimButtonIds.size(); ++i)
     FindControl(this, kClaimButtonIds[i])->setVisible((buttons & (1u << i)) != 0);
+  if (buttons == 0) {
+    claimOffer_->hide();
+    // Back to the buttons' own names until the next offer names its tile.
+    const std::array<const char*, 5> names = {"吃", "碰", "杠", "胡", "过"};
+    for (size_t i = 0; i < kClaimButtonIds.size(); ++i) {
+      FindControl(this, kClaimButtonIds[i])->setAccessibleName(QString::fromUtf8(names[i]));
+      FindControl(this, kClaimButtonIds[i])->setToolTip(QString());
+    }
+    return;
+  }
+  // The flow records the question (the prompt, the discarder) right after
+  // showing the buttons, and then waits for the user: name the offer then.
+  QTimer::singleShot(0, this, [this] { ShowClaimOffer(); });
+}
+
+void CZandorDlg::ShowClaimOffer() {
+  const ClaimButtonSet buttons = flow_ ? flow_->OfferedButtons() : 0;
+  const std::vector<ClaimOfferEntry> entries = ClaimOfferEntries(state_, buttons);
+  int right = 0, top = height();
+  for (size_t i = 0; i < kClaimButtonIds.size(); ++i) {
+    QWidget* button = FindControl(this, kClaimButtonIds[i]);
+    if (!button->isVisible()) continue;
+    right = std::max(right, button->geometry().right() + 1);
+    top = std::min(top, button->y());
+    // What a screen reader says for the button: the claim with its tile.
+    QStringList names;
+    for (const ClaimOfferEntry& entry : entries)
+      if (entry.buttonId == kClaimButtonIds[i]) names << entry.text;
+    if (!names.isEmpty()) {
+      button->setAccessibleName(names.join(QStringLiteral(" / ")));
+      button->setToolTip(names.join(QLatin1Char('\n')));
+    }
+  }
+  claimOffer_->Show(entries, right, top - 2);
 }
 
 void CZandorDlg::HideClaimButtons() { ShowClaimButtons(0); }

@@ -22,9 +22,12 @@
 #include "art/game_pictures.h"
 #include "engine/shipped_data_folder.h"
 #include "engine/worker_pool.h"
+#include "game/claim_resolution.h"
 #include "game/rule_controls.h"
 #include "game/statistics_file.h"
 #include "game_window/about_dialog.h"
+#include "game_window/claim_offer.h"
+#include "game_window/discard_mark.h"
 #include "game_window/control_ids.h"
 #include "game_window/control_lookup.h"
 #include "game_window/dialog_units.h"
@@ -87,6 +90,8 @@ CZandorDlg::CZandorDlg(ZandorOptions options, QWidget* parent)
   CreateControls();
   CreateWindowMenu();
   keyboard_ = new KeyboardPlay(*this);
+  discardMark_ = new DiscardMark(this);
+  claimOffer_ = new ClaimOfferBar(this);
   // The window's texts are Chinese; number formats stay those of the C
   // locale (the texts are formatted with asprintf).
   QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
@@ -210,6 +215,21 @@ void CZandorDlg::ConnectCommands() {
   onClick(kWinButtonId, [this] { flow_->Win(); });
   onClick(kPassButtonId, [this] { flow_->Pass(); });
   onClick(kSuggestButton, [this] { flow_->Suggest(); });
+  connect(claimOffer_, &ClaimOfferBar::chosen, this, [this](const ClaimOfferEntry& entry) {
+    if (entry.chowBit != 0) {
+      // A chow is picked by its smallest own tile, as a click on it does.
+      const TileCode own = ChowShapeOf(entry.chowBit, LastDiscard(state_, kNorthSeat)).given[0];
+      const HandSlots& hand = state_.seats[kUserSeat].hand;
+      for (int slot = 0; slot < kHandSlots; ++slot)
+        if (hand[slot] == own) {
+          flow_->ClickHandTile(slot);
+          return;
+        }
+      return;
+    }
+    if (auto* button = FindControlAs<PictureControl>(this, entry.buttonId); button && button->isVisible())
+      Q_EMIT button->clicked();
+  });
   onClick(kStartButton, [this] { flow_->Start(); });
   onClick(kHelpButton, [this] { ShowHelp(); });
   connect(reviewButton_, &QPushButton::clicked, this, [this] { ShowReview(); });

@@ -43,6 +43,8 @@ class HandLogStore;
 
 namespace velmora::zandor {
 
+class ClaimOfferBar;
+class DiscardMark;
 class GameFlowAdapter;
 class KeyboardPlay;
 class UserSettings;
@@ -119,6 +121,10 @@ class CZandorDlg : public QDialog, public TableView {
   void SystemCommand(int command);
   // The window menu (what a right click on the background opens).
   QMenu* WindowMenu() const { return windowMenu_; }
+  // The bar of named claims above the claim buttons, and the last
+  // discard's mark (tests and screenshots look at them).
+  const ClaimOfferBar& claimOffer() const { return *claimOffer_; }
+  const QWidget& discardMark() const;
   // The window menu's sound switch.
   QAction* SoundAction() const { return soundAction_; }
 
@@ -163,6 +169,10 @@ class CZandorDlg : public QDialog, public TableView {
   void OpenRecordDatabase(const QString& folder);
   void NoteEvent(const GameEvent& event);
   void StartReview();
+  // The mark on the last tile thrown, where that tile lies now.
+  void PlaceDiscardMark();
+  // The bar naming what the claim buttons on offer would take.
+  void ShowClaimOffer();
   // The three-step change of a text label: hide, set, show.
   void SetLabelText(int id, const QString& text);
   void ShowPicture(int id, int pictureId);
@@ -187,6 +197,12 @@ class CZandorDlg : public QDialog, public TableView {
   QAction* soundAction_ = nullptr;
   QPushButton* startButton_ = nullptr;
   KeyboardPlay* keyboard_ = nullptr;
+  DiscardMark* discardMark_ = nullptr;
+  ClaimOfferBar* claimOffer_ = nullptr;
+  // Each seat's discards as last shown, and the seat whose discard is the
+  // last tile thrown that still lies on the table (kNoSeat: none).
+  std::array<int, kSeatCount> shownDiscards_{};
+  int lastDiscarder_ = kNoSeat;
 
   // The hand logs: stored in the database, and the last hand kept for its
   // review and replay.

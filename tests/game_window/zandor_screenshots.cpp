@@ -102,5 +102,19 @@ int main(int argc, char** argv) {
     ClickControl(*other->window, kExpertRadio);
     Save(*other->window, out, "zandor_difficulty.png");
   }
+  // A claim prompt, named: a chow with several choices when one comes up
+  // within a match, else any claim.
+  WorkFolder claimFolder(argv[2]);
+  auto claim = OpenGameWindow(claimFolder.path(), seed, 64, 400);
+  if (claim->started.ok) {
+    CZandorDlg& w = *claim->window;
+    const auto severalChows = [](CZandorDlg& table) {
+      const int32_t chows = table.state().chowOptions;
+      return (VisibleClaimButtons(table) & kChowButton) && (chows & (chows - 1)) != 0;
+    };
+    if (PlayUntil(w, severalChows, 16) ||
+        PlayUntil(w, [](CZandorDlg& table) { return VisibleClaimButtons(table) != 0; }))
+      Save(w, out, "zandor_claim.png");
+  }
   return 0;
 }

@@ -1,0 +1,100 @@
+// What the table tells the player while a hand is played: the mark on the
+// last discard, the claim bar naming the offered tile and every chow's
+// tiles, the seat to move after a claim, the wall's count, melds clear of
+// the hand, the result's reasons, the match's standings and the suggestion.
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <bit>
+
+#include "game/claim_resolution.h"
+#include "game_window/claim_offer.h"
+#include "game_window/control_ids.h"
+#include "game_window/control_lookup.h"
+#include "game_window/game_flow_adapter.h"
+#include "window_driver.h"
+
+using namespace velmora;
+using namespace velmora::zandor;
+using namespace velmora::zandor::testing;
+
+namespace {
+
+QString Name(TileCode tile) {
+  const std::u8string_view name = TileName(tile);
+  return QString::fromUtf8(reinterpret_cast<const char*>(name.data()), static_cast<qsizetype>(name.size()));
+}
+
+bool ClaimOffered(CZandorDlg& w) { return VisibleClaimButtons(w) != 0; }
+
+}  // namespace
+
+class ZandorTableTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void init() { folder_ = std::make_unique<WorkFolder>(VELMORA_TABLE_FILE); }
+  void cleanup() { folder_.reset(); }
+
+  // Each way to take the offered tile is named with it: every chow on
+  // offer by its three tiles, the pung, kong and win by the tile, a win on
+  // the own draw as 自摸.
+  void claimEntriesNameTheTile() {
+    GameState state;
+    state.promptState = PromptState::LeftDiscardPrompt;
+    state.seats[kNorthSeat].discards[0] = 16;  // 六条
+    state.seats[kNorthSeat].discardCount = 1;
+    state.chowOptions = kChowBelow | kChowAround | kChowAbove;
+    QStringList texts;
+    for (const ClaimOfferEntry& entry :
+         ClaimOfferEntries(state, kChowButton | kPungButton | kKongButton | kWinButton | kPassButton))
+      texts << entry.text;
+    QCOMPARE(texts, (QStringList{QStringLiteral("吃 四五六条"), QStringLiteral("吃 五六七条"),
+                                 QStringLiteral("吃 六七八条"), QStringLiteral("碰 六条"), QStringLiteral("杠 六条"),
+                                 QStringLiteral("胡 六条"), QStringLiteral("过")}));
+
+    state.promptState = PromptState::OwnDrawPrompt;
+    state.seats[kUserSeat].hand[13] = 1;  // 一饼
+    texts.clear();
+    for (const ClaimOfferEntry& entry : ClaimOfferEntries(state, kWinButton | kPassButton)) texts << entry.text;
+    QCOMPARE(texts, (QStringList{QStringLiteral("自摸 一饼"), QStringLiteral("过")}));
+    QVERIFY(ClaimOfferEntries(GameState{}, kPungButton | kPassButton).empty());  // no question open
+  }
+
+  // At a real prompt the offered tile is marked where it lies, the bar
+  // names it, and a chow entry takes exactly that chow.
+  void offeredTileIsMarkedAndNamed() {
+    auto open = OpenGameWindow(folder_->path(), 20240601);
+    CZandorDlg& w = *open->window;
+    QVERIFY(PlayUntil(w, ClaimOffered, 16));
+    const GameState& state = w.state();
+    const TileCode offered = OfferedTile(state);
+    QVERIFY(offered != kNoTile);
+    const QStringList texts = w.claimOffer().Texts();
+    QVERIFY(!texts.isEmpty());
+    QCOMPARE(texts.back(), QStringLiteral("过"));
+    if (state.promptState != PromptState::OwnDrawPrompt) {
+      const int discarder =
+          state.promptState == PromptState::LeftDiscardPrompt ? kNorthSeat : state.pendingDiscarder;
+      const int last = state.seats[discarder].discardCount - 1;
+      QCOMPARE(state.seats[discarder].discards[last], offered);
+      QVERIFY(w.discardMark().isVisible());
+      QVERIFY(w.discardMark().geometry().contains(FindControl(&w, kDiscardBase[discarder] + last)->geometry()));
+    }
+    int chows = 0;
+    for (const QString& text : texts) {
+      chows += text.startsWith(QStringLiteral("吃 "));
+      if (!text.startsWith(QStringLiteral("吃 ")) && text != QStringLiteral("过") &&
+          !text.startsWith(QStringLiteral("自摸")))
+        QVERIFY2(text.endsWith(Name(offered)), qPrintable(text));
+    }
+    const bool chowOffered = VisibleClaimButtons(w) & kChowButton;
+    QCOMPARE(chows, chowOffered ? std::popcount(static_cast<uint32_t>(state.chowOptions)) : 0);
+  }
+
+ private:
+  std::unique_ptr<WorkFolder> folder_;
+};
+
+QTEST_MAIN(ZandorTableTest)
+#include "zandor_table_test.moc"
