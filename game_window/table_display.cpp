@@ -78,9 +78,11 @@ void CZandorDlg::RedrawSeat(int seat) {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void CZandorDlg::ShowWindMarkers() {
+void CZandorDlg::ShowWindMarkers() { LightWindMarker(state_.currentSeat); }
+
+void CZandorDlg::LightWindMarker(int lit) {
   for (int seat = 0; seat < kSeatCount; ++seat)
-    ShowPicture(kWindMarkerIds[seat], WindMarkerPicture(seat, seat == state_.currentSeat));
+    ShowPicture(kWindMarkerIds[seat], WindMarkerPicture(seat, seat == lit));
 }
 
 void CZandorDlg::ToggleReveal(int seat) {

@@ -394,6 +394,11 @@ void CZandorDlg::OpenRecordDatabase(const QString& folder) {
 }
 
 void CZandorDlg::NoteEvent(const GameEvent& event) {
+  // A claim makes the claimant the seat to move, before any turn cue: its
+  // marker lights as the meld goes down.
+  if (event.kind == GameEventKind::Chow || event.kind == GameEventKind::Pung ||
+      event.kind == GameEventKind::OpenKong)
+    LightWindMarker(event.seat);
   // The hand kept for the replay, the review and the database is its log:
   // the table's cues are not part of it.
   if (IsTableCue(event.kind)) return;

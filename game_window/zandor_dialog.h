@@ -169,6 +169,8 @@ class CZandorDlg : public QDialog, public TableView {
   void OpenRecordDatabase(const QString& folder);
   void NoteEvent(const GameEvent& event);
   void StartReview();
+  // The marker of `seat` highlighted, the other three plain.
+  void LightWindMarker(int seat);
   // The mark on the last tile thrown, where that tile lies now.
   void PlaceDiscardMark();
   // The bar naming what the claim buttons on offer would take.

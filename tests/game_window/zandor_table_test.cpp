@@ -12,6 +12,8 @@
 #include "game_window/control_ids.h"
 #include "game_window/control_lookup.h"
 #include "game_window/game_flow_adapter.h"
+#include "game_window/picture_control.h"
+#include "game_window/seat_pictures.h"
 #include "window_driver.h"
 
 using namespace velmora;
@@ -90,6 +92,31 @@ class ZandorTableTest : public QObject {
     }
     const bool chowOffered = VisibleClaimButtons(w) & kChowButton;
     QCOMPARE(chows, chowOffered ? std::popcount(static_cast<uint32_t>(state.chowOptions)) : 0);
+  }
+
+  // Every claim, the user's or an engine seat's, lights the claimant's
+  // marker as its meld goes down, before the seat throws.
+  void everyClaimMovesTheTurnMarker() {
+    auto open = OpenGameWindow(folder_->path(), 20240601);
+    CZandorDlg& w = *open->window;
+    int claims = 0, userClaims = 0;
+    w.flow().SubscribeEvents([&](const GameEvent& event) {
+      if (event.kind != GameEventKind::Chow && event.kind != GameEventKind::Pung &&
+          event.kind != GameEventKind::OpenKong)
+        return;
+      ++claims;
+      userClaims += event.seat == kUserSeat;
+      for (int seat = 0; seat < kSeatCount; ++seat)
+        QCOMPARE(FindControlAs<PictureControl>(&w, kWindMarkerIds[seat])->pictureId(),
+                 WindMarkerPicture(seat, seat == event.seat));
+    });
+    for (int hand = 0; hand < kHandsPerMatch && (claims < 4 || userClaims == 0); ++hand) {
+      ClickControl(w, kStartButton);
+      PlayHandByClicks(w);
+      if (QTest::currentTestFailed()) return;
+    }
+    QVERIFY(claims >= 4);
+    QVERIFY(userClaims > 0);
   }
 
  private:
