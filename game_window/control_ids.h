@@ -69,5 +69,7 @@ inline constexpr int kHelpTextEdit = 1256;
 inline constexpr int kAboutCommand = 16;
 // "复盘": the review and replay of the last hand (enabled once a hand ended).
 inline constexpr int kReviewButton = 1280;
+// On the centre square during a hand: the tiles left in the wall.
+inline constexpr int kWallCountLabel = 1281;
 
 }  // namespace velmora::zandor

@@ -35,7 +35,20 @@ void CZandorDlg::ShowSeat(int seat) {
     lastDiscarder_ = kNoSeat;
   shownDiscards_[seat] = count;
   PlaceDiscardMark();
+  ShowWallCount();
   if (seat == kEastSeat) keyboard_->Refresh();
+}
+
+void CZandorDlg::ShowWallCount() {
+  auto* label = static_cast<QLabel*>(FindControl(this, kWallCountLabel));
+  // Dealt and not yet settled: the result texts take the square then.
+  if (state_.wallCount == 0 || FindControl(this, kResultTitle)->isVisible()) {
+    label->hide();
+    return;
+  }
+  label->setText(tr("余牌\n%1").arg(state_.wallCount - state_.wallPos));
+  label->setAccessibleName(tr("牌墙余牌%1张").arg(state_.wallCount - state_.wallPos));
+  label->show();
 }
 
 void CZandorDlg::PlaceDiscardMark() {
@@ -99,6 +112,7 @@ void CZandorDlg::ShowHandResult(int outcome) {
     for (int i = kHandSlots - 1; i >= 0; --i)
       ShowPicture(kHandBase[outcome] + i, HandTilePicture(outcome, winner.hand[i], true));
   }
+  FindControl(this, kWallCountLabel)->hide();
   auto* title = static_cast<QLabel*>(FindControl(this, kResultTitle));
   title->setText(ResultTitleText(outcome));
   title->show();

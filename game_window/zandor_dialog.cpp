@@ -172,6 +172,16 @@ void CZandorDlg::CreateControls() {
   SetTextColour(FindControl(this, kSuggestionLine), kSuggestionColour);
   startButton_ = FindControlAs<QPushButton>(this, kStartButton);
 
+  // The wall's count on the centre square, under the result texts' place.
+  auto* wall = new QLabel(this);
+  SetControlId(wall, kWallCountLabel);
+  wall->setAlignment(Qt::AlignCenter);
+  wall->setGeometry(DialogRect(314, 160, 103, 50));
+  wall->setFont(LargeLabelFont());
+  SetTextColour(wall, QColor(200, 220, 255));
+  wall->setAttribute(Qt::WA_TransparentForMouseEvents);
+  wall->hide();
+
   // Left of "帮助", on the same row: the review of the last hand.
   reviewButton_ = new QPushButton(QStringLiteral("复盘"), this);
   reviewButton_->setAutoDefault(false);

@@ -171,6 +171,8 @@ class CZandorDlg : public QDialog, public TableView {
   void StartReview();
   // The marker of `seat` highlighted, the other three plain.
   void LightWindMarker(int seat);
+  // The tiles left in the wall, on the centre square while a hand is played.
+  void ShowWallCount();
   // The mark on the last tile thrown, where that tile lies now.
   void PlaceDiscardMark();
   // The bar naming what the claim buttons on offer would take.

@@ -119,6 +119,27 @@ class ZandorTableTest : public QObject {
     QVERIFY(userClaims > 0);
   }
 
+  // The centre square counts the wall down during the hand and gives way
+  // to the result at its end.
+  void centreSquareCountsTheWall() {
+    auto open = OpenGameWindow(folder_->path(), 20240601);
+    CZandorDlg& w = *open->window;
+    QVERIFY(!ControlShown(w, kWallCountLabel));
+    ClickControl(w, kStartButton);
+    const auto left = [&w] { return w.state().wallCount - w.state().wallPos; };
+    QVERIFY(ControlShown(w, kWallCountLabel));
+    QCOMPARE(LabelText(w, kWallCountLabel), QStringLiteral("余牌\n%1").arg(left()));
+    const int before = left();
+    PlayHandByClicks(w, DefaultClaimPolicy, 3);
+    if (w.flow().HandInPlay()) {
+      QVERIFY(left() < before);
+      QCOMPARE(LabelText(w, kWallCountLabel), QStringLiteral("余牌\n%1").arg(left()));
+    }
+    PlayHandByClicks(w);
+    QVERIFY(!ControlShown(w, kWallCountLabel));
+    QVERIFY(ControlShown(w, kResultTitle));
+  }
+
  private:
   std::unique_ptr<WorkFolder> folder_;
 };
