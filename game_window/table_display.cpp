@@ -14,13 +14,24 @@
 #include "game_window/keyboard_play.h"
 #include "game_window/scoreboard_texts.h"
 #include "game_window/seat_pictures.h"
+#include "game_window/table_layout.h"
+#include "game_window/dialog_units.h"
 #include "game_window/zandor_dialog.h"
 
 namespace velmora::zandor {
 
 void CZandorDlg::ShowSeat(int seat) {
   const bool faceUp = seat == kEastSeat || revealFlags_[seat] != 0;
-  const SeatPictureIds ids = SeatPictures(state_.seats[seat], seat, faceUp);
+  const SeatRecord& record = state_.seats[seat];
+  const SeatPictureIds ids = SeatPictures(record, seat, faceUp);
+  // Between a claim and its discard the row holds one tile more than the
+  // places beside the melds: each tile then moves one place on, the last
+  // to the fresh tile's place, so that none lies over a meld.
+  const int shift = HandPlaceShift(record);
+  for (int i = 0; i < kHandSlots; ++i) {
+    const ControlPlace place = PlaceOf(kHandBase[seat] + std::min(i + (i < kHandSlots - 1 ? shift : 0), kHandSlots - 1));
+    FindControl(this, kHandBase[seat] + i)->setGeometry(DialogRect(place.x, place.y, place.width, place.height));
+  }
   // Slots 13 down to 0: the fresh tile first.
   for (int i = kHandSlots - 1; i >= 0; --i) ShowPicture(kHandBase[seat] + i, ids.hand[i]);
   for (int j = 0; j < kMeldSlots; ++j) ShowPicture(kMeldBase[seat] + j, ids.melds[j]);
@@ -28,7 +39,7 @@ void CZandorDlg::ShowSeat(int seat) {
   NameSeatTiles(seat, faceUp);
   // A row that grew holds the last tile thrown; a row that shrank lost it
   // to a claim (or to the next deal).
-  const int count = state_.seats[seat].discardCount;
+  const int count = record.discardCount;
   if (count > shownDiscards_[seat])
     lastDiscarder_ = seat;
   else if (count < shownDiscards_[seat] && seat == lastDiscarder_)

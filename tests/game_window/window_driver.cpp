@@ -145,4 +145,26 @@ bool PlayUntil(CZandorDlg& window, const StopCondition& stop, int hands) {
   return false;
 }
 
+void StageMelds(CZandorDlg& window, int melds, int kongs, bool justClaimed) {
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    SeatRecord& record = window.state().seats[seat];
+    record.melds = {};
+    record.hand = {};
+    record.meldCount = melds;
+    TileCode kind = static_cast<TileCode>(1 + 8 * seat);
+    const auto next = [&kind] {
+      kind = static_cast<TileCode>(kind % kKindCount + 1);
+      return kind;
+    };
+    for (int m = 0; m < melds; ++m) {
+      const TileCode tile = next();
+      record.melds[m] = {tile, tile, tile, m < kongs ? tile : kNoTile};
+    }
+    const int held = 13 - 3 * melds + (justClaimed ? 1 : 0);
+    for (int i = 0; i < held; ++i) record.hand[12 - i] = next();
+    if (seat != kEastSeat && !window.Revealed(seat)) window.ToggleReveal(seat);
+    window.ShowSeat(seat);
+  }
+}
+
 }  // namespace velmora::zandor::testing

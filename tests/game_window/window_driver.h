@@ -83,4 +83,10 @@ PlayLog PlayHandByClicks(CZandorDlg& window, const ClaimPolicy& policy = Default
 // `stop` holds, for at most `hands` deals; false when it never did.
 bool PlayUntil(CZandorDlg& window, const StopCondition& stop, int hands = 8);
 
+// Sets every seat's melds (kongs first, then pungs) and fills the rest of
+// its row from the right with other kinds; each row is one tile longer
+// than the places beside its melds when `justClaimed` (a claim waiting for
+// its discard). Then draws the table with every hand face up.
+void StageMelds(CZandorDlg& window, int melds, int kongs, bool justClaimed);
+
 }  // namespace velmora::zandor::testing

@@ -102,6 +102,21 @@ int main(int argc, char** argv) {
     ClickControl(*other->window, kExpertRadio);
     Save(*other->window, out, "zandor_difficulty.png");
   }
+  // Melds at every seat, drawn from a dealt table: a kong and a pung each
+  // (East just after its pung, before the discard), then four kongs each.
+  WorkFolder meldFolder(argv[2]);
+  auto melds = OpenGameWindow(meldFolder.path(), seed, 64, 400);
+  if (melds->started.ok) {
+    CZandorDlg& w = *melds->window;
+    ClickControl(w, kStartButton);
+    StageMelds(w, 2, 1, true);
+    Save(w, out, "zandor_kong_each_seat.png");
+    StageMelds(w, 4, 4, false);
+    Save(w, out, "zandor_four_melds.png");
+    StageMelds(w, 4, 2, true);
+    Save(w, out, "zandor_four_melds_claimed.png");
+  }
+
   // A claim prompt, named: a chow with several choices when one comes up
   // within a match, else any claim.
   WorkFolder claimFolder(argv[2]);

@@ -140,6 +140,51 @@ class ZandorTableTest : public QObject {
     QVERIFY(ControlShown(w, kResultTitle));
   }
 
+  // No meld tile lies over a hand tile or another meld's, at any seat, for
+  // no meld up to four kongs, with the fresh tile or just after a claim;
+  // a kong's fourth tile lies on its own meld's middle tile, raised.
+  void meldsNeverOverlapTheHand() {
+    auto open = OpenGameWindow(folder_->path(), 20240601);
+    CZandorDlg& w = *open->window;
+    ClickControl(w, kStartButton);
+    for (int melds = 0; melds <= 4; ++melds)
+      for (int kongs : {0, melds})
+        for (bool justClaimed : {false, true}) {
+          if (justClaimed && melds == 0) continue;
+          StageMelds(w, melds, kongs, justClaimed);
+          for (int seat = 0; seat < kSeatCount; ++seat) {
+            struct Placed {
+              QRect rect;
+              int meld;  // -1 for a hand tile
+              int place;
+            };
+            // Neighbours touch: a pixel of rounding is no overlap.
+            std::vector<Placed> placed;
+            for (int i = 0; i < kHandSlots; ++i)
+              if (QWidget* tile = FindControl(&w, kHandBase[seat] + i); tile->isVisible())
+                placed.push_back({tile->geometry().adjusted(1, 1, -1, -1), -1, i});
+            for (int j = 0; j < kMeldSlots; ++j)
+              if (QWidget* tile = FindControl(&w, kMeldBase[seat] + j); tile->isVisible())
+                placed.push_back({tile->geometry().adjusted(1, 1, -1, -1), j / 4, j % 4});
+            for (size_t a = 0; a < placed.size(); ++a)
+              for (size_t b = a + 1; b < placed.size(); ++b) {
+                const bool ownKong = placed[a].meld >= 0 && placed[a].meld == placed[b].meld &&
+                                     (placed[a].place == 3 || placed[b].place == 3);
+                QVERIFY2(ownKong || !placed[a].rect.intersects(placed[b].rect),
+                         qPrintable(QStringLiteral("seat %1, %2 melds, %3 kongs: %4/%5 over %6/%7")
+                                        .arg(seat).arg(melds).arg(kongs)
+                                        .arg(placed[a].meld).arg(placed[a].place)
+                                        .arg(placed[b].meld).arg(placed[b].place)));
+              }
+            for (int m = 0; m < kongs; ++m) {
+              const QRect middle = FindControl(&w, kMeldBase[seat] + 4 * m + 1)->geometry();
+              const QRect fourth = FindControl(&w, kMeldBase[seat] + 4 * m + 3)->geometry();
+              QVERIFY(fourth.intersects(middle) && fourth != middle);
+            }
+          }
+        }
+  }
+
  private:
   std::unique_ptr<WorkFolder> folder_;
 };
