@@ -155,7 +155,8 @@ class ZandorTextsTest : public QObject {
     QCOMPARE(at(1103), QRect(372, 38, 23, 30));
     QCOMPARE(at(1104), QRect(350, 39, 23, 30));
     QCOMPARE(at(1047), QRect(160, 308, 15, 23));
-    QCOMPARE(at(1225), QRect(138, 249, 29, 22));
+    // North's last kong tile: on its meld's middle tile, raised towards the centre.
+    QCOMPARE(at(1225), QRect(144, 239, 29, 22));
     QCOMPARE(at(1155), QRect(216, 241, 30, 23));
   }
 };
