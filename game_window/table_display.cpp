@@ -8,6 +8,7 @@
 #include "game/rule_controls.h"
 #include "game_window/claim_offer.h"
 #include "game_window/discard_mark.h"
+#include "game_window/result_panel.h"
 #include "game_window/control_ids.h"
 #include "game_window/control_lookup.h"
 #include "game_window/game_flow_adapter.h"
@@ -137,6 +138,7 @@ void CZandorDlg::ShowHandResult(int outcome) {
 }
 
 void CZandorDlg::HideHandResult() {
+  resultPanel_->hide();
   FindControl(this, kResultTitle)->hide();
   FindControl(this, kResultText)->hide();
 }
@@ -152,6 +154,7 @@ void CZandorDlg::ShowScoreboard() {
   SetLabelText(kDifficultyShownLabel, DifficultyText(difficulty_));
   SetLabelText(kStatisticsText, ForDisplay(StatisticsText(state_.statistics)));
   SetLabelText(kRankTitleLabel, RankTitleText(state_.statistics));
+  FindControl(this, kRankTitleLabel)->setToolTip(RankTitleToolTip(state_.statistics));
 }
 
 void CZandorDlg::ShowClaimButtons(ClaimButtonSet buttons) {

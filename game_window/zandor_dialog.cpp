@@ -28,6 +28,8 @@
 #include "game_window/about_dialog.h"
 #include "game_window/claim_offer.h"
 #include "game_window/discard_mark.h"
+#include "game_window/match_summary.h"
+#include "game_window/result_panel.h"
 #include "game_window/control_ids.h"
 #include "game_window/control_lookup.h"
 #include "game_window/dialog_units.h"
@@ -92,6 +94,8 @@ CZandorDlg::CZandorDlg(ZandorOptions options, QWidget* parent)
   keyboard_ = new KeyboardPlay(*this);
   discardMark_ = new DiscardMark(this);
   claimOffer_ = new ClaimOfferBar(this);
+  resultPanel_ = new ResultPanel(
+      this, [this](TileCode tile) -> const QPixmap& { return Picture(HandTilePicture(kUserSeat, tile, true)); });
   // The window's texts are Chinese; number formats stay those of the C
   // locale (the texts are formatted with asprintf).
   QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
@@ -409,6 +413,19 @@ void CZandorDlg::NoteEvent(const GameEvent& event) {
   if (event.kind == GameEventKind::Chow || event.kind == GameEventKind::Pung ||
       event.kind == GameEventKind::OpenKong)
     LightWindMarker(event.seat);
+  if (event.kind == GameEventKind::StartMatch) statisticsBeforeMatch_ = state_.statistics;
+  if (event.kind == GameEventKind::EndMatch) {
+    // Heard after the statistics file counted the last hand.
+    resultPanel_->SetStandings(MatchSummaryText(event.totals, statisticsBeforeMatch_, state_.statistics));
+    statisticsBeforeMatch_.reset();
+  }
+  if (event.kind == GameEventKind::Win || event.kind == GameEventKind::ExhaustiveDraw) {
+    // Read before the next deal: the winner's tiles, the tile taken.
+    resultPanel_->ShowResult(state_, event);
+    resultPanel_->raise();
+    FindControl(this, kResultTitle)->raise();
+    FindControl(this, kResultText)->raise();
+  }
   // The hand kept for the replay, the review and the database is its log:
   // the table's cues are not part of it.
   if (IsTableCue(event.kind)) return;

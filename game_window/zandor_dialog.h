@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ namespace velmora::zandor {
 
 class ClaimOfferBar;
 class DiscardMark;
+class ResultPanel;
 class GameFlowAdapter;
 class KeyboardPlay;
 class UserSettings;
@@ -125,6 +127,7 @@ class CZandorDlg : public QDialog, public TableView {
   // discard's mark (tests and screenshots look at them).
   const ClaimOfferBar& claimOffer() const { return *claimOffer_; }
   const QWidget& discardMark() const;
+  const ResultPanel& resultPanel() const { return *resultPanel_; }
   // The window menu's sound switch.
   QAction* SoundAction() const { return soundAction_; }
 
@@ -203,6 +206,10 @@ class CZandorDlg : public QDialog, public TableView {
   KeyboardPlay* keyboard_ = nullptr;
   DiscardMark* discardMark_ = nullptr;
   ClaimOfferBar* claimOffer_ = nullptr;
+  ResultPanel* resultPanel_ = nullptr;
+  // The user's record when this match began (unknown for a match resumed
+  // from the statistics file).
+  std::optional<PlayerStatistics> statisticsBeforeMatch_;
   // Each seat's discards as last shown, and the seat whose discard is the
   // last tile thrown that still lies on the table (kNoSeat: none).
   std::array<int, kSeatCount> shownDiscards_{};

@@ -12,9 +12,11 @@
 #include <cstdio>
 #include <string>
 
+#include "game/rule_controls.h"
 #include "game_window/control_ids.h"
 #include "game_window/game_flow_adapter.h"
 #include "game_window/hand_review_dialog.h"
+#include "game_window/result_panel.h"
 #include "window_driver.h"
 
 using namespace velmora;
@@ -115,6 +117,28 @@ int main(int argc, char** argv) {
     Save(w, out, "zandor_four_melds.png");
     StageMelds(w, 4, 2, true);
     Save(w, out, "zandor_four_melds_claimed.png");
+  }
+
+  // A result with a multiplier: 清一色/混一色 and 碰碰胡 on, hands played
+  // until a win is worth more than one; then the rest of the match and its
+  // standings after the eighth hand.
+  WorkFolder ruleFolder(argv[2]);
+  auto rules = OpenGameWindow(ruleFolder.path(), seed, 64, 400);
+  if (rules->started.ok) {
+    CZandorDlg& w = *rules->window;
+    ClickControl(w, kFlushBox);
+    ClickControl(w, kAllPungsBox);
+    bool saved = false;
+    for (int hand = 0; hand < 48 && !saved; ++hand) {
+      ClickControl(w, kStartButton);
+      PlayHandByClicks(w);
+      if (!w.resultPanel().ReasonText().startsWith(QStringLiteral("倍数 ×1：")) &&
+          !w.resultPanel().HowText().startsWith(QStringLiteral("流局"))) {
+        Save(w, out, "zandor_result_multiplier.png");
+        saved = true;
+      }
+      if (hand == 7) Save(w, out, "zandor_match_standings.png");
+    }
   }
 
   // A claim prompt, named: a chow with several choices when one comes up

@@ -12,6 +12,8 @@
 #include "game_window/control_ids.h"
 #include "game_window/control_lookup.h"
 #include "game_window/game_flow_adapter.h"
+#include "game_window/match_summary.h"
+#include "game_window/result_panel.h"
 #include "game_window/picture_control.h"
 #include "game_window/seat_pictures.h"
 #include "window_driver.h"
@@ -183,6 +185,65 @@ class ZandorTableTest : public QObject {
             }
           }
         }
+  }
+
+  // The result's lines: how the hand was won, each reason of the
+  // multiplier and the dealer's part, why a draw was one; the match's
+  // standings with shared places and the record before and after.
+  void resultAndMatchTexts() {
+    QCOMPARE(HowWonText(kWestSeat, kWestSeat, 16), QStringLiteral("自摸 六条"));
+    QCOMPARE(HowWonText(kEastSeat, kNorthSeat, 6), QStringLiteral("北家点炮 六饼"));
+    GameState state;
+    state.dealer = kSouthSeat;
+    state.rules.DealerDoubleRule = 1;
+    QCOMPARE(MultiplierText({8, true}, state, kEastSeat, kNorthSeat), QStringLiteral("倍数 ×16：清一色 ×8，碰碰胡 ×2"));
+    QCOMPARE(MultiplierText({4, false}, state, kEastSeat, kSouthSeat),
+             QStringLiteral("倍数 ×4：混一色 ×4\n庄家加倍 ×2"));
+    QCOMPARE(MultiplierText({1, false}, state, kSouthSeat, kSouthSeat),
+             QStringLiteral("倍数 ×1：平胡\n庄家自摸，三家各付双倍"));
+    QCOMPARE(MultiplierText({1, true}, state, kWestSeat, kWestSeat),
+             QStringLiteral("倍数 ×2：碰碰胡 ×2\n南家（庄家）付双倍"));
+    state.rules.DealerDoubleRule = 0;
+    QCOMPARE(MultiplierText({1, false}, state, kEastSeat, kSouthSeat), QStringLiteral("倍数 ×1：平胡"));
+    QCOMPARE(DrawReasonText(state), QStringLiteral("牌墙已摸完，无人和牌"));
+    state.seats[kWestSeat].discardCount = kFullDiscardRow;
+    QCOMPARE(DrawReasonText(state), QStringLiteral("西家的弃牌已满22张，无人和牌"));
+
+    const SeatScores totals = {3, 6, 3, -12};
+    QCOMPARE(MatchPlace(totals, kSouthSeat), 1);
+    QCOMPARE(MatchPlace(totals, kEastSeat), 2);
+    QCOMPARE(MatchPlace(totals, kWestSeat), 2);
+    QCOMPARE(MatchPlace(totals, kNorthSeat), 4);
+    const PlayerStatistics before{0, 1, 8, 0}, after{2000, 3, 16, 4000};
+    QCOMPARE(MatchSummaryText(totals, before, after),
+             QStringLiteral("比赛结束：南 6分 第1名　东 3分 并列第2名\n西 3分 并列第2名　北 -12分 第4名\n"
+                            "您：并列第2名　胜率 12%→18%　平均排名 无→2.0　品级 定级中 1/5→定级中 2/5"));
+    QVERIFY(MatchSummaryText(totals, std::nullopt, after).endsWith(QStringLiteral("胜率 18%　平均排名 2.0　品级 定级中 2/5")));
+  }
+
+  // After a real hand the panel shows it: a win with the winner's fourteen
+  // tiles (a kong's fourth aside), a draw with its reason.
+  void resultPanelShowsTheHand() {
+    auto open = OpenGameWindow(folder_->path(), 20240601);
+    CZandorDlg& w = *open->window;
+    for (int hand = 0; hand < 3; ++hand) {
+      ClickControl(w, kStartButton);
+      PlayHandByClicks(w);
+      const ResultPanel& panel = w.resultPanel();
+      QVERIFY(panel.isVisible());
+      if (LabelText(w, kResultTitle) == QStringLiteral("流局")) {
+        QCOMPARE(panel.HowText(), QStringLiteral("流局"));
+        QVERIFY(panel.ReasonText().endsWith(QStringLiteral("无人和牌")));
+        continue;
+      }
+      QVERIFY(panel.ReasonText().startsWith(QStringLiteral("倍数 ×")));
+      QVERIFY(panel.hand().winningTile != kNoTile);
+      size_t tiles = panel.hand().concealed.size() + 1;
+      for (const auto& meld : panel.hand().melds) tiles += 3;
+      QCOMPARE(tiles, size_t{14});
+    }
+    ClickControl(w, kStartButton);
+    QVERIFY(!w.resultPanel().isVisible());
   }
 
  private:

@@ -3,6 +3,8 @@
 // the help text, the slot pictures of each seat and the layout's places.
 #include <QTest>
 
+#include "game/rank_title.h"
+
 #include "game/hand_outcome.h"
 #include "game_window/control_ids.h"
 #include "game_window/dialog_units.h"
@@ -29,15 +31,18 @@ class ZandorTextsTest : public QObject {
           .arg(played).arg(percent).arg(QString::fromLatin1(average));
     };
     QTest::newRow("no statistics") << 0 << 0 << 0 << stats(0, 0, "0.0") << QStringLiteral("未定品级");
-    QTest::newRow("first hand lost") << 1 << 0 << 0 << stats(1, 0, "0.0") << QStringLiteral("超品");
-    QTest::newRow("two of eight, no match") << 8 << 2 << 0 << stats(8, 25, "0.0") << QStringLiteral("未定品级");
-    QTest::newRow("two of eight, placement 2") << 8 << 2 << 2000 << stats(8, 25, "2.0") << QStringLiteral("从二品");
-    QTest::newRow("ninth hand lost") << 9 << 2 << 2000 << stats(9, 22, "2.0") << QStringLiteral("正三品【暂定】");
-    QTest::newRow("half won") << 16 << 8 << 1500 << stats(16, 50, "1.5") << QStringLiteral("超品【暂定】");
+    // Fewer than five finished matches: the title (超品 after one lost hand,
+    // as computed) is withheld.
+    QTest::newRow("first hand lost") << 1 << 0 << 0 << stats(1, 0, "0.0") << QStringLiteral("定级中 0/5");
+    QTest::newRow("two of eight, no match") << 8 << 2 << 0 << stats(8, 25, "0.0") << QStringLiteral("定级中 1/5");
+    QTest::newRow("two of eight, placement 2") << 8 << 2 << 2000 << stats(8, 25, "2.0") << QStringLiteral("定级中 1/5");
+    QTest::newRow("ninth hand lost") << 9 << 2 << 2000 << stats(9, 22, "2.0") << QStringLiteral("定级中 1/5");
+    QTest::newRow("half won") << 16 << 8 << 1500 << stats(16, 50, "1.5") << QStringLiteral("定级中 2/5");
+    QTest::newRow("one hand short of five") << 39 << 10 << 2500 << stats(39, 25, "2.5") << QStringLiteral("定级中 4/5");
     QTest::newRow("fifth grade") << 40 << 10 << 2500 << stats(40, 25, "2.5") << QStringLiteral("正五品【暂定】");
     QTest::newRow("settled, below the grades")
         << 128 << 20 << 3200 << stats(128, 15, "3.2") << QStringLiteral("不入流");
-    QTest::newRow("truncated percentage") << 3 << 2 << 2333 << stats(3, 66, "2.3") << QStringLiteral("从一品");
+    QTest::newRow("truncated percentage") << 3 << 2 << 2333 << stats(3, 66, "2.3") << QStringLiteral("定级中 0/5");
   }
   void statisticsAndRankTitle() {
     QFETCH(int, played);
@@ -48,6 +53,10 @@ class ZandorTextsTest : public QObject {
     QFETCH(QString, title);
     QCOMPARE(StatisticsText(stats), statistics);
     QCOMPARE(RankTitleText(stats), title);
+    // A withheld title is still told, as computed, in the tooltip.
+    if (title.startsWith(QStringLiteral("定级中")))
+      QVERIFY(RankTitleToolTip(stats).endsWith(QStringLiteral("按目前成绩计算：") + QString::fromUtf8(
+                                                   reinterpret_cast<const char*>(RankLabel(stats).c_str()))));
   }
 
   void matchTexts() {

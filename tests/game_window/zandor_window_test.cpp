@@ -275,7 +275,9 @@ class ZandorWindowTest : public QObject {
     QCOMPARE(LabelText(w, kHandHeading), QStringLiteral("________本局(8/8)________"));
     QCOMPARE(LabelText(w, kDealerLabel), QStringLiteral("庄家：西"));
     QCOMPARE(LabelText(w, kStatisticsText), QStringLiteral(" 总对战：9盘\n\n 胜率：22%\n\n 平均排名：2.0"));
-    QCOMPARE(LabelText(w, kRankTitleLabel), QStringLiteral("正三品【暂定】"));
+    // One finished match: the title (正三品【暂定】 as computed) waits for five.
+    QCOMPARE(LabelText(w, kRankTitleLabel), QStringLiteral("定级中 1/5"));
+    QVERIFY(FindControl(&w, kRankTitleLabel)->toolTip().endsWith(QStringLiteral("正三品【暂定】")));
 
     // North wins with its reveal flag off: its hand face up until the next
     // ShowSeat; a drawn hand shows "流局" and the zero deltas.
