@@ -51,6 +51,11 @@ void KeyboardPlay::MoveSelection(int step) {
   Refresh();
 }
 
+void KeyboardPlay::Select(int slot) {
+  selected_ = slot;
+  Refresh();
+}
+
 void KeyboardPlay::Refresh() {
   const int slot = SelectedSlot();
   const bool playing = window_.Started() && window_.flow().HandInPlay();

@@ -27,6 +27,8 @@ class KeyboardPlay : public QObject {
 
   // The hand slot the keys act on, -1 when no tile of the hand is shown.
   int SelectedSlot() const;
+  // Selects the hand slot (the suggestion's tile), so that Enter throws it.
+  void Select(int slot);
   // Places the frame again after the hand was redrawn, and hides it when no
   // hand is in play.
   void Refresh();

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "game/rule_controls.h"
+#include "game_window/advice_panel.h"
 #include "game_window/claim_offer.h"
 #include "game_window/discard_mark.h"
 #include "game_window/result_panel.h"
@@ -125,6 +126,7 @@ void CZandorDlg::ShowHandResult(int outcome) {
       ShowPicture(kHandBase[outcome] + i, HandTilePicture(outcome, winner.hand[i], true));
   }
   FindControl(this, kWallCountLabel)->hide();
+  advicePanel_->hide();
   auto* title = static_cast<QLabel*>(FindControl(this, kResultTitle));
   title->setText(ResultTitleText(outcome));
   title->show();
@@ -139,6 +141,7 @@ void CZandorDlg::ShowHandResult(int outcome) {
 
 void CZandorDlg::HideHandResult() {
   resultPanel_->hide();
+  advicePanel_->hide();
   FindControl(this, kResultTitle)->hide();
   FindControl(this, kResultText)->hide();
 }
@@ -162,6 +165,8 @@ void CZandorDlg::ShowClaimButtons(ClaimButtonSet buttons) {
     FindControl(this, kClaimButtonIds[i])->setVisible((buttons & (1u << i)) != 0);
   if (buttons == 0) {
     claimOffer_->hide();
+    // The question the advice answered is gone.
+    if (advicePanel_->isVisible() && state_.promptState != PromptState::DiscardPrompt) advicePanel_->hide();
     // Back to the buttons' own names until the next offer names its tile.
     const std::array<const char*, 5> names = {"吃", "碰", "杠", "胡", "过"};
     for (size_t i = 0; i < kClaimButtonIds.size(); ++i) {
@@ -212,7 +217,23 @@ void CZandorDlg::SetSuggestionText(std::u8string_view text) {
                                                   static_cast<qsizetype>(text.size())));
 }
 
+void CZandorDlg::ShowAdvice(const Advice& advice) {
+  SetLabelText(kSuggestionLine, AdviceLine(advice));
+  const QString details = AdviceDetails(advice);
+  FindControl(this, kSuggestionLine)->setToolTip(details);
+  advicePanel_->ShowAdvice(advice);
+  if (advice.kind != AdviceKind::Discard) return;
+  // The tile named is selected: Enter (or a confirming click) throws it.
+  const HandSlots& hand = state_.seats[kUserSeat].hand;
+  for (int slot = kHandSlots - 1; slot >= 0; --slot)
+    if (hand[slot] == advice.discard.tile) {
+      keyboard_->Select(slot);
+      break;
+    }
+}
+
 void CZandorDlg::ResetSuggestionLine() {
+  advicePanel_->hide();
   FindControl(this, kSuggestionLine)->setToolTip(QString());
   SetLabelText(kSuggestionLine, SuggestionBanner());
 }

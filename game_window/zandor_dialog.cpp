@@ -26,6 +26,7 @@
 #include "game/rule_controls.h"
 #include "game/statistics_file.h"
 #include "game_window/about_dialog.h"
+#include "game_window/advice_panel.h"
 #include "game_window/claim_offer.h"
 #include "game_window/discard_mark.h"
 #include "game_window/match_summary.h"
@@ -94,6 +95,7 @@ CZandorDlg::CZandorDlg(ZandorOptions options, QWidget* parent)
   keyboard_ = new KeyboardPlay(*this);
   discardMark_ = new DiscardMark(this);
   claimOffer_ = new ClaimOfferBar(this);
+  advicePanel_ = new AdvicePanel(this);
   resultPanel_ = new ResultPanel(
       this, [this](TileCode tile) -> const QPixmap& { return Picture(HandTilePicture(kUserSeat, tile, true)); });
   // The window's texts are Chinese; number formats stay those of the C

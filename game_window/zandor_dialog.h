@@ -44,6 +44,7 @@ class HandLogStore;
 
 namespace velmora::zandor {
 
+class AdvicePanel;
 class ClaimOfferBar;
 class DiscardMark;
 class ResultPanel;
@@ -113,6 +114,7 @@ class CZandorDlg : public QDialog, public TableView {
   void SetRuleControlsEnabled(bool enabled) override;
   void SetSuggestionText(std::u8string_view text) override;
   void ResetSuggestionLine() override;
+  void ShowAdvice(const Advice& advice) override;
   void PlayVoice(int voiceId) override;
 
   // A click on an engine seat's wind marker: its hand face up or down.
@@ -128,6 +130,7 @@ class CZandorDlg : public QDialog, public TableView {
   const ClaimOfferBar& claimOffer() const { return *claimOffer_; }
   const QWidget& discardMark() const;
   const ResultPanel& resultPanel() const { return *resultPanel_; }
+  const AdvicePanel& advicePanel() const { return *advicePanel_; }
   // The window menu's sound switch.
   QAction* SoundAction() const { return soundAction_; }
 
@@ -207,6 +210,7 @@ class CZandorDlg : public QDialog, public TableView {
   DiscardMark* discardMark_ = nullptr;
   ClaimOfferBar* claimOffer_ = nullptr;
   ResultPanel* resultPanel_ = nullptr;
+  AdvicePanel* advicePanel_ = nullptr;
   // The user's record when this match began (unknown for a match resumed
   // from the statistics file).
   std::optional<PlayerStatistics> statisticsBeforeMatch_;

@@ -152,8 +152,17 @@ int main(int argc, char** argv) {
       return (VisibleClaimButtons(table) & kChowButton) && (chows & (chows - 1)) != 0;
     };
     if (PlayUntil(w, severalChows, 16) ||
-        PlayUntil(w, [](CZandorDlg& table) { return VisibleClaimButtons(table) != 0; }))
+        PlayUntil(w, [](CZandorDlg& table) { return VisibleClaimButtons(table) != 0; })) {
       Save(w, out, "zandor_claim.png");
+      // The suggestion at that claim: claim or pass, and why.
+      ClickControl(w, kSuggestButton);
+      Save(w, out, "zandor_suggestion_claim.png");
+    }
+    // And at a discard: the tile selected, its reasons over the rule box.
+    if (PlayUntil(w, [](CZandorDlg& table) { return table.state().promptState == PromptState::DiscardPrompt; })) {
+      ClickControl(w, kSuggestButton);
+      Save(w, out, "zandor_suggestion.png");
+    }
   }
   return 0;
 }

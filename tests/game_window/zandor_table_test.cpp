@@ -12,6 +12,8 @@
 #include "game_window/control_ids.h"
 #include "game_window/control_lookup.h"
 #include "game_window/game_flow_adapter.h"
+#include "game_window/advice_panel.h"
+#include "game_window/keyboard_play.h"
 #include "game_window/match_summary.h"
 #include "game_window/result_panel.h"
 #include "game_window/picture_control.h"
@@ -239,11 +241,69 @@ class ZandorTableTest : public QObject {
       QVERIFY(panel.ReasonText().startsWith(QStringLiteral("倍数 ×")));
       QVERIFY(panel.hand().winningTile != kNoTile);
       size_t tiles = panel.hand().concealed.size() + 1;
-      for (const auto& meld : panel.hand().melds) tiles += 3;
+      tiles += 3 * panel.hand().melds.size();
       QCOMPARE(tiles, size_t{14});
     }
     ClickControl(w, kStartButton);
     QVERIFY(!w.resultPanel().isVisible());
+  }
+
+  // "AI建议" at a discard selects the tile it names (Enter throws it) and
+  // says why: steps to ready, each useful tile with its live copies (what
+  // no hand, row or meld in sight holds), the runner-up's figure; at a
+  // claim it answers claim or pass; with no question open it says so.
+  void suggestionSelectsAndExplains() {
+    auto open = OpenGameWindow(folder_->path(), 20240601);
+    CZandorDlg& w = *open->window;
+    ClickControl(w, kSuggestButton);
+    QVERIFY(LabelText(w, kSuggestionLine).contains(QStringLiteral("开始")));
+    QVERIFY(!w.advicePanel().isVisible());
+
+    QVERIFY(PlayUntil(w, [](CZandorDlg& t) { return t.state().promptState == PromptState::DiscardPrompt; }));
+    ClickControl(w, kSuggestButton);
+    const QString line = LabelText(w, kSuggestionLine);
+    QVERIFY(line.startsWith(QStringLiteral("推荐打出")));
+    const int slot = w.keyboard().SelectedSlot();
+    const TileCode named = w.state().seats[kUserSeat].hand[slot];
+    QCOMPARE(line, QStringLiteral("推荐打出") + Name(named));
+    const QString details = w.advicePanel().Text();
+    QVERIFY(details.contains(QStringLiteral("打出后：")));
+    QVERIFY(details.contains(QStringLiteral("张：")));
+    QVERIFY(details.contains(QStringLiteral("AI：")));
+    // Each useful tile's live copies: four less the user's and those in sight.
+    const GameState& state = w.state();
+    TileCounts held = CountHand(state.seats[kUserSeat].hand, 0, {});
+    for (const QString& entry : details.section(QLatin1Char('\n'), 3, 3).split(QLatin1Char(' '))) {
+      if (!entry.contains(QStringLiteral("×"))) continue;
+      TileCode kind = kNoTile;
+      for (TileCode k = 1; k <= kKindCount; ++k)
+        if (Name(k) == entry.section(QStringLiteral("×"), 0, 0)) kind = k;
+      QVERIFY2(kind != kNoTile, qPrintable(entry));
+      int seen = held[kind];  // the copy thrown leaves the hand but stays in sight
+      for (const SeatRecord& seat : state.seats) {
+        for (int k = 0; k < seat.discardCount; ++k) seen += seat.discards[k] == kind;
+        for (int m = 0; m < seat.meldCount; ++m)
+          for (TileCode tile : seat.melds[m]) seen += tile == kind;
+      }
+      QCOMPARE(entry.section(QStringLiteral("×"), 1).toInt(), std::max(0, 4 - seen));
+    }
+    const TileCounts before = CountHand(state.seats[kUserSeat].hand, 0, {});
+    QTest::keyClick(&w, Qt::Key_Return);
+    QVERIFY(!w.advicePanel().isVisible());
+    if (w.flow().HandInPlay() && state.promptState == PromptState::NoPrompt) {
+      QCOMPARE(CountHand(state.seats[kUserSeat].hand, 0, {})[named], before[named] - 1);
+    }
+
+    QVERIFY(PlayUntil(w, ClaimOffered, 16));
+    ClickControl(w, kSuggestButton);
+    QVERIFY(LabelText(w, kSuggestionLine).startsWith(QStringLiteral("推荐：")));
+    const QString claim = w.advicePanel().Text();
+    QVERIFY2(claim.contains(QStringLiteral("叫牌后")) || claim.contains(QStringLiteral("胡")) ||
+                 claim.contains(QStringLiteral("杠")),
+             qPrintable(claim));
+    QVERIFY(ClaimOffered(w));  // the question is still open: advice only
+    ClickControl(w, kPassButtonId);
+    QVERIFY(!w.advicePanel().isVisible());
   }
 
  private:
