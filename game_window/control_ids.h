@@ -71,5 +71,9 @@ inline constexpr int kAboutCommand = 16;
 inline constexpr int kReviewButton = 1280;
 // On the centre square during a hand: the tiles left in the wall.
 inline constexpr int kWallCountLabel = 1281;
+// The player's own switches under the rule box, usable at any time: the
+// voices (also in the window menu) and 出牌确认.
+inline constexpr int kSoundBox = 1282;
+inline constexpr int kConfirmDiscardBox = 1283;
 
 }  // namespace velmora::zandor

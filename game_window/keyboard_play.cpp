@@ -47,12 +47,12 @@ void KeyboardPlay::MoveSelection(int step) {
   const int current = SelectedSlot();
   const auto at = std::find(shown.begin(), shown.end(), current) - shown.begin();
   const auto next = std::clamp<std::ptrdiff_t>(at + step, 0, static_cast<std::ptrdiff_t>(shown.size()) - 1);
-  selected_ = shown[next];
+  selected_ = chosen_ = shown[next];
   Refresh();
 }
 
 void KeyboardPlay::Select(int slot) {
-  selected_ = slot;
+  selected_ = chosen_ = slot;
   Refresh();
 }
 

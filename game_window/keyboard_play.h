@@ -27,8 +27,14 @@ class KeyboardPlay : public QObject {
 
   // The hand slot the keys act on, -1 when no tile of the hand is shown.
   int SelectedSlot() const;
-  // Selects the hand slot (the suggestion's tile), so that Enter throws it.
+  // Selects the hand slot (the suggestion's tile, a confirming click's),
+  // so that Enter, or a click on it, throws it.
   void Select(int slot);
+  // The slot the user (or the suggestion) selected since the hand last
+  // changed, -1 when none: what 出牌确认 lets a click throw.
+  int ChosenSlot() const { return chosen_; }
+  // The hand changed: nothing is chosen any more.
+  void ForgetChoice() { chosen_ = -1; }
   // Places the frame again after the hand was redrawn, and hides it when no
   // hand is in play.
   void Refresh();
@@ -51,6 +57,7 @@ class KeyboardPlay : public QObject {
   CZandorDlg& window_;
   ui::SelectionFrame* frame_;
   int selected_ = -1;
+  int chosen_ = -1;
 };
 
 }  // namespace velmora::zandor

@@ -195,6 +195,20 @@ void CZandorDlg::CreateControls() {
   reviewButton_->setGeometry(DialogRect(420, 379, 50, 14));
   reviewButton_->setEnabled(false);
   reviewButton_->setToolTip(QStringLiteral("每盘结束后，AI在后台复盘你的每一个决定"));
+
+  // The player's own switches, where a player looks for them: below the
+  // rule box, enabled during a match too.
+  auto* sound = new QCheckBox(tr("声音"), this);
+  SetControlId(sound, kSoundBox);
+  sound->setGeometry(DialogRect(16, 345, 40, 10));
+  auto* confirm = new QCheckBox(tr("出牌确认"), this);
+  SetControlId(confirm, kConfirmDiscardBox);
+  confirm->setGeometry(DialogRect(58, 345, 62, 10));
+  confirm->setToolTip(tr("打开后：单击手牌选中，再次单击或按Enter打出"));
+  for (QCheckBox* box : {sound, confirm}) {
+    box->setFont(small);
+    box->setFocusPolicy(Qt::TabFocus);
+  }
 }
 
 void CZandorDlg::CreateWindowMenu() {
@@ -206,8 +220,19 @@ void CZandorDlg::CreateWindowMenu() {
   soundAction_ = windowMenu_->addAction(QStringLiteral("声音(&S)"));
   soundAction_->setCheckable(true);
   soundAction_->setChecked(!options_.settings || options_.settings->soundOn());
-  connect(soundAction_, &QAction::toggled, this, [this](bool on) {
+  auto* soundBox = FindControlAs<QCheckBox>(this, kSoundBox);
+  soundBox->setChecked(soundAction_->isChecked());
+  connect(soundAction_, &QAction::toggled, this, [this, soundBox](bool on) {
     if (options_.settings) options_.settings->setSoundOn(on);
+    soundBox->setChecked(on);
+  });
+  connect(soundBox, &QCheckBox::toggled, soundAction_, &QAction::setChecked);
+  auto* confirmBox = FindControlAs<QCheckBox>(this, kConfirmDiscardBox);
+  confirmDiscards_ = options_.settings && options_.settings->confirmDiscards();
+  confirmBox->setChecked(confirmDiscards_);
+  connect(confirmBox, &QCheckBox::toggled, this, [this](bool on) {
+    confirmDiscards_ = on;
+    if (options_.settings) options_.settings->setConfirmDiscards(on);
   });
   windowMenu_->addSeparator();
   QAction* about = windowMenu_->addAction(QStringLiteral("关于 Zandor(&A)..."));
@@ -224,7 +249,7 @@ void CZandorDlg::ConnectCommands() {
       connect(button, &QAbstractButton::clicked, this, handler);
   };
   for (int slot = 0; slot < kHandSlots; ++slot)
-    onClick(kHandBase[kUserSeat] + slot, [this, slot] { flow_->ClickHandTile(slot); });
+    onClick(kHandBase[kUserSeat] + slot, [this, slot] { ClickUserTile(slot); });
   onClick(kChowButtonId, [this] { flow_->Chow(); });
   onClick(kPungButtonId, [this] { flow_->Pung(); });
   onClick(kKongButtonId, [this] { flow_->Kong(); });
@@ -262,6 +287,17 @@ void CZandorDlg::ConnectCommands() {
   for (const auto& [id, difficulty] : difficultyRadios)
     connect(FindControlAs<QAbstractButton>(this, id), &QAbstractButton::clicked, this,
             [this, difficulty] { ChooseDifficulty(difficulty); });
+}
+
+void CZandorDlg::ClickUserTile(int slot) {
+  // With 出牌确认 a discard needs the tile chosen first: the first click on
+  // it (or the suggestion, or the keys) chooses, the next throws.
+  if (confirmDiscards_ && flow_->HandInPlay() && state_.promptState == PromptState::DiscardPrompt &&
+      keyboard_->ChosenSlot() != slot) {
+    keyboard_->Select(slot);
+    return;
+  }
+  flow_->ClickHandTile(slot);
 }
 
 StartupResult CZandorDlg::OnInitDialog() {

@@ -131,8 +131,12 @@ class CZandorDlg : public QDialog, public TableView {
   const QWidget& discardMark() const;
   const ResultPanel& resultPanel() const { return *resultPanel_; }
   const AdvicePanel& advicePanel() const { return *advicePanel_; }
-  // The window menu's sound switch.
+  // The window menu's sound switch (the check box 声音 is the same switch).
   QAction* SoundAction() const { return soundAction_; }
+  // 出牌确认 (user_settings.h): on, a hand tile's first click selects it.
+  bool ConfirmDiscards() const { return confirmDiscards_; }
+  // A click on hand slot `slot` of the user's seat.
+  void ClickUserTile(int slot);
 
   // A click on a difficulty radio: taken between matches (and saved),
   // otherwise the radios go back to the difficulty in play.
@@ -214,6 +218,7 @@ class CZandorDlg : public QDialog, public TableView {
   // The user's record when this match began (unknown for a match resumed
   // from the statistics file).
   std::optional<PlayerStatistics> statisticsBeforeMatch_;
+  bool confirmDiscards_ = false;
   // Each seat's discards as last shown, and the seat whose discard is the
   // last tile thrown that still lies on the table (kNoSeat: none).
   std::array<int, kSeatCount> shownDiscards_{};

@@ -3,6 +3,8 @@
 // tiles, the seat to move after a claim, the wall's count, melds clear of
 // the hand, the result's reasons, the match's standings and the suggestion.
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QTest>
 #include <bit>
@@ -15,6 +17,7 @@
 #include "game_window/advice_panel.h"
 #include "game_window/keyboard_play.h"
 #include "game_window/match_summary.h"
+#include "game_window/user_settings.h"
 #include "game_window/result_panel.h"
 #include "game_window/picture_control.h"
 #include "game_window/seat_pictures.h"
@@ -304,6 +307,55 @@ class ZandorTableTest : public QObject {
     QVERIFY(ClaimOffered(w));  // the question is still open: advice only
     ClickControl(w, kPassButtonId);
     QVERIFY(!w.advicePanel().isVisible());
+  }
+
+  // 出牌确认, off by default (one click throws, as always); on, a click
+  // selects and a second click on the same tile, or Enter, throws. The
+  // switch is kept with the user's settings, never in train.ini.
+  void confirmDiscardsTakesTwoClicks() {
+    QTemporaryDir dir;
+    UserSettings settings(dir.filePath(QStringLiteral("Zandor.conf")));
+    QVERIFY(!settings.confirmDiscards());
+    ZandorOptions options = SmallLevelOptions(folder_->path(), 20240601, nullptr);
+    options.settings = &settings;
+    options.endProgram = [] {};
+    CZandorDlg w(std::move(options));
+    QVERIFY(w.OnInitDialog().ok);
+    w.show();
+    QVERIFY(!w.ConfirmDiscards());
+    ClickControl(w, kConfirmDiscardBox);
+    QVERIFY(w.ConfirmDiscards());
+    QVERIFY(settings.confirmDiscards());
+
+    const auto discards = [&w] { return w.state().seats[kUserSeat].discardCount; };
+    for (bool byEnter : {false, true}) {
+      QVERIFY(PlayUntil(w, [](CZandorDlg& t) { return t.state().promptState == PromptState::DiscardPrompt; }));
+      const int before = discards();
+      int slot = kHandSlots - 1;
+      while (w.state().seats[kUserSeat].hand[slot] == kNoTile) --slot;
+      const int other = slot - 1;
+      ClickControl(w, kHandBase[kUserSeat] + slot);
+      QCOMPARE(discards(), before);  // selected, not thrown
+      QCOMPARE(w.keyboard().SelectedSlot(), slot);
+      ClickControl(w, kHandBase[kUserSeat] + other);  // a change of mind
+      QCOMPARE(discards(), before);
+      QCOMPARE(w.keyboard().SelectedSlot(), other);
+      const TileCode thrown = w.state().seats[kUserSeat].hand[other];
+      if (byEnter)
+        QTest::keyClick(&w, Qt::Key_Return);
+      else
+        ClickControl(w, kHandBase[kUserSeat] + other);
+      QCOMPARE(discards(), before + 1);
+      QCOMPARE(w.state().seats[kUserSeat].discards[before], thrown);
+    }
+    // The suggestion chooses too: the click player (one click after it)
+    // plays the hand out with the switch on.
+    PlayHandByClicks(w);
+    QVERIFY(!w.flow().HandInPlay());
+    QFile statistics(folder_->file("train.ini"));
+    QVERIFY(statistics.open(QIODevice::ReadOnly));
+    QVERIFY(!statistics.readAll().contains("confirm"));
+    QVERIFY(UserSettings(settings.fileName()).confirmDiscards());
   }
 
  private:
