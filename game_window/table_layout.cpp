@@ -107,18 +107,21 @@ std::vector<ControlPlace> BuildControls() {
   out.push_back({kDealerDoubleBox, K::CheckBox, 16, 230, 87, 10, "庄家输赢加倍", 0, true, F::Small});
   out.push_back({kFlushBox, K::CheckBox, 16, 245, 105, 10, "清一色(x8)/混一色(x4)", 0, true, F::Small});
   out.push_back({kAllPungsBox, K::CheckBox, 16, 260, 88, 10, "碰碰胡(x2)", 0, true, F::Small});
+  // Each radio row spaced as its texts need: the indicator, the text and a
+  // clear gap before the next indicator; the difficulty's longer texts get
+  // a row of their own under their label.
   out.push_back({kWildLabel, K::Label, 16, 275, 30, 12, "万能牌", 0, true, F::Small});
-  out.push_back({kNoWildRadio, K::FirstRadio, 45, 275, 20, 10, "无", 0, true, F::Small});
-  out.push_back({kRedWildRadio, K::Radio, 65, 275, 20, 10, "中", 0, true, F::Small});
-  out.push_back({kWhiteWildRadio, K::Radio, 85, 275, 22, 10, "白", 0, true, F::Small});
+  out.push_back({kNoWildRadio, K::FirstRadio, 45, 275, 24, 10, "无", 0, true, F::Small});
+  out.push_back({kRedWildRadio, K::Radio, 72, 275, 24, 10, "中", 0, true, F::Small});
+  out.push_back({kWhiteWildRadio, K::Radio, 99, 275, 24, 10, "白", 0, true, F::Small});
   out.push_back({kMissingGroupLabel, K::Label, 16, 290, 29, 12, "少一门", 0, true, F::Small});
-  out.push_back({kNoMissingGroupRadio, K::FirstRadio, 45, 290, 20, 10, "无", 0, true, F::Small});
-  out.push_back({kMissingHonorsRadio, K::Radio, 65, 290, 20, 10, "风", 0, true, F::Small});
-  out.push_back({kMissingDotsRadio, K::Radio, 85, 290, 20, 10, "饼", 0, true, F::Small});
+  out.push_back({kNoMissingGroupRadio, K::FirstRadio, 45, 290, 24, 10, "无", 0, true, F::Small});
+  out.push_back({kMissingHonorsRadio, K::Radio, 72, 290, 24, 10, "风", 0, true, F::Small});
+  out.push_back({kMissingDotsRadio, K::Radio, 99, 290, 24, 10, "饼", 0, true, F::Small});
   out.push_back({kDifficultyLabel, K::Label, 16, 305, 22, 12, "难度", 0, true, F::Small});
-  out.push_back({kBeginnerRadio, K::FirstRadio, 38, 305, 27, 10, "入门", 0, true, F::Small});
-  out.push_back({kStandardRadio, K::Radio, 65, 305, 27, 10, "标准", 0, true, F::Small});
-  out.push_back({kExpertRadio, K::Radio, 92, 305, 27, 10, "高手", 0, true, F::Small});
+  out.push_back({kBeginnerRadio, K::FirstRadio, 24, 318, 30, 10, "入门", 0, true, F::Small});
+  out.push_back({kStandardRadio, K::Radio, 57, 318, 30, 10, "标准", 0, true, F::Small});
+  out.push_back({kExpertRadio, K::Radio, 90, 318, 30, 10, "高手", 0, true, F::Small});
 
   out.push_back({kSuggestButton, K::PushButton, 149, 379, 50, 14, "AI建议", 0, true});
   out.push_back({kSuggestionLine, K::Label, 206, 381, 227, 11, "推荐打红中", 0, false, F::Small});
