@@ -554,7 +554,7 @@ void CZandorDlg::ShowReview() {
 QString CZandorDlg::SuggestionBanner() { return QStringLiteral("出牌前可点击“AI建议”参考AI的打法"); }
 
 void CZandorDlg::ShowHelp() {
-  help box(this);
+  help box(this, HelpText(difficulty_));
   box.exec();
 }
 

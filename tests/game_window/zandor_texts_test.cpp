@@ -83,9 +83,6 @@ class ZandorTextsTest : public QObject {
     const QString text = HelpText();
     QVERIFY(text.startsWith(QStringLiteral("Velmora____本软件用于测试和提高麻将爱好者水平。\r\n\r\n◆使用者方位固定为东方")));
     QVERIFY(text.contains(QStringLiteral(
-        "◆出牌时有疑惑时可参考AI推荐打法，也可点击门风让AI明牌进行观摩。\r\n\r\n"
-        "◆品级的评定以名次为主胜率为辅，由于麻将存在较大的运气成份，前面几局排名暂定超品也不要骄傲，"
-        "排名暂定不入流也无须气馁，16局后品级才会接近您的真实水平。\r\n\r\n"
         "◆本软件需要较大算力，建议在I7或更高级的电脑上运行，I5/I3的电脑运算会花费较长时间。\r\n\r\n◆")));
     // Eight paragraphs; every one but the last followed by an empty line,
     // and the text ends in a single line break.
@@ -93,6 +90,15 @@ class ZandorTextsTest : public QObject {
     QCOMPARE(text.count(QStringLiteral("◆")), 7);
     QVERIFY(text.endsWith(QStringLiteral("\r\n")));
     QVERIFY(!text.endsWith(QStringLiteral("\r\n\r\n")));
+    // No contact that does not exist; the rank waits for five matches.
+    QVERIFY(!text.contains(QStringLiteral("400-")));
+    QVERIFY(!text.contains(QStringLiteral("致电")));
+    QVERIFY(text.contains(QStringLiteral("完成5局比赛前显示“定级中”")));
+    // The opponents follow the difficulty; no fixed grade is claimed.
+    QVERIFY(text.contains(QStringLiteral("标准AI")));
+    QVERIFY(HelpText(Difficulty::Beginner).contains(QStringLiteral("入门AI")));
+    QVERIFY(HelpText(Difficulty::Expert).contains(QStringLiteral("高手AI")));
+    QVERIFY(!HelpText(Difficulty::Expert).contains(QStringLiteral("五品")));
   }
 
   // The face sets skip the missing ids 241 and 340; the hands of hidden

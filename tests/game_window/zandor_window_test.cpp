@@ -21,6 +21,7 @@
 #include "game_window/user_settings.h"
 #include <QFile>
 #include <QTemporaryDir>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include "game_window/picture_control.h"
@@ -161,7 +162,12 @@ class ZandorWindowTest : public QObject {
       QCOMPARE(box.windowTitle(), QStringLiteral("帮助"));
       auto* edit = FindControlAs<QPlainTextEdit>(&box, kHelpTextEdit);
       QVERIFY(edit);
-      QVERIFY(!edit->isEnabled());
+      // Readable: enabled (a disabled edit draws grey on grey), read-only,
+      // dark text on a light ground.
+      QVERIFY(edit->isEnabled());
+      QVERIFY(edit->isReadOnly());
+      QVERIFY(edit->palette().color(QPalette::Base).lightness() -
+                  edit->palette().color(QPalette::Text).lightness() > 150);
       QCOMPARE(static_cast<help&>(box).text(), HelpText());
       QString shown = HelpText();
       shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -171,6 +177,12 @@ class ZandorWindowTest : public QObject {
       // inside the box.
       QCOMPARE(edit->verticalScrollBar()->maximum(), 0);
       QVERIFY(box.rect().contains(edit->geometry()));
+    });
+    // The opponents as the difficulty chosen makes them.
+    ClickControl(w, kExpertRadio);
+    WithModalBox([&] { ClickControl(w, kHelpButton); }, [](QWidget& box) {
+      QCOMPARE(static_cast<help&>(box).text(), HelpText(Difficulty::Expert));
+      QVERIFY(static_cast<help&>(box).text().contains(QStringLiteral("高手AI")));
     });
   }
 
@@ -209,6 +221,14 @@ class ZandorWindowTest : public QObject {
       QVERIFY(w.SoundAction()->isChecked());
       w.SoundAction()->trigger();
       QVERIFY(!settings.soundOn());
+      // The check box 声音 is the same switch, both ways.
+      auto* box = FindControlAs<QCheckBox>(&w, kSoundBox);
+      QVERIFY(!box->isChecked());
+      w.show();
+      ClickControl(w, kSoundBox);
+      QVERIFY(w.SoundAction()->isChecked() && settings.soundOn());
+      ClickControl(w, kSoundBox);
+      QVERIFY(!w.SoundAction()->isChecked() && !settings.soundOn());
       w.show();
       ClickControl(w, kStartButton);
       PlayHandByClicks(w);
