@@ -13,6 +13,7 @@
 #include "game_window/control_lookup.h"
 #include "game_window/game_flow_adapter.h"
 #include "game_window/keyboard_play.h"
+#include "game_window/result_panel.h"
 #include "window_driver.h"
 
 using namespace velmora;
@@ -119,6 +120,11 @@ class ZandorKeyboardTest : public QObject {
     QVERIFY(log.claims + log.wins > 0);
     QVERIFY(w.state().statistics.handsPlayed == kHandsPerMatch);
     for (int id : kRuleControlIds) QVERIFY(FindControl(&w, id)->isEnabled());
+    // The match's end is on the table: the standings and the user's place.
+    const QString standings = w.resultPanel().StandingsText();
+    QVERIFY2(standings.startsWith(QStringLiteral("比赛结束：")), qPrintable(standings));
+    QVERIFY(standings.contains(QStringLiteral("您：")));
+    QCOMPARE(LabelText(w, kRankTitleLabel), QStringLiteral("定级中 1/5"));
   }
 
   // Keys do what a click does and nothing more: no claim letter acts while
