@@ -8,6 +8,7 @@
 #include "game/claim_resolution.h"
 #include "game_window/claim_offer.h"
 #include "game_window/dialog_units.h"
+#include "game_window/tile_name_text.h"
 #include "game_window/window_fonts.h"
 
 namespace velmora::zandor {
@@ -15,11 +16,6 @@ namespace velmora::zandor {
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("AdvicePanel", text); }
-
-QString NameOf(TileCode tile) {
-  const std::u8string_view name = TileName(tile);
-  return QString::fromUtf8(reinterpret_cast<const char*>(name.data()), static_cast<qsizetype>(name.size()));
-}
 
 // The engine's figures as the panel prints them: a cost (lower is better)
 // or a ready value (higher is better), two decimals.
@@ -47,7 +43,7 @@ QString ClaimedTiles(const ClaimAdvice& claim) {
                       : claim.choice == ClaimChoice::ChowAround ? kChowAround
                       : claim.choice == ClaimChoice::ChowAbove  ? kChowAbove
                                                                 : 0;
-  return bit != 0 ? RunName(ChowShapeOf(bit, claim.tile).meld) : NameOf(claim.tile);
+  return bit != 0 ? RunName(ChowShapeOf(bit, claim.tile).meld) : TileNameText(claim.tile);
 }
 
 const QColor kPanelColour(20, 40, 30);
@@ -63,9 +59,9 @@ QString StepsText(int steps) {
 
 QString AdviceLine(const Advice& advice) {
   switch (advice.kind) {
-    case AdviceKind::Discard: return Tr("推荐打出") + NameOf(advice.discard.tile);
+    case AdviceKind::Discard: return Tr("推荐打出") + TileNameText(advice.discard.tile);
     case AdviceKind::Claim:
-      if (advice.claim.win) return Tr("推荐：胡 %1").arg(NameOf(advice.claim.tile));
+      if (advice.claim.win) return Tr("推荐：胡 %1").arg(TileNameText(advice.claim.tile));
       if (advice.claim.choice == ClaimChoice::None) return Tr("推荐：过");
       return Tr("推荐：%1 %2").arg(ClaimName(advice.claim.choice), ClaimedTiles(advice.claim));
     case AdviceKind::Nothing: break;
@@ -81,17 +77,17 @@ QString AdviceDetails(const Advice& advice) {
   QStringList lines;
   if (advice.kind == AdviceKind::Discard) {
     const DiscardAdvice& d = advice.discard;
-    lines << Tr("推荐打出 %1").arg(NameOf(d.tile));
+    lines << Tr("推荐打出 %1").arg(TileNameText(d.tile));
     lines << Tr("打出后：%1").arg(StepsText(d.stepsToReady));
     QStringList useful;
-    for (const UsefulTile& tile : d.useful) useful << QStringLiteral("%1×%2").arg(NameOf(tile.tile)).arg(tile.live);
+    for (const UsefulTile& tile : d.useful) useful << QStringLiteral("%1×%2").arg(TileNameText(tile.tile)).arg(tile.live);
     lines << (d.stepsToReady == 0 ? Tr("听 %1张：") : Tr("有效进张 %1张：")).arg(d.usefulLive);
     lines << (useful.isEmpty() ? Tr("（无）") : useful.join(QLatin1Char(' ')));
     lines << Tr("AI：%1").arg(Figure(d.judgement));
     if (d.runnerUp == kNoTile && d.judgement.readyValue > 0)
       lines << Tr("其他打法都不能听牌");
     if (d.runnerUp != kNoTile)
-      lines << Tr("次优 %1：%2%3").arg(NameOf(d.runnerUp), d.runnerUpBound ? Tr("≥") : QString(), Figure(d.runnerUpJudgement))
+      lines << Tr("次优 %1：%2%3").arg(TileNameText(d.runnerUp), d.runnerUpBound ? Tr("≥") : QString(), Figure(d.runnerUpJudgement))
                    .replace(Tr("：≥评估 "), Tr("：评估≥"));
     lines << (d.judgement.readyValue > 0 ? Tr("听牌价值：胡牌张数×平均倍数，越高越好")
                                          : Tr("评估：胡得越慢越小越高，越低越好"));
@@ -103,10 +99,10 @@ QString AdviceDetails(const Advice& advice) {
     } else if (c.choice == ClaimChoice::Kong && !c.judged) {
       lines << Tr("AI会开杠，再摸一张");
     } else if (!c.judged) {
-      lines << Tr("AI不杠，打出 %1").arg(NameOf(c.discard));
+      lines << Tr("AI不杠，打出 %1").arg(TileNameText(c.discard));
     } else {
       if (c.choice != ClaimChoice::None && c.discard != kNoTile)
-        lines << Tr("%1后打出 %2").arg(ClaimName(c.choice), NameOf(c.discard));
+        lines << Tr("%1后打出 %2").arg(ClaimName(c.choice), TileNameText(c.discard));
       lines << Tr("叫牌后 %1").arg(Figure(c.with));
       lines << Tr("不叫 %1").arg(Figure(c.without));
       lines << (c.choice == ClaimChoice::None ? Tr("叫牌的好处不够大，AI不叫") : Tr("叫牌明显更好，AI会叫"));

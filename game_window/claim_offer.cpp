@@ -8,16 +8,12 @@
 #include "game/claim_resolution.h"
 #include "game/flow_context.h"
 #include "game_window/control_ids.h"
+#include "game_window/tile_name_text.h"
 #include "game_window/window_fonts.h"
 
 namespace velmora::zandor {
 
 namespace {
-
-QString NameOf(TileCode tile) {
-  const std::u8string_view name = TileName(tile);
-  return QString::fromUtf8(reinterpret_cast<const char*>(name.data()), static_cast<qsizetype>(name.size()));
-}
 
 QString Tr(const char* text) { return QCoreApplication::translate("ClaimOfferBar", text); }
 
@@ -41,15 +37,15 @@ QString RunName(const MeldRecord& run) {
   std::array<TileCode, 3> tiles = {run[0], run[1], run[2]};
   std::sort(tiles.begin(), tiles.end());
   QString text;
-  for (TileCode tile : tiles) text += NameOf(tile).left(1);
-  return text + NameOf(tiles[2]).mid(1);
+  for (TileCode tile : tiles) text += TileNameText(tile).left(1);
+  return text + TileNameText(tiles[2]).mid(1);
 }
 
 std::vector<ClaimOfferEntry> ClaimOfferEntries(const GameState& state, ClaimButtonSet buttons) {
   std::vector<ClaimOfferEntry> entries;
   const TileCode tile = OfferedTile(state);
   if (buttons == 0 || tile == kNoTile) return entries;
-  const QString name = NameOf(tile);
+  const QString name = TileNameText(tile);
   if ((buttons & kChowButton) && state.promptState == PromptState::LeftDiscardPrompt)
     for (int32_t bit : {kChowBelow, kChowAround, kChowAbove})
       if (state.chowOptions & bit)

@@ -22,6 +22,8 @@ inline constexpr int kWinButtonId = 1004;
 inline constexpr int kPassButtonId = 1005;
 inline constexpr std::array<int, 5> kClaimButtonIds = {kChowButtonId, kPungButtonId, kKongButtonId,
                                                        kWinButtonId, kPassButtonId};
+// What a screen reader says for each while no tile is offered (UTF-8).
+inline constexpr std::array<const char*, 5> kClaimButtonNames = {"吃", "碰", "杠", "胡", "过"};
 
 // Per seat, East first: slot i of the hand is handBase + i, slot j of meld m
 // is meldBase + 4m + j, discard k is discardBase + k.

@@ -9,6 +9,7 @@
 #include "game/hand_outcome.h"
 #include "game_window/control_ids.h"
 #include "game_window/dialog_units.h"
+#include "game_window/tile_name_text.h"
 #include "game_window/window_fonts.h"
 
 namespace velmora::zandor {
@@ -16,11 +17,6 @@ namespace velmora::zandor {
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("ResultPanel", text); }
-
-QString NameOf(TileCode tile) {
-  const std::u8string_view name = TileName(tile);
-  return QString::fromUtf8(reinterpret_cast<const char*>(name.data()), static_cast<qsizetype>(name.size()));
-}
 
 QString SeatName(int seat) {
   static const char* const kNames[] = {"东家", "南家", "西家", "北家"};
@@ -42,8 +38,8 @@ const QColor kWinningTileColour(235, 40, 40);
 }  // namespace
 
 QString HowWonText(int winner, int discarder, TileCode tile) {
-  if (discarder == winner || discarder == kSelfDraw) return Tr("自摸 %1").arg(NameOf(tile));
-  return Tr("%1点炮 %2").arg(SeatName(discarder), NameOf(tile));
+  if (discarder == winner || discarder == kSelfDraw) return Tr("自摸 %1").arg(TileNameText(tile));
+  return Tr("%1点炮 %2").arg(SeatName(discarder), TileNameText(tile));
 }
 
 QString MultiplierText(const MultiplierParts& parts, const GameState& state, int winner, int discarder) {

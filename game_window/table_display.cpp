@@ -8,7 +8,6 @@
 #include "game/rule_controls.h"
 #include "game_window/advice_panel.h"
 #include "game_window/claim_offer.h"
-#include "game_window/discard_mark.h"
 #include "game_window/result_panel.h"
 #include "game_window/control_ids.h"
 #include "game_window/control_lookup.h"
@@ -16,9 +15,11 @@
 #include "game_window/keyboard_play.h"
 #include "game_window/scoreboard_texts.h"
 #include "game_window/seat_pictures.h"
+#include "game_window/tile_name_text.h"
 #include "game_window/table_layout.h"
 #include "game_window/dialog_units.h"
 #include "game_window/zandor_dialog.h"
+#include "ui/selection_frame.h"
 
 namespace velmora::zandor {
 
@@ -70,31 +71,22 @@ void CZandorDlg::PlaceDiscardMark() {
     discardMark_->hide();
     return;
   }
-  discardMark_->Mark(*FindControl(this, kDiscardBase[lastDiscarder_] + count - 1));
+  static_cast<ui::SelectionFrame*>(discardMark_)->Frame(*FindControl(this, kDiscardBase[lastDiscarder_] + count - 1));
 }
 
 const QWidget& CZandorDlg::discardMark() const { return *discardMark_; }
-
-namespace {
-
-QString SpokenTileName(TileCode code) {
-  const std::u8string_view name = TileName(code);
-  return QString::fromUtf8(reinterpret_cast<const char*>(name.data()), static_cast<qsizetype>(name.size()));
-}
-
-}  // namespace
 
 void CZandorDlg::NameSeatTiles(int seat, bool faceUp) {
   const SeatRecord& record = state_.seats[seat];
   for (int i = 0; i < kHandSlots; ++i)
     FindControl(this, kHandBase[seat] + i)
-        ->setAccessibleName(faceUp ? SpokenTileName(record.hand[i]) : QStringLiteral("暗牌"));
+        ->setAccessibleName(faceUp ? TileNameText(record.hand[i]) : QStringLiteral("暗牌"));
   for (int m = 0; m < 4; ++m)
     for (int j = 0; j < 4; ++j)
-      FindControl(this, kMeldBase[seat] + 4 * m + j)->setAccessibleName(SpokenTileName(record.melds[m][j]));
+      FindControl(this, kMeldBase[seat] + 4 * m + j)->setAccessibleName(TileNameText(record.melds[m][j]));
   for (int k = 0; k < kDiscardSlots; ++k)
     FindControl(this, kDiscardBase[seat] + k)
-        ->setAccessibleName(k < record.discardCount ? SpokenTileName(record.discards[k]) : QString());
+        ->setAccessibleName(k < record.discardCount ? TileNameText(record.discards[k]) : QString());
 }
 
 void CZandorDlg::RedrawSeat(int seat) {
@@ -168,9 +160,8 @@ void CZandorDlg::ShowClaimButtons(ClaimButtonSet buttons) {
     // The question the advice answered is gone.
     if (advicePanel_->isVisible() && state_.promptState != PromptState::DiscardPrompt) advicePanel_->hide();
     // Back to the buttons' own names until the next offer names its tile.
-    const std::array<const char*, 5> names = {"吃", "碰", "杠", "胡", "过"};
     for (size_t i = 0; i < kClaimButtonIds.size(); ++i) {
-      FindControl(this, kClaimButtonIds[i])->setAccessibleName(QString::fromUtf8(names[i]));
+      FindControl(this, kClaimButtonIds[i])->setAccessibleName(QString::fromUtf8(kClaimButtonNames[i]));
       FindControl(this, kClaimButtonIds[i])->setToolTip(QString());
     }
     return;

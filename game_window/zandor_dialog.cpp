@@ -28,7 +28,6 @@
 #include "game_window/about_dialog.h"
 #include "game_window/advice_panel.h"
 #include "game_window/claim_offer.h"
-#include "game_window/discard_mark.h"
 #include "game_window/match_summary.h"
 #include "game_window/result_panel.h"
 #include "game_window/control_ids.h"
@@ -51,6 +50,7 @@
 #include "game_window/table_layout.h"
 #include "game_window/user_settings.h"
 #include "game_window/window_fonts.h"
+#include "ui/selection_frame.h"
 #include "ui/table_file_message.h"
 
 namespace velmora::zandor {
@@ -93,7 +93,10 @@ CZandorDlg::CZandorDlg(ZandorOptions options, QWidget* parent)
   CreateControls();
   CreateWindowMenu();
   keyboard_ = new KeyboardPlay(*this);
-  discardMark_ = new DiscardMark(this);
+  // The last tile thrown, framed in red while it lies on the table.
+  auto* mark = new ui::SelectionFrame(this, QColor(235, 40, 40));
+  mark->setObjectName(QStringLiteral("lastDiscardMark"));
+  discardMark_ = mark;
   claimOffer_ = new ClaimOfferBar(this);
   advicePanel_ = new AdvicePanel(this);
   resultPanel_ = new ResultPanel(
@@ -161,12 +164,9 @@ void CZandorDlg::CreateControls() {
   }
 
   // The picture buttons have no text of their own to be read out.
-  const std::array<std::pair<int, const char*>, 10> spoken = {{{kChowButtonId, "吃"},
-                                                             {kPungButtonId, "碰"},
-                                                             {kKongButtonId, "杠"},
-                                                             {kWinButtonId, "胡"},
-                                                             {kPassButtonId, "过"},
-                                                             {kWindMarkerIds[kEastSeat], "东家（您）"},
+  for (size_t i = 0; i < kClaimButtonIds.size(); ++i)
+    FindControl(this, kClaimButtonIds[i])->setAccessibleName(QString::fromUtf8(kClaimButtonNames[i]));
+  const std::array<std::pair<int, const char*>, 5> spoken = {{{kWindMarkerIds[kEastSeat], "东家（您）"},
                                                              {kWindMarkerIds[kSouthSeat], "南家：明牌/暗牌"},
                                                              {kWindMarkerIds[kWestSeat], "西家：明牌/暗牌"},
                                                              {kWindMarkerIds[kNorthSeat], "北家：明牌/暗牌"},

@@ -46,7 +46,6 @@ namespace velmora::zandor {
 
 class AdvicePanel;
 class ClaimOfferBar;
-class DiscardMark;
 class ResultPanel;
 class GameFlowAdapter;
 class KeyboardPlay;
@@ -211,7 +210,7 @@ class CZandorDlg : public QDialog, public TableView {
   QAction* soundAction_ = nullptr;
   QPushButton* startButton_ = nullptr;
   KeyboardPlay* keyboard_ = nullptr;
-  DiscardMark* discardMark_ = nullptr;
+  QWidget* discardMark_ = nullptr;  // a red ui::SelectionFrame
   ClaimOfferBar* claimOffer_ = nullptr;
   ResultPanel* resultPanel_ = nullptr;
   AdvicePanel* advicePanel_ = nullptr;

@@ -21,6 +21,7 @@
 #include "game_window/result_panel.h"
 #include "game_window/picture_control.h"
 #include "game_window/seat_pictures.h"
+#include "game_window/tile_name_text.h"
 #include "window_driver.h"
 
 using namespace velmora;
@@ -28,11 +29,6 @@ using namespace velmora::zandor;
 using namespace velmora::zandor::testing;
 
 namespace {
-
-QString Name(TileCode tile) {
-  const std::u8string_view name = TileName(tile);
-  return QString::fromUtf8(reinterpret_cast<const char*>(name.data()), static_cast<qsizetype>(name.size()));
-}
 
 bool ClaimOffered(CZandorDlg& w) { return VisibleClaimButtons(w) != 0; }
 
@@ -95,7 +91,7 @@ class ZandorTableTest : public QObject {
       chows += text.startsWith(QStringLiteral("吃 "));
       if (!text.startsWith(QStringLiteral("吃 ")) && text != QStringLiteral("过") &&
           !text.startsWith(QStringLiteral("自摸")))
-        QVERIFY2(text.endsWith(Name(offered)), qPrintable(text));
+        QVERIFY2(text.endsWith(TileNameText(offered)), qPrintable(text));
     }
     const bool chowOffered = VisibleClaimButtons(w) & kChowButton;
     QCOMPARE(chows, chowOffered ? std::popcount(static_cast<uint32_t>(state.chowOptions)) : 0);
@@ -268,7 +264,7 @@ class ZandorTableTest : public QObject {
     QVERIFY(line.startsWith(QStringLiteral("推荐打出")));
     const int slot = w.keyboard().SelectedSlot();
     const TileCode named = w.state().seats[kUserSeat].hand[slot];
-    QCOMPARE(line, QStringLiteral("推荐打出") + Name(named));
+    QCOMPARE(line, QStringLiteral("推荐打出") + TileNameText(named));
     const QString details = w.advicePanel().Text();
     QVERIFY(details.contains(QStringLiteral("打出后：")));
     QVERIFY(details.contains(QStringLiteral("张：")));
@@ -280,7 +276,7 @@ class ZandorTableTest : public QObject {
       if (!entry.contains(QStringLiteral("×"))) continue;
       TileCode kind = kNoTile;
       for (TileCode k = 1; k <= kKindCount; ++k)
-        if (Name(k) == entry.section(QStringLiteral("×"), 0, 0)) kind = k;
+        if (TileNameText(k) == entry.section(QStringLiteral("×"), 0, 0)) kind = k;
       QVERIFY2(kind != kNoTile, qPrintable(entry));
       int seen = held[kind];  // the copy thrown leaves the hand but stays in sight
       for (const SeatRecord& seat : state.seats) {
