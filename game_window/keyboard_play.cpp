@@ -107,7 +107,7 @@ bool KeyboardPlay::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_Left:
     case Qt::Key_Right:
       if (!playing) return false;
-      MoveSelection(key == Qt::Key_Left ? -1 : 1);
+      if (tilePrompt) MoveSelection(key == Qt::Key_Left ? -1 : 1);
       return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:

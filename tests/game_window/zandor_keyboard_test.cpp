@@ -188,6 +188,33 @@ class ZandorKeyboardTest : public QObject {
     QCOMPARE(w.state().handNumber, 2);
   }
 
+  // At a claim question that no tile answers (a pung of South's or West's
+  // discard, a win), Enter, Space and the arrows do nothing: the question
+  // stays open until its own keys answer it.
+  void tileKeysDoNothingAtAClaimTheyCannotAnswer() {
+    auto open = OpenGameWindow(folder_->path(), 20240601);
+    CZandorDlg& w = *open->window;
+    const auto noTileAnswers = [](CZandorDlg& t) {
+      const PromptState prompt = t.state().promptState;
+      return VisibleClaimButtons(t) != 0 &&
+             (prompt == PromptState::PungPrompt || prompt == PromptState::DiscardWinPrompt ||
+              prompt == PromptState::OwnDrawPrompt);
+    };
+    QVERIFY(PlayUntil(w, noTileAnswers, 24));
+    const PromptState prompt = w.state().promptState;
+    const ClaimButtonSet shown = VisibleClaimButtons(w);
+    const int selected = w.keyboard().SelectedSlot();
+    const HandSlots hand = w.state().seats[kUserSeat].hand;
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Left, Qt::Key_Right, Qt::Key_Enter})
+      QTest::keyClick(&w, key);
+    QCOMPARE(w.state().promptState, prompt);
+    QCOMPARE(VisibleClaimButtons(w), shown);
+    QCOMPARE(w.keyboard().SelectedSlot(), selected);
+    QCOMPARE(w.state().seats[kUserSeat].hand, hand);
+    QTest::keyClick(&w, Qt::Key_Escape);  // its own key: pass
+    QVERIFY(w.state().promptState != prompt || VisibleClaimButtons(w) != shown);
+  }
+
   // A screen reader reads the user's tiles by name and the other seats'
   // concealed tiles as such; the claim buttons have names.
   void tilesAndButtonsHaveAccessibleNames() {

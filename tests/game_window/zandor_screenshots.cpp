@@ -1,6 +1,8 @@
-// Drives the game window through a hand and saves the typical screens as
+// Drives the game window through hands and saves the typical screens as
 // PNGs: the window at start, the table in the middle of a hand (with two
-// engine hands turned face up), the result of the hand, and the help box.
+// engine hands turned face up), the result of a hand, one with a multiplier,
+// a match's standings, a claim prompt named, the suggestion at a claim and
+// at a discard, a kong and four melds at every seat, and the help box.
 //
 //   zandor_screenshots OUTDIR TABLEFILE [--seed S]
 //
