@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPainter>
+#include <algorithm>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -73,7 +75,8 @@ QString AdviceLine(const Advice& advice) {
   }
 }
 
-QString AdviceDetails(const Advice& advice) {
+AdviceParts AdviceDetailParts(const Advice& advice) {
+  AdviceParts parts;
   QStringList lines;
   if (advice.kind == AdviceKind::Discard) {
     const DiscardAdvice& d = advice.discard;
@@ -82,7 +85,10 @@ QString AdviceDetails(const Advice& advice) {
     QStringList useful;
     for (const UsefulTile& tile : d.useful) useful << QStringLiteral("%1×%2").arg(TileNameText(tile.tile)).arg(tile.live);
     lines << (d.stepsToReady == 0 ? Tr("听 %1张：") : Tr("有效进张 %1张：")).arg(d.usefulLive);
-    lines << (useful.isEmpty() ? Tr("（无）") : useful.join(QLatin1Char(' ')));
+    parts.head = lines.join(QLatin1Char('\n'));
+    parts.tiles = useful.isEmpty() ? Tr("（无）") : useful.join(QLatin1Char(' '));
+    parts.useful = d.useful;
+    lines.clear();
     lines << Tr("AI：%1").arg(Figure(d.judgement));
     if (d.runnerUp == kNoTile && d.judgement.readyValue > 0)
       lines << Tr("其他打法都不能听牌");
@@ -91,6 +97,8 @@ QString AdviceDetails(const Advice& advice) {
                    .replace(Tr("：≥评估 "), Tr("：评估≥"));
     lines << (d.judgement.readyValue > 0 ? Tr("听牌价值：胡牌张数×平均倍数，越高越好")
                                          : Tr("评估：胡得越慢越小越高，越低越好"));
+    parts.tail = lines.join(QLatin1Char('\n'));
+    return parts;
   } else if (advice.kind == AdviceKind::Claim) {
     const ClaimAdvice& c = advice.claim;
     lines << AdviceLine(advice);
@@ -108,23 +116,85 @@ QString AdviceDetails(const Advice& advice) {
       lines << (c.choice == ClaimChoice::None ? Tr("叫牌的好处不够大，AI不叫") : Tr("叫牌明显更好，AI会叫"));
     }
   }
+  parts.head = lines.join(QLatin1Char('\n'));
+  return parts;
+}
+
+QString AdviceDetails(const Advice& advice) {
+  const AdviceParts parts = AdviceDetailParts(advice);
+  QStringList lines;
+  for (const QString& part : {parts.head, parts.tiles, parts.tail})
+    if (!part.isEmpty()) lines << part;
   return lines.join(QLatin1Char('\n'));
 }
 
-AdvicePanel::AdvicePanel(QWidget* parent) : QWidget(parent), text_(new QLabel(this)) {
+
+namespace {
+
+// The useful tiles as pictures, each with its live copies under it, as many
+// to a row as fit.
+class UsefulTileStrip : public QWidget {
+ public:
+  UsefulTileStrip(QWidget* parent, AdvicePanel::TilePicture picture) : QWidget(parent), picture_(std::move(picture)) {}
+
+  void SetTiles(std::vector<UsefulTile> tiles) {
+    tiles_ = std::move(tiles);
+    setVisible(!tiles_.empty());
+    updateGeometry();
+    update();
+  }
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override {
+    const int perRow = std::max(1, width / kCell);
+    const int rows = (static_cast<int>(tiles_.size()) + perRow - 1) / perRow;
+    return rows * kRow;
+  }
+  QSize sizeHint() const override { return {8 * kCell, heightForWidth(8 * kCell)}; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const int perRow = std::max(1, width() / kCell);
+    painter.setPen(kTextColour);
+    painter.setFont(SmallLabelFont());
+    for (size_t i = 0; i < tiles_.size(); ++i) {
+      const int x = static_cast<int>(i % perRow) * kCell, y = static_cast<int>(i / perRow) * kRow;
+      painter.drawPixmap(QRect(x + 1, y, kTileWidth, kTileHeight), picture_(tiles_[i].tile));
+      painter.drawText(QRect(x, y + kTileHeight, kCell, kRow - kTileHeight), Qt::AlignCenter,
+                       QStringLiteral("×%1").arg(tiles_[i].live));
+    }
+  }
+
+ private:
+  static constexpr int kTileWidth = 22, kTileHeight = 29, kCell = 25, kRow = 44;
+  AdvicePanel::TilePicture picture_;
+  std::vector<UsefulTile> tiles_;
+};
+
+}  // namespace
+
+AdvicePanel::AdvicePanel(QWidget* parent, TilePicture picture)
+    : QWidget(parent), text_(new QLabel(this)), tail_(new QLabel(this)) {
   setObjectName(QStringLiteral("advicePanel"));
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(QStringLiteral("#advicePanel { background: rgb(%1, %2, %3); border: 1px solid #d8c070; border-radius: 6px; }")
                     .arg(kPanelColour.red()).arg(kPanelColour.green()).arg(kPanelColour.blue()));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 6, 8, 6);
+  layout->setSpacing(3);
+  auto* strip = new UsefulTileStrip(this, std::move(picture));
+  strip_ = strip;
   layout->addWidget(text_);
-  text_->setWordWrap(true);
-  text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  text_->setFont(SmallLabelFont());
-  QPalette palette = text_->palette();
-  palette.setColor(QPalette::WindowText, kTextColour);
-  text_->setPalette(palette);
+  layout->addWidget(strip);
+  layout->addWidget(tail_);
+  for (QLabel* label : {text_, tail_}) {
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(SmallLabelFont());
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kTextColour);
+    label->setPalette(palette);
+  }
   // Over the rule box, which is locked while a hand is played.
   const QRect place = DialogRect(6, 183, 116, 150);
   move(place.topLeft());
@@ -134,13 +204,19 @@ AdvicePanel::AdvicePanel(QWidget* parent) : QWidget(parent), text_(new QLabel(th
 }
 
 void AdvicePanel::ShowAdvice(const Advice& advice) {
-  const QString details = AdviceDetails(advice);
-  text_->setText(details);
-  adjustSize();
-  setVisible(!details.isEmpty());
+  const AdviceParts parts = AdviceDetailParts(advice);
+  details_ = AdviceDetails(advice);
+  text_->setText(parts.head);
+  tail_->setText(parts.tail);
+  tail_->setVisible(!parts.tail.isEmpty());
+  static_cast<UsefulTileStrip*>(strip_)->SetTiles(parts.useful);
+  // Wrapped lines: as high as the layout needs at the panel's width.
+  layout()->activate();
+  resize(width(), std::min(maximumHeight(), layout()->totalHeightForWidth(width())));
+  setVisible(!details_.isEmpty());
   if (isVisible()) raise();
 }
 
-QString AdvicePanel::Text() const { return isVisible() ? text_->text() : QString(); }
+QString AdvicePanel::Text() const { return isVisible() ? details_ : QString(); }
 
 }  // namespace velmora::zandor

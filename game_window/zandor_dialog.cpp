@@ -98,9 +98,13 @@ CZandorDlg::CZandorDlg(ZandorOptions options, QWidget* parent)
   mark->setObjectName(QStringLiteral("lastDiscardMark"));
   discardMark_ = mark;
   claimOffer_ = new ClaimOfferBar(this);
-  advicePanel_ = new AdvicePanel(this);
-  resultPanel_ = new ResultPanel(
-      this, [this](TileCode tile) -> const QPixmap& { return Picture(HandTilePicture(kUserSeat, tile, true)); });
+  // The user's own faces, drawn smaller, for the suggestion's useful tiles
+  // and the result's hand.
+  const auto face = [this](TileCode tile) -> const QPixmap& {
+    return Picture(HandTilePicture(kUserSeat, tile, true));
+  };
+  advicePanel_ = new AdvicePanel(this, face);
+  resultPanel_ = new ResultPanel(this, face);
   // The window's texts are Chinese; number formats stay those of the C
   // locale (the texts are formatted with asprintf).
   QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));

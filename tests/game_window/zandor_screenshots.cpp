@@ -105,6 +105,13 @@ int main(int argc, char** argv) {
   if (other->started.ok) {
     ClickControl(*other->window, kExpertRadio);
     Save(*other->window, out, "zandor_difficulty.png");
+    // Early in a hand the suggestion weighs hands far from ready: its
+    // figure beside the runner-up's.
+    if (PlayUntil(*other->window,
+                  [](CZandorDlg& t) { return t.state().promptState == PromptState::DiscardPrompt; })) {
+      ClickControl(*other->window, kSuggestButton);
+      Save(*other->window, out, "zandor_suggestion_early.png");
+    }
   }
   // Melds at every seat, drawn from a dealt table: a kong and a pung each
   // (East just after its pung, before the discard), then four kongs each.
