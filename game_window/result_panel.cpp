@@ -94,7 +94,7 @@ ResultPanel::ResultPanel(QWidget* parent, TilePicture picture)
       reasons_(new QLabel(this)),
       standings_(new QLabel(this)) {
   setObjectName(QStringLiteral("resultPanel"));
-  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setToolTip(Tr("单击收起，查看牌桌"));
   for (QLabel* label : {how_, reasons_, standings_}) {
     label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     label->setWordWrap(true);
@@ -125,6 +125,12 @@ void ResultPanel::ShowResult(const GameState& state, const GameEvent& event) {
   standings_->clear();
   Place();
   show();
+}
+
+void ResultPanel::mousePressEvent(QMouseEvent*) {
+  // The table under it: the centre square keeps the result's title and
+  // scores, as it always showed them.
+  hide();
 }
 
 void ResultPanel::SetStandings(const QString& text) {

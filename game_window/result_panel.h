@@ -5,7 +5,8 @@
 // After a match's last hand, the standings too (match_summary.h).
 //
 // The panel lies over the middle of the table, around the centre square,
-// whose result title and score lines stay on top of it.
+// whose result title and score lines stay on top of it; a click on it folds
+// it away until the next result.
 #pragma once
 
 #include <QPixmap>
@@ -60,6 +61,7 @@ class ResultPanel : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   void Place();

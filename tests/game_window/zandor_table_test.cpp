@@ -243,6 +243,10 @@ class ZandorTableTest : public QObject {
       tiles += 3 * panel.hand().melds.size();
       QCOMPARE(tiles, size_t{14});
     }
+    // A click folds the panel away; the centre square keeps the result.
+    QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("resultPanel")), Qt::LeftButton);
+    QVERIFY(!w.resultPanel().isVisible());
+    QVERIFY(ControlShown(w, kResultTitle));
     ClickControl(w, kStartButton);
     QVERIFY(!w.resultPanel().isVisible());
   }
