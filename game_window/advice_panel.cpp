@@ -21,10 +21,12 @@ QString Tr(const char* text) { return QCoreApplication::translate("AdvicePanel",
 
 // The engine's figures as the panel prints them: a cost (lower is better)
 // or a ready value (higher is better), two decimals.
-QString Figure(const HandJudgement& judgement) {
+// `atLeast`: the cost is a lower bound (the engine stopped judging once
+// the candidate could not win).
+QString Figure(const HandJudgement& judgement, bool atLeast = false) {
   if (judgement.readyValue > 0) return Tr("听牌价值 %1").arg(judgement.readyValue, 0, 'f', 2);
   if (!std::isfinite(judgement.cost)) return Tr("难以胡牌");
-  return Tr("评估 %1").arg(judgement.cost, 0, 'f', 2);
+  return (atLeast ? Tr("评估≥%1") : Tr("评估 %1")).arg(judgement.cost, 0, 'f', 2);
 }
 
 QString ClaimName(ClaimChoice choice) {
@@ -93,8 +95,7 @@ AdviceParts AdviceDetailParts(const Advice& advice) {
     if (d.runnerUp == kNoTile && d.judgement.readyValue > 0)
       lines << Tr("其他打法都不能听牌");
     if (d.runnerUp != kNoTile)
-      lines << Tr("次优 %1：%2%3").arg(TileNameText(d.runnerUp), d.runnerUpBound ? Tr("≥") : QString(), Figure(d.runnerUpJudgement))
-                   .replace(Tr("：≥评估 "), Tr("：评估≥"));
+      lines << Tr("次优 %1：%2").arg(TileNameText(d.runnerUp), Figure(d.runnerUpJudgement, d.runnerUpBound));
     lines << (d.judgement.readyValue > 0 ? Tr("听牌价值：胡牌张数×平均倍数，越高越好")
                                          : Tr("评估：胡得越慢越小越高，越低越好"));
     parts.tail = lines.join(QLatin1Char('\n'));

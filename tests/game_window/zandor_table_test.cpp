@@ -222,6 +222,49 @@ class ZandorTableTest : public QObject {
     QVERIFY(MatchSummaryText(totals, std::nullopt, after).endsWith(QStringLiteral("胜率 18%　平均排名 2.0　品级 定级中 2/5")));
   }
 
+  // The suggestion's words: the discard with its steps, useful tiles and
+  // the runner-up (a lower bound marked ≥), a claim's answer with both
+  // figures, a chow by its tiles, and why there is nothing to suggest.
+  void adviceTexts() {
+    Advice discard;
+    discard.kind = AdviceKind::Discard;
+    discard.discard.tile = 8;  // 八饼
+    discard.discard.stepsToReady = 1;
+    discard.discard.useful = {{23, 3}, {16, 4}};
+    discard.discard.usefulLive = 7;
+    discard.discard.judgement.cost = 12.345;
+    discard.discard.runnerUp = 23;
+    discard.discard.runnerUpJudgement.cost = 14.5;
+    discard.discard.runnerUpBound = true;
+    QCOMPARE(AdviceLine(discard), QStringLiteral("推荐打出八饼"));
+    QCOMPARE(AdviceDetails(discard),
+             QStringLiteral("推荐打出 八饼\n打出后：一向听\n有效进张 7张：\n三万×3 六条×4\nAI：评估 12.35\n"
+                            "次优 三万：评估≥14.50\n评估：胡得越慢越小越高，越低越好"));
+    QCOMPARE(StepsText(0), QStringLiteral("听牌"));
+    QCOMPARE(StepsText(3), QStringLiteral("三向听"));
+
+    Advice claim;
+    claim.kind = AdviceKind::Claim;
+    claim.claim.tile = 16;  // 六条
+    claim.claim.choice = ClaimChoice::ChowAround;
+    claim.claim.discard = 31;
+    claim.claim.judged = true;
+    claim.claim.with.cost = 20;
+    claim.claim.without.cost = 25;
+    QCOMPARE(AdviceLine(claim), QStringLiteral("推荐：吃 五六七条"));
+    QCOMPARE(AdviceDetails(claim), QStringLiteral("推荐：吃 五六七条\n吃后打出 东风\n叫牌后 评估 20.00\n不叫 评估 25.00\n"
+                                                  "叫牌明显更好，AI会叫"));
+    claim.claim.choice = ClaimChoice::None;
+    QCOMPARE(AdviceLine(claim), QStringLiteral("推荐：过"));
+    claim.claim.win = true;
+    QCOMPARE(AdviceLine(claim), QStringLiteral("推荐：胡 六条"));
+
+    Advice nothing;
+    nothing.reason = NoAdviceReason::NotYourTurn;
+    QVERIFY(AdviceLine(nothing).contains(QStringLiteral("其他玩家")));
+    QVERIFY(AdviceDetails(nothing).isEmpty());
+  }
+
   // After a real hand the panel shows it: a win with the winner's fourteen
   // tiles (a kong's fourth aside), a draw with its reason.
   void resultPanelShowsTheHand() {
