@@ -1,6 +1,8 @@
-// Drives the game window through a hand and saves the typical screens as
+// Drives the game window through hands and saves the typical screens as
 // PNGs: the window at start, the table in the middle of a hand (with two
-// engine hands turned face up), the result of the hand, its review, the
+// engine hands turned face up), the result of a hand, one with a multiplier,
+// a match's standings, a claim prompt named, the suggestion at a claim and
+// at a discard, a kong and four melds at every seat, its review, the
 // review's decision that saw the most tiles opened in train (the training
 // window made here, from the very command line the button would start it
 // with), the help box, and after a restart the list of stored matches and a
@@ -17,11 +19,13 @@
 #include <cstdio>
 #include <string>
 
+#include "game/rule_controls.h"
 #include "game_window/control_ids.h"
 #include "game_window/game_flow_adapter.h"
 #include "engine/hand_shape_tables.h"
 #include "engine/hand_value.h"
 #include "game_window/hand_review_dialog.h"
+#include "game_window/result_panel.h"
 #include "game_window/stored_hands_dialog.h"
 #include "train/control_ids.h"
 #include "train/control_lookup.h"
@@ -182,6 +186,73 @@ int main(int argc, char** argv) {
   if (other->started.ok) {
     ClickControl(*other->window, kExpertRadio);
     Save(*other->window, out, "zandor_difficulty.png");
+    // Early in a hand the suggestion weighs hands far from ready: its
+    // figure beside the runner-up's.
+    if (PlayUntil(*other->window,
+                  [](CZandorDlg& t) { return t.state().promptState == PromptState::DiscardPrompt; })) {
+      ClickControl(*other->window, kSuggestButton);
+      Save(*other->window, out, "zandor_suggestion_early.png");
+    }
+  }
+  // Melds at every seat, drawn from a dealt table: a kong and a pung each
+  // (East just after its pung, before the discard), then four kongs each.
+  WorkFolder meldFolder(argv[2]);
+  auto melds = OpenGameWindow(meldFolder.path(), seed, 64, 400);
+  if (melds->started.ok) {
+    CZandorDlg& w = *melds->window;
+    ClickControl(w, kStartButton);
+    StageMelds(w, 2, 1, true);
+    Save(w, out, "zandor_kong_each_seat.png");
+    StageMelds(w, 4, 4, false);
+    Save(w, out, "zandor_four_melds.png");
+    StageMelds(w, 4, 2, true);
+    Save(w, out, "zandor_four_melds_claimed.png");
+  }
+
+  // A result with a multiplier: 清一色/混一色 and 碰碰胡 on, hands played
+  // until a win is worth more than one; then the rest of the match and its
+  // standings after the eighth hand.
+  WorkFolder ruleFolder(argv[2]);
+  auto rules = OpenGameWindow(ruleFolder.path(), seed, 64, 400);
+  if (rules->started.ok) {
+    CZandorDlg& w = *rules->window;
+    ClickControl(w, kFlushBox);
+    ClickControl(w, kAllPungsBox);
+    bool saved = false;
+    for (int hand = 0; hand < 48 && !saved; ++hand) {
+      ClickControl(w, kStartButton);
+      PlayHandByClicks(w);
+      if (!w.resultPanel().ReasonText().startsWith(QStringLiteral("倍数 ×1：")) &&
+          !w.resultPanel().HowText().startsWith(QStringLiteral("流局"))) {
+        Save(w, out, "zandor_result_multiplier.png");
+        saved = true;
+      }
+      if (hand == 7) Save(w, out, "zandor_match_standings.png");
+    }
+  }
+
+  // A claim prompt, named: a chow with several choices when one comes up
+  // within a match, else any claim.
+  WorkFolder claimFolder(argv[2]);
+  auto claim = OpenGameWindow(claimFolder.path(), seed, 64, 400);
+  if (claim->started.ok) {
+    CZandorDlg& w = *claim->window;
+    const auto severalChows = [](CZandorDlg& table) {
+      const int32_t chows = table.state().chowOptions;
+      return (VisibleClaimButtons(table) & kChowButton) && (chows & (chows - 1)) != 0;
+    };
+    if (PlayUntil(w, severalChows, 16) ||
+        PlayUntil(w, [](CZandorDlg& table) { return VisibleClaimButtons(table) != 0; })) {
+      Save(w, out, "zandor_claim.png");
+      // The suggestion at that claim: claim or pass, and why.
+      ClickControl(w, kSuggestButton);
+      Save(w, out, "zandor_suggestion_claim.png");
+    }
+    // And at a discard: the tile selected, its reasons over the rule box.
+    if (PlayUntil(w, [](CZandorDlg& table) { return table.state().promptState == PromptState::DiscardPrompt; })) {
+      ClickControl(w, kSuggestButton);
+      Save(w, out, "zandor_suggestion.png");
+    }
   }
   return 0;
 }
