@@ -20,13 +20,14 @@
 
 namespace velmora {
 
-// The five claim buttons, as a bit set for ShowClaimButtons.
+// The five answers a claim question offers, as a bit set for
+// ShowClaimButtons. Which control shows each is the window's business.
 enum ClaimButton : uint32_t {
-  kChowButton = 1,   // 吃, control 1001
-  kPungButton = 2,   // 碰, control 1002
-  kKongButton = 4,   // 杠, control 1003
-  kWinButton = 8,    // 胡, control 1004
-  kPassButton = 16,  // the cross, control 1005
+  kChowButton = 1,   // 吃
+  kPungButton = 2,   // 碰
+  kKongButton = 4,   // 杠
+  kWinButton = 8,    // 胡
+  kPassButton = 16,  // the cross
 };
 using ClaimButtonSet = uint32_t;
 

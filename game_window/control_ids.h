@@ -1,6 +1,6 @@
-// The numeric ids of the game window's controls. The rule box's ids live
-// with the rules (game/rule_controls.h); everything else the window shows or
-// reacts to is named here.
+// The numeric ids of the game window's controls: everything the window shows
+// or reacts to is named here (which rule each rule box control sets is
+// rule_controls.h).
 #pragma once
 
 #include <array>
@@ -59,6 +59,29 @@ inline constexpr int kExpertRadio = 1266;
 inline constexpr int kDifficultyShownLabel = 1267;
 inline constexpr std::array<int, 4> kDifficultyControlIds = {kDifficultyLabel, kBeginnerRadio, kStandardRadio,
                                                              kExpertRadio};
+
+// The rule box's check boxes: their checked state is the setting.
+inline constexpr int kChowAllowedBox = 1229;
+inline constexpr int kDiscardWinAllowedBox = 1230;
+inline constexpr int kDealerDoubleBox = 1231;
+inline constexpr int kFlushBox = 1232;
+inline constexpr int kAllPungsBox = 1233;
+// Radios "无", "中", "白" under the label "万能牌".
+inline constexpr int kNoWildRadio = 1234;
+inline constexpr int kRedWildRadio = 1235;
+inline constexpr int kWhiteWildRadio = 1236;
+inline constexpr int kWildLabel = 1237;
+// Radios "无", "风", "饼" under the label "少一门".
+inline constexpr int kNoMissingGroupRadio = 1260;
+inline constexpr int kMissingHonorsRadio = 1261;
+inline constexpr int kMissingDotsRadio = 1262;
+inline constexpr int kMissingGroupLabel = 1000;
+
+// Every control SetRuleControlsEnabled switches, all together.
+inline constexpr std::array<int, 13> kRuleControlIds = {
+    kChowAllowedBox, kDiscardWinAllowedBox, kDealerDoubleBox, kFlushBox,           kAllPungsBox,
+    kWildLabel,      kNoWildRadio,          kRedWildRadio,    kWhiteWildRadio,     kMissingGroupLabel,
+    kNoMissingGroupRadio, kMissingHonorsRadio, kMissingDotsRadio};
 
 inline constexpr int kSuggestButton = 1257;
 inline constexpr int kSuggestionLine = 1258;

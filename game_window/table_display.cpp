@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "game/rule_controls.h"
 #include "game_window/advice_panel.h"
 #include "game_window/claim_offer.h"
 #include "game_window/result_panel.h"
@@ -18,6 +17,7 @@
 #include "game_window/tile_name_text.h"
 #include "game_window/table_layout.h"
 #include "game_window/dialog_units.h"
+#include "game_window/rule_controls.h"
 #include "game_window/zandor_dialog.h"
 #include "ui/selection_frame.h"
 

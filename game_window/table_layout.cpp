@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "game/rule_controls.h"
 #include "game_window/control_ids.h"
+#include "game_window/rule_controls.h"
 
 namespace velmora::zandor {
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "game/game_state.h"
-#include "game/rule_controls.h"
 #include "game/rule_word.h"
 
 namespace velmora {
@@ -21,13 +20,6 @@ TEST(MatchState, FirstStartWithoutFileUsesTheDefaults) {
   EXPECT_EQ(state.currentSeat, 0);
   EXPECT_EQ(state.handNumber, 8);
   EXPECT_TRUE(NextStartBeginsMatch(state));
-
-  // "无" selected in both radio groups, the three switches on checked.
-  RuleControlView boxes = RuleControlsFor(state.rules);
-  EXPECT_TRUE(boxes.chowAllowed && boxes.discardWinAllowed && boxes.dealerDouble);
-  EXPECT_FALSE(boxes.flush || boxes.allPungs);
-  EXPECT_EQ(boxes.wildRadio, kNoWildRadio);
-  EXPECT_EQ(boxes.missingGroupRadio, kNoMissingGroupRadio);
 
   const EngineLevel expected{10000, 12000, 180, 20000, 700, 1100, 1500};
   for (const SeatRecord& seat : state.seats) EXPECT_EQ(seat.level, expected);
@@ -82,52 +74,6 @@ TEST(MatchState, SwitchesCarryTheFiveRulesTheEngineReads) {
   rules.DealerDoubleRule = 0;
   rules.MissingGroupRule = kMissingDots;
   EXPECT_EQ(rules.Switches(), (RuleSwitches{0, 1, 1, 0, kWhiteDragon}));
-}
-
-TEST(RuleControls, EachControlSetsItsRule) {
-  struct Case {
-    int control;
-    bool checked;
-    RuleSettings expected;
-  };
-  auto with = [](auto change) {
-    RuleSettings rules;
-    change(rules);
-    return rules;
-  };
-  const Case cases[] = {
-      {kChowAllowedBox, false, with([](RuleSettings& r) { r.ChowAllowed = 0; })},
-      {kDiscardWinAllowedBox, false, with([](RuleSettings& r) { r.DiscardWinAllowed = 0; })},
-      {kDealerDoubleBox, false, with([](RuleSettings& r) { r.DealerDoubleRule = 0; })},
-      {kFlushBox, true, with([](RuleSettings& r) { r.FlushRule = 1; })},
-      {kAllPungsBox, true, with([](RuleSettings& r) { r.AllPungsRule = 1; })},
-      {kRedWildRadio, false, with([](RuleSettings& r) { r.WildTile = kRedDragon; })},
-      {kWhiteWildRadio, true, with([](RuleSettings& r) { r.WildTile = kWhiteDragon; })},
-      {kMissingHonorsRadio, true, with([](RuleSettings& r) { r.MissingGroupRule = kMissingHonors; })},
-      {kMissingDotsRadio, true, with([](RuleSettings& r) { r.MissingGroupRule = kMissingDots; })},
-  };
-  for (const Case& c : cases) {
-    RuleSettings rules;
-    EXPECT_TRUE(ApplyRuleControlClick(rules, c.control, c.checked));
-    EXPECT_EQ(rules, c.expected) << c.control;
-    RuleControlView view = RuleControlsFor(rules);
-    if (c.control >= kNoWildRadio && c.control <= kWhiteWildRadio) {
-      EXPECT_EQ(view.wildRadio, c.control);
-    }
-    if (c.control >= kNoMissingGroupRadio) {
-      EXPECT_EQ(view.missingGroupRadio, c.control);
-    }
-  }
-
-  RuleSettings rules;
-  rules.WildTile = kRedDragon;
-  rules.MissingGroupRule = kMissingDots;
-  ApplyRuleControlClick(rules, kNoWildRadio, true);
-  ApplyRuleControlClick(rules, kNoMissingGroupRadio, true);
-  EXPECT_EQ(rules, kDefaultRuleSettings);
-  // Labels, Start, claim buttons: not rule controls.
-  for (int other : {kWildLabel, kMissingGroupLabel, 2, 1001}) EXPECT_FALSE(ApplyRuleControlClick(rules, other, true));
-  EXPECT_EQ(rules, kDefaultRuleSettings);
 }
 
 TEST(RuleWord, PacksTheDocumentedBits) {

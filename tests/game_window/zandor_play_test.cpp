@@ -13,9 +13,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "game/rule_controls.h"
 #include "game_window/control_ids.h"
 #include "game_window/control_lookup.h"
+#include "game_window/rule_controls.h"
 #include "game_window/game_flow_adapter.h"
 #include "game_window/picture_control.h"
 #include "window_driver.h"

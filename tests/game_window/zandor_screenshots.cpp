@@ -19,8 +19,8 @@
 #include <cstdio>
 #include <string>
 
-#include "game/rule_controls.h"
 #include "game_window/control_ids.h"
+#include "game_window/rule_controls.h"
 #include "game_window/game_flow_adapter.h"
 #include "engine/hand_shape_tables.h"
 #include "engine/hand_value.h"

@@ -13,9 +13,9 @@
 #include <sstream>
 
 #include "engine/hand_shape_tables.h"
-#include "game/rule_controls.h"
 #include "game_window/control_ids.h"
 #include "game_window/control_lookup.h"
+#include "game_window/rule_controls.h"
 #include "game_window/zandor_app.h"
 #include "window_driver.h"
 

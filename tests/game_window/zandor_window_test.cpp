@@ -12,9 +12,9 @@
 #include <QTimer>
 
 #include "game/hand_outcome.h"
-#include "game/rule_controls.h"
 #include "game_window/control_ids.h"
 #include "game_window/control_lookup.h"
+#include "game_window/rule_controls.h"
 #include "game_window/dialog_units.h"
 #include "game_window/game_flow_adapter.h"
 #include "game_window/help_dialog.h"

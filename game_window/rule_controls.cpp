@@ -1,6 +1,6 @@
-#include "game/rule_controls.h"
+#include "game_window/rule_controls.h"
 
-namespace velmora {
+namespace velmora::zandor {
 
 bool ApplyRuleControlClick(RuleSettings& rules, int controlId, bool checked) {
   const int32_t flag = checked ? 1 : 0;
@@ -36,4 +36,4 @@ RuleControlView RuleControlsFor(const RuleSettings& rules) {
   return view;
 }
 
-}  // namespace velmora
+}  // namespace velmora::zandor
