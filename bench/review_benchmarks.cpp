@@ -14,10 +14,10 @@
 #include "game/discard_evaluation.h"
 #include "game/flow_context.h"
 #include "game/headless_play.h"
-#include "game/recording_table_view.h"
 #include "game/sampling.h"
 #include "records/hand_review.h"
 #include "records/mjai_log.h"
+#include "tests/support/recording_table_view.h"
 
 namespace velmora::records {
 namespace {

@@ -1,9 +1,9 @@
 // The operations through which the game's logic drives the table on screen.
 //
 // The logic never touches a control: the game window implements this
-// interface, and tests use RecordingTableView. Every operation is called on
-// the main thread and reads what it shows from the GameState the
-// implementation was given.
+// interface, and tests use RecordingTableView (tests/support/). Every
+// operation is called on the main thread and reads what it shows from the
+// GameState the implementation was given.
 //
 // What the table shows about the hand (seats, markers, result, scoreboard,
 // rule controls, voices) comes from the event stream through

@@ -15,8 +15,8 @@
 #include "engine/hand_shape_tables.h"
 #include "game/flow_context.h"
 #include "game/headless_play.h"
-#include "game/recording_table_view.h"
 #include "game/sampling.h"
+#include "tests/support/recording_table_view.h"
 
 namespace velmora::testing {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/hand_outcome.h"
-#include "game/recording_table_view.h"
 #include "game/seats.h"
 #include "game/voice_ids.h"
+#include "tests/support/recording_table_view.h"
 
 namespace velmora {
 namespace {

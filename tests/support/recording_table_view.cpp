@@ -1,4 +1,4 @@
-#include "game/recording_table_view.h"
+#include "tests/support/recording_table_view.h"
 
 namespace velmora {
 

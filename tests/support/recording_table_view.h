@@ -1,6 +1,8 @@
 // A TableView that shows nothing and records every call, one readable line
 // per call ("RedrawSeat(2)", "PlayVoice(503)", "ShowClaimButtons(pung|kong|pass)"),
 // so that tests can check which operations the logic called, in which order.
+// A test double: it lives with the tests (and the benchmarks that play a
+// hand), not in the game library that the programs link.
 #pragma once
 
 #include <functional>
