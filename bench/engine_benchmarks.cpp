@@ -226,6 +226,7 @@ BENCHMARK(BM_UsefulTiles);
 // compute command's 800,000 rows, on the program's worker pool.
 #include "cli/hand_notation.h"
 #include "train/core/analysis.h"
+#include "tests/support/test_workers.h"
 
 namespace velmora {
 namespace {
@@ -238,10 +239,10 @@ void BM_AnalyseEveryDiscard(benchmark::State& state) {
   PrepareStepsToReady(kNoTile);
   for (auto _ : state) {
     const train::Analysis analysis =
-        train::AnalyseDiscards(position, true, true, 1, evaluator, &WorkerPool::Shared());
+        train::AnalyseDiscards(position, true, true, 1, evaluator, &TestWorkers());
     benchmark::DoNotOptimize(analysis.discards.data());
   }
-  state.counters["threads"] = WorkerPool::Shared().threads();
+  state.counters["threads"] = TestWorkers().threads();
 }
 BENCHMARK(BM_AnalyseEveryDiscard)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 

@@ -19,6 +19,7 @@
 #include "tests/reference/generated_tables.h"
 #include "train/core/quiz.h"
 #include "train/core/quiz_prefetcher.h"
+#include "tests/support/test_workers.h"
 
 namespace velmora::train {
 namespace {
@@ -91,7 +92,7 @@ void ReportLatencies(benchmark::State& state, std::vector<double> latencies) {
 // Each click searches its problem then and there.
 void BM_QuizRequestWithoutLookAhead(benchmark::State& state) {
   QuizEngine engine(Tables());
-  WorkerPool pool;
+  WorkerPool& pool = TestWorkers();
   PlayoutRules rules;
   std::vector<double> latencies;
   uint64_t seed = 1000;
@@ -119,7 +120,7 @@ void BM_QuizRequestWithLookAhead(benchmark::State& state) {
   const auto think = std::chrono::milliseconds(state.range(0));
   const int requests = static_cast<int>(state.range(1));
   QuizEngine engine(Tables());
-  QuizPrefetcher prefetcher(engine);
+  QuizPrefetcher prefetcher(engine, TestWorkers());
   PlayoutRules rules;
   for (auto _ : state) {
     const NeighbourLoad neighbours;

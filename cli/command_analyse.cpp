@@ -60,7 +60,7 @@ void PrintAnalysis(const train::Analysis& analysis) {
 
 }  // namespace
 
-int RunAnalyse(std::vector<std::string> argv) {
+int RunAnalyse(std::vector<std::string> argv, ProgramWorkers& workers) {
   Arguments args(std::move(argv), kAnalyseCommand);
   const bool json = args.Flag("--json");
   const bool chow = args.Flag("--chow");
@@ -105,7 +105,7 @@ int RunAnalyse(std::vector<std::string> argv) {
   if (!LoadTablesOrReport(tables, tablesPath)) return kExitFileError;
   HandValueEvaluator evaluator(tables, rows);
   const train::Analysis analysis =
-      train::AnalyseDiscards(position, train::TrainingRules(chow, !noDiscardWin, wild), seed, evaluator, &WorkerPool::Shared());
+      train::AnalyseDiscards(position, train::TrainingRules(chow, !noDiscardWin, wild), seed, evaluator, &workers.Pool());
   if (json)
     std::printf("%s\n", AnalysisJson(analysis).dump().c_str());
   else

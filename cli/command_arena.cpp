@@ -34,7 +34,7 @@ bool ParseShard(const std::string& text, int& index, int& count) {
 
 }  // namespace
 
-int RunArena(std::vector<std::string> argv) {
+int RunArena(std::vector<std::string> argv, ProgramWorkers& workers) {
   Arguments args(std::move(argv), kArenaCommand);
   const bool json = args.Flag("--json");
   const auto matchesText = args.Value("--matches");
@@ -90,7 +90,7 @@ int RunArena(std::vector<std::string> argv) {
 
   const records::ArenaHeader header{setup.challenger.name, setup.field.name, PackRuleWord(setup.rules), setup.seed,
                                     static_cast<int32_t>(*matches)};
-  WorkerPool pool(threads);
+  WorkerPool& pool = workers.Pool(threads);
   WorkerBlocks blocks(std::max(setup.challenger.level.samplesPerWorker, setup.field.level.samplesPerWorker));
   DiscardEvaluator evaluator(tables, blocks, &pool);
 
@@ -130,7 +130,7 @@ int RunArena(std::vector<std::string> argv) {
   return 0;
 }
 
-int RunArenaMerge(std::vector<std::string> argv) {
+int RunArenaMerge(std::vector<std::string> argv, ProgramWorkers&) {
   Arguments args(std::move(argv), kArenaMergeCommand);
   const bool json = args.Flag("--json");
   const std::vector<std::string> files = args.Rest();

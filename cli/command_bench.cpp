@@ -146,7 +146,7 @@ BenchResult BenchEngineDecision(const HandShapeTables& tables, Signature& signat
 
 }  // namespace
 
-int RunBench(std::vector<std::string> argv) {
+int RunBench(std::vector<std::string> argv, ProgramWorkers&) {
   Arguments args(std::move(argv), kBenchCommand);
   const bool json = args.Flag("--json");
   std::optional<std::string> tablesPath = args.Value("--tables");

@@ -16,7 +16,7 @@
 
 namespace velmora::cli {
 
-int RunComplete(std::vector<std::string> argv) {
+int RunComplete(std::vector<std::string> argv, ProgramWorkers&) {
   Arguments args(std::move(argv), kCompleteCommand);
   bool json = args.Flag("--json");
   std::optional<std::string> wildText = args.Value("--wild");

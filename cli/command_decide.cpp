@@ -31,7 +31,7 @@ const char* DepthName(JudgementDepth depth) {
 
 }  // namespace
 
-int RunDecide(std::vector<std::string> argv) {
+int RunDecide(std::vector<std::string> argv, ProgramWorkers& workers) {
   Arguments args(std::move(argv), kDecideCommand);
   const bool json = args.Flag("--json");
   const bool every = args.Flag("--all");
@@ -88,11 +88,11 @@ int RunDecide(std::vector<std::string> argv) {
   record.DiscardWeights = BaseDiscardWeights;
   for (size_t i = 0; i < hand.tiles.size(); ++i) record.hand[i] = hand.tiles[i];
   WorkerBlocks blocks(samples);
-  DiscardEvaluator evaluator(tables, blocks, &WorkerPool::Shared());
+  DiscardEvaluator evaluator(tables, blocks, &workers.Pool());
   evaluator.SetJudgeEveryCandidate(every);
 
   auto start = std::chrono::steady_clock::now();
-  SampleUnseen(state, seat, seed, blocks, &WorkerPool::Shared());
+  SampleUnseen(state, seat, seed, blocks, &workers.Pool());
   const TileCounts counts = CountHand(record.hand, record.meldCount, record.melds);
   const TileCode discard = evaluator.EvaluateDiscards(state, seat, counts);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -30,12 +30,14 @@ struct OptionSpec {
 // A command: its name, what follows the name, one line on what it does, and
 // every option its parser accepts. The usage texts are made from this
 // table, and the parser refuses to read an option the table does not list.
+class ProgramWorkers;
+
 struct CommandSpec {
   std::string_view name;
   std::string_view operands;  // "HAND", "FILE.jsonl", "[HAND...]"
   std::string_view summary;
   std::vector<OptionSpec> options;
-  int (*run)(std::vector<std::string>) = nullptr;
+  int (*run)(std::vector<std::string>, ProgramWorkers&) = nullptr;
   std::string_view notes;  // more lines for the command's own help
 };
 

@@ -50,7 +50,7 @@ int List(records::HandLogStore& log, bool json) {
 
 }  // namespace
 
-int RunLog(std::vector<std::string> argv) {
+int RunLog(std::vector<std::string> argv, ProgramWorkers&) {
   Arguments args(std::move(argv), kLogCommand);
   const bool json = args.Flag("--json");
   const std::optional<std::string> handText = args.Value("--hand");

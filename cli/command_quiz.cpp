@@ -15,7 +15,7 @@
 
 namespace velmora::cli {
 
-int RunQuiz(std::vector<std::string> argv) {
+int RunQuiz(std::vector<std::string> argv, ProgramWorkers& workers) {
   Arguments args(std::move(argv), kQuizCommand);
   const bool json = args.Flag("--json");
   const bool chow = args.Flag("--chow");
@@ -47,7 +47,7 @@ int RunQuiz(std::vector<std::string> argv) {
   rules.discardWinAllowed = !noDiscardWin;
   train::QuizEngine quiz(tables, rowsPerBlock);
   auto start = std::chrono::steady_clock::now();
-  train::QuizOffer offer = quiz.Run(seed, rules, &WorkerPool::Shared());
+  train::QuizOffer offer = quiz.Run(seed, rules, &workers.Pool());
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   if (!offer.found) {

@@ -31,7 +31,7 @@ std::string Percent(const records::QuizTotals& totals) {
 
 }  // namespace
 
-int RunQuizHistory(std::vector<std::string> argv) {
+int RunQuizHistory(std::vector<std::string> argv, ProgramWorkers&) {
   Arguments args(std::move(argv), kQuizHistoryCommand);
   const bool json = args.Flag("--json");
   std::optional<std::string> database = args.Value("--database");

@@ -22,7 +22,7 @@ namespace {
 
 }  // namespace
 
-int RunReplay(std::vector<std::string> argv) {
+int RunReplay(std::vector<std::string> argv, ProgramWorkers&) {
   Arguments args(std::move(argv), kReplayCommand);
   const bool json = args.Flag("--json");
   const bool check = args.Flag("--check");

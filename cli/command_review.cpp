@@ -36,7 +36,7 @@ std::string DecisionText(const records::ReviewedDecision& d) {
 
 }  // namespace
 
-int RunReview(std::vector<std::string> argv) {
+int RunReview(std::vector<std::string> argv, ProgramWorkers& workers) {
   Arguments args(std::move(argv), kReviewCommand);
   const bool json = args.Flag("--json");
   const std::optional<std::string> seatText = args.Value("--seat");
@@ -79,7 +79,7 @@ int RunReview(std::vector<std::string> argv) {
   HandShapeTables tables;
   if (!LoadTablesOrReport(tables, tablesPath)) return kExitFileError;
 
-  WorkerPool pool(threads);
+  WorkerPool& pool = workers.Pool(threads);
   WorkerBlocks blocks(options.samplesPerWorker);
   DiscardEvaluator evaluator(tables, blocks, &pool);
   const records::ReviewResult review = records::ReviewLog(read.events, tables, evaluator, options);

@@ -82,7 +82,7 @@ void PrintHand(const HandEnding& hand, bool json) {
 
 }  // namespace
 
-int RunSelfplay(std::vector<std::string> argv) {
+int RunSelfplay(std::vector<std::string> argv, ProgramWorkers& workers) {
   Arguments args(std::move(argv), kSelfplayCommand);
   const bool json = args.Flag("--json");
   const bool record = args.Flag("--record");
@@ -189,7 +189,7 @@ int RunSelfplay(std::vector<std::string> argv) {
   state.rules = rules;
   for (SeatRecord& seat : state.seats) seat.level.samplesPerWorker = samples;
 
-  WorkerPool pool(threads);
+  WorkerPool& pool = workers.Pool(threads);
   WorkerBlocks blocks(samples);
   DiscardEvaluator evaluator(tables, blocks, &pool);
   SilentTableView view;

@@ -47,7 +47,7 @@ std::string DefaultStatisticsPath() {
 
 }  // namespace
 
-int RunStats(std::vector<std::string> argv) {
+int RunStats(std::vector<std::string> argv, ProgramWorkers&) {
   Arguments args(std::move(argv), kStatsCommand);
   const bool json = args.Flag("--json");
   const std::vector<std::string> rest = args.Rest();

@@ -9,7 +9,7 @@
 
 namespace velmora::cli {
 
-int RunTables(std::vector<std::string> argv) {
+int RunTables(std::vector<std::string> argv, ProgramWorkers&) {
   Arguments args(std::move(argv), kTablesCommand);
   bool quiet = args.Flag("--quiet");
   std::vector<std::string> rest = args.Rest();

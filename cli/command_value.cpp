@@ -13,7 +13,7 @@
 
 namespace velmora::cli {
 
-int RunValue(std::vector<std::string> argv) {
+int RunValue(std::vector<std::string> argv, ProgramWorkers& workers) {
   Arguments args(std::move(argv), kValueCommand);
   const bool json = args.Flag("--json");
   const bool chow = args.Flag("--chow");
@@ -70,7 +70,7 @@ int RunValue(std::vector<std::string> argv) {
   if (!LoadTablesOrReport(tables, tablesPath)) return kExitFileError;
   HandValueEvaluator evaluator(tables, rows);
   train::ComputeResult result =
-      train::Compute(position, train::TrainingRules(chow, !noDiscardWin, wild), seed, evaluator, &WorkerPool::Shared());
+      train::Compute(position, train::TrainingRules(chow, !noDiscardWin, wild), seed, evaluator, &workers.Pool());
 
   const HandValueResult* values[2] = {&result.first, &result.second};
   for (size_t i = 0; i < discards.size(); ++i) {

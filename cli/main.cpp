@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/program_workers.h"
 #include "cli/quoted_input.h"
 #include "command_line.h"
 #include "command_table.h"
@@ -52,5 +53,7 @@ int main(int argc, char** argv) {
   // "-h" anywhere asks for help: no hand, file name or value reads so.
   for (size_t i = 1; i < args.size(); ++i)
     if (AsksForHelp(args[i])) return PrintCommandHelp(*command);
-  return command->run(std::vector<std::string>(args.begin() + 1, args.end()));
+  // The program's one worker pool, sized and made by the command that needs it.
+  ProgramWorkers workers;
+  return command->run(std::vector<std::string>(args.begin() + 1, args.end()), workers);
 }

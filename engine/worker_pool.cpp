@@ -21,21 +21,34 @@ int WorkerPool::DefaultThreads() {
   return n == 0 ? 2 : static_cast<int>(n);
 }
 
-WorkerPool& WorkerPool::Shared() {
-  static WorkerPool pool;
-  return pool;
+namespace {
+
+void SetCallingThreadPolicy(int policy) {
+  sched_param none{};
+  pthread_setschedparam(pthread_self(), policy, &none);
 }
+
+}  // namespace
+
+// One Run's blocks: `next` is the first not yet taken.
+struct WorkerPool::Job {
+  const std::function<void(int)>* task;
+  int total;
+  Priority priority;
+  std::thread::id caller;
+  int next = 0;
+  int finished = 0;
+};
 
 void WorkerPool::ScheduleCallingThreadInBackground() {
   // Same nice value, so the same share of the processors against other
   // programs; only the wake-up preemption is given up. Allowed to any user.
-  sched_param none{};
-  pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
+  SetCallingThreadPolicy(SCHED_BATCH);
 }
 
-WorkerPool::WorkerPool(int threads, Scheduling scheduling) {
+WorkerPool::WorkerPool(int threads) {
   if (threads < 1) threads = 1;
-  for (int i = 0; i < threads; ++i) threads_.emplace_back([this, scheduling] { WorkerMain(scheduling); });
+  for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { WorkerMain(); });
 }
 
 WorkerPool::~WorkerPool() {
@@ -47,21 +60,31 @@ WorkerPool::~WorkerPool() {
   for (std::thread& thread : threads_) thread.join();
 }
 
-bool WorkerPool::busy() const {
+int WorkerPool::runs() const {
   std::lock_guard lock(mutex_);
-  return running_;
+  return static_cast<int>(jobs_.size());
 }
 
-void WorkerPool::Run(int blocks, const std::function<void(int)>& task, const WaitCallback& wait) {
+WorkerPool::Job* WorkerPool::NextJob() const {
+  Job* background = nullptr;
+  for (Job* job : jobs_) {
+    if (job->next >= job->total) continue;
+    if (job->priority == Priority::Normal) return job;
+    if (!background) background = job;
+  }
+  return background;
+}
+
+void WorkerPool::Run(int blocks, const std::function<void(int)>& task, const WaitCallback& wait,
+                     Priority priority) {
+  Job job{&task, blocks, priority, std::this_thread::get_id()};
   {
     std::lock_guard lock(mutex_);
-    if (running_) throw std::logic_error("WorkerPool::Run while another run is in progress");
+    for (const Job* other : jobs_)
+      if (other->caller == job.caller)
+        throw std::logic_error("WorkerPool::Run while another run of this thread is in progress");
     if (blocks <= 0) return;
-    running_ = true;
-    task_ = &task;
-    next_ = 0;
-    total_ = blocks;
-    finished_ = 0;
+    jobs_.push_back(&job);
   }
   work_.notify_all();
   std::unique_lock lock(mutex_);
@@ -69,39 +92,46 @@ void WorkerPool::Run(int blocks, const std::function<void(int)>& task, const Wai
   // caller's task until they have finished every block: wait for that.
   struct EndOfRun {
     WorkerPool& pool;
+    Job& job;
     std::unique_lock<std::mutex>& lock;
     ~EndOfRun() {
       if (!lock.owns_lock()) lock.lock();
-      pool.done_.wait(lock, [this] { return pool.finished_ >= pool.total_; });
-      pool.running_ = false;
-      pool.task_ = nullptr;
+      pool.done_.wait(lock, [this] { return job.finished >= job.total; });
+      std::erase(pool.jobs_, &job);
     }
-  } end{*this, lock};
+  } end{*this, job, lock};
   if (!wait) return;
   // First at once, however short the run: whether the front end is called
   // must not depend on how fast the machine is, or a window (and its tests)
   // would process its events during an evaluation on two cores and never
   // on fifteen. Then about every 15 ms while the workers run.
   do {
-    const int finished = finished_;
+    const int finished = job.finished;
     lock.unlock();
     wait(finished, blocks);
     lock.lock();
-  } while (!done_.wait_for(lock, std::chrono::milliseconds(15), [this] { return finished_ >= total_; }));
+  } while (!done_.wait_for(lock, std::chrono::milliseconds(15),
+                           [&job] { return job.finished >= job.total; }));
 }
 
-void WorkerPool::WorkerMain(Scheduling scheduling) {
-  if (scheduling == Scheduling::Background) ScheduleCallingThreadInBackground();
+void WorkerPool::WorkerMain() {
+  Priority scheduled = Priority::Normal;
   std::unique_lock lock(mutex_);
   for (;;) {
-    work_.wait(lock, [this] { return stopping_ || (task_ && next_ < total_); });
+    Job* job = nullptr;
+    work_.wait(lock, [&] { return stopping_ || (job = NextJob()) != nullptr; });
     if (stopping_) return;
-    const int block = next_++;
-    const std::function<void(int)>* task = task_;
+    const int block = job->next++;
+    const std::function<void(int)>* task = job->task;
+    const Priority priority = job->priority;
     lock.unlock();
+    if (priority != scheduled) {
+      SetCallingThreadPolicy(priority == Priority::Background ? SCHED_BATCH : SCHED_OTHER);
+      scheduled = priority;
+    }
     (*task)(block);
     lock.lock();
-    if (++finished_ >= total_) done_.notify_all();
+    if (++job->finished >= job->total) done_.notify_all();
   }
 }
 

@@ -194,7 +194,7 @@ HandJudgement DiscardEvaluator::Combine(const GameState& state, const TileCounts
 
 void DiscardEvaluator::RunTasks(int tasks, const std::function<void(int)>& task) {
   if (workers_) {
-    workers_->Run(tasks, task, wait_);
+    workers_->Run(tasks, task, wait_, priority_);
   } else {
     for (int i = 0; i < tasks; ++i) task(i);
   }

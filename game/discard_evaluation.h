@@ -67,6 +67,9 @@ class DiscardEvaluator {
   // Called while the main thread waits for the workers (a window processes
   // its events here). Nothing it does may start another evaluation.
   void SetWaitCallback(WorkerPool::WaitCallback wait) { wait_ = std::move(wait); }
+  // Background: the playouts are work nobody waits for yet (the review of
+  // a hand beside the table) and give the workers up to Normal runs.
+  void SetPriority(WorkerPool::Priority priority) { priority_ = priority; }
 
   // Judges a 13-tile hand (MeldWord included) of `seat` on the rows of the
   // last SampleUnseen; stores the figures in lastCost and lastReadyValue.
@@ -173,6 +176,7 @@ class DiscardEvaluator {
   WorkerBlocks& blocks_;
   WorkerPool* workers_;
   WorkerPool::WaitCallback wait_;
+  WorkerPool::Priority priority_ = WorkerPool::Priority::Normal;
   std::array<DiscardCandidate, kKindCount> candidates_{};
   int candidateCount_ = 0;
   std::atomic<uint64_t> playouts_{0};

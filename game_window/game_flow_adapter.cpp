@@ -7,10 +7,11 @@
 namespace velmora::zandor {
 
 GameFlowAdapter::GameFlowAdapter(GameState& state, TableView& view, const HandShapeTables& tables,
-                                 SeedSource seeds, std::string statisticsPath, int samplesPerWorker,
-                                 std::function<void()> processEvents, Difficulty difficulty)
+                                 WorkerPool& workers, SeedSource seeds, std::string statisticsPath,
+                                 int samplesPerWorker, std::function<void()> processEvents,
+                                 Difficulty difficulty)
     : blocks_(std::make_unique<WorkerBlocks>(samplesPerWorker)),
-      evaluator_(std::make_unique<DiscardEvaluator>(tables, *blocks_, &WorkerPool::Shared())),
+      evaluator_(std::make_unique<DiscardEvaluator>(tables, *blocks_, &workers)),
       flow_(std::make_unique<FlowContext>(state, view, *evaluator_, tables, std::move(seeds),
                                           std::move(statisticsPath))) {
   evaluator_->SetWaitCallback([processEvents = std::move(processEvents)](int, int) { processEvents(); });

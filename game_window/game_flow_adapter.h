@@ -27,13 +27,14 @@ namespace velmora::zandor {
 
 class GameFlowAdapter {
  public:
-  // `processEvents` runs about every 15 ms while an evaluation waits.
+  // The engine computes on `workers`; `processEvents` runs about every
+  // 15 ms while an evaluation waits.
   // `samplesPerWorker` sizes the sample blocks (they grow when 高手 needs
   // more). The seats' levels in `state` are the game's standard ones; the
   // engine seats start at `difficulty`.
-  GameFlowAdapter(GameState& state, TableView& view, const HandShapeTables& tables, SeedSource seeds,
-                  std::string statisticsPath, int samplesPerWorker, std::function<void()> processEvents,
-                  Difficulty difficulty = kDefaultDifficulty);
+  GameFlowAdapter(GameState& state, TableView& view, const HandShapeTables& tables, WorkerPool& workers,
+                  SeedSource seeds, std::string statisticsPath, int samplesPerWorker,
+                  std::function<void()> processEvents, Difficulty difficulty = kDefaultDifficulty);
   ~GameFlowAdapter();
 
   bool Start();

@@ -2,19 +2,22 @@
 
 #include <chrono>
 
-#include "engine/worker_pool.h"
 #include "game/discard_evaluation.h"
 #include "game/sampling.h"
 
 namespace velmora::zandor {
 
 HandReviewJob::HandReviewJob(std::vector<records::LoggedEvent> events, const HandShapeTables& tables,
-                             records::ReviewOptions options, int threads, Progress progress, Finished finished) {
-  thread_ = std::thread([this, events = std::move(events), &tables, options, threads, progress = std::move(progress),
+                             records::ReviewOptions options, WorkerPool& workers, Progress progress,
+                             Finished finished) {
+  thread_ = std::thread([this, events = std::move(events), &tables, options, &workers, progress = std::move(progress),
                          finished = std::move(finished)] {
-    WorkerPool pool(threads);
     WorkerBlocks blocks(options.samplesPerWorker);
-    DiscardEvaluator evaluator(tables, blocks, &pool);
+    DiscardEvaluator evaluator(tables, blocks, &workers);
+    // The playouts give the workers up to the table's; the sampling of a
+    // decision (four blocks of shuffles, well under a millisecond) runs as
+    // any other.
+    evaluator.SetPriority(WorkerPool::Priority::Background);
     const auto waitWhilePaused = [this] {
       while (paused_ && !cancel_) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     };

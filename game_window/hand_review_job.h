@@ -1,10 +1,12 @@
 // The review of the user's decisions in one hand, computed on a thread of
 // its own while the window goes on.
 //
-// The job has its own sample blocks and worker pool, so it never touches
-// the evaluator the engine seats decide with; while a hand is in play it
-// waits, between two decisions or between two passes of one (the passes
-// of a decision take milliseconds), so that it never slows the table down.
+// The job has its own sample blocks, so it never touches the evaluator the
+// engine seats decide with, and computes on the program's workers as
+// background work: the engine seats' blocks go first. While a hand is in
+// play it waits too, between two decisions or between two passes of one
+// (the passes of a decision take milliseconds), so that it never slows the
+// table down.
 // Progress and the result are reported through callbacks called on the
 // job's thread: the window forwards them to its own thread.
 #pragma once
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "engine/hand_shape_tables.h"
+#include "engine/worker_pool.h"
 #include "records/hand_review.h"
 #include "records/mjai_log.h"
 
@@ -26,9 +29,9 @@ class HandReviewJob {
   using Progress = std::function<void(int done, int total)>;
   using Finished = std::function<void(const records::ReviewResult& result)>;
 
-  // Starts at once. `tables` must outlive the job.
+  // Starts at once. `tables` and `workers` must outlive the job.
   HandReviewJob(std::vector<records::LoggedEvent> events, const HandShapeTables& tables,
-                records::ReviewOptions options, int threads, Progress progress, Finished finished);
+                records::ReviewOptions options, WorkerPool& workers, Progress progress, Finished finished);
   // Cancels between decisions and waits for the thread.
   ~HandReviewJob();
   HandReviewJob(const HandReviewJob&) = delete;

@@ -158,7 +158,7 @@ HandReviewDialog* OpenStoredHandReview(QWidget* parent, records::HandLogStore& l
   dialog->SetProgress(0, 0);
   QPointer<HandReviewDialog> target(dialog);
   dialog->AdoptJob(std::make_unique<HandReviewJob>(
-      std::move(events), *setup.tables, options, WorkerPool::DefaultThreads(),
+      std::move(events), *setup.tables, options, *setup.workers,
       [target](int done, int total) {
         QMetaObject::invokeMethod(target, [target, done, total] {
           if (target) target->SetProgress(done, total);

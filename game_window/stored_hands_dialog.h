@@ -48,6 +48,7 @@ struct StoredReviewSetup {
   TileFace face;
   QString trainProgram;
   int samplesPerWorker = 0;  // the level the window reviews with
+  WorkerPool* workers = nullptr;  // the program's, for the review's background work
 };
 
 // Reads stored hand `handId` and opens its review (deleted on close); the

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/shipped_data_folder.h"
+#include "engine/worker_pool.h"
 #include "game_window/user_settings.h"
 #include "game_window/zandor_dialog.h"
 #include "records/user_data_folder.h"
@@ -28,6 +29,8 @@ int CZandorApp::InitInstance() {
   options.voices = &voices;
   UserSettings settings;
   options.settings = &settings;
+  WorkerPool workers;  // the program's one pool, a worker a processor
+  options.workers = &workers;
   CZandorDlg window(std::move(options));
   const StartupResult started = window.OnInitDialog();
   if (!started.ok) {

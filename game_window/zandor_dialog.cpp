@@ -372,7 +372,8 @@ StartupResult CZandorDlg::OnInitDialog() {
     largestSamples = std::max(largestSamples, options_.levels[seat].samplesPerWorker);
   }
   flow_ = std::make_unique<GameFlowAdapter>(
-      state_, *this, tables_, options_.seeds ? options_.seeds : ClockSeeds(), statisticsPath_, largestSamples,
+      state_, *this, tables_, *options_.workers, options_.seeds ? options_.seeds : ClockSeeds(), statisticsPath_,
+      largestSamples,
       [] { QCoreApplication::processEvents(QEventLoop::AllEvents); }, difficulty_);
   flow_->SetHandEndListener([this](const HandEnding& ending) { NoteHandEnd(ending); });
   OpenRecordDatabase(folder);
@@ -517,11 +518,11 @@ void CZandorDlg::StartReview() {
     reviewDialog_ = nullptr;
   }
   reviewButton_->setEnabled(true);
-  // Every core while the table waits for Start, so that the review is
-  // ready within seconds; a hand started meanwhile pauses it within one
-  // pass of the playouts, leaving the cores to the engine seats.
+  // Every worker while the table waits for Start, so that the review is
+  // ready within seconds; a hand started meanwhile takes the workers back
+  // block by block and pauses it within one pass of the playouts.
   reviewJob_ = std::make_unique<HandReviewJob>(
-      lastHand_, tables_, options, WorkerPool::DefaultThreads(),
+      lastHand_, tables_, options, *options_.workers,
       [this](int done, int total) {
         QMetaObject::invokeMethod(this, [this, done, total] {
           reviewDone_ = done;
@@ -548,7 +549,8 @@ void CZandorDlg::StartReview() {
 StoredReviewSetup CZandorDlg::ReviewSetup() {
   const QString train = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("train"));
   return {&tables_, [this](TileCode tile) -> const QPixmap& { return Picture(HandTilePicture(kUserSeat, tile, true)); },
-          QFileInfo::exists(train) ? train : QString(), options_.levels[kUserSeat].samplesPerWorker};
+          QFileInfo::exists(train) ? train : QString(), options_.levels[kUserSeat].samplesPerWorker,
+          options_.workers};
 }
 
 void CZandorDlg::ShowStoredHands() {

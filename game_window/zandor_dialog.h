@@ -69,6 +69,10 @@ struct ZandorOptions {
                                              kStandardEngineLevel, kStandardEngineLevel};
   // Seeds of the deals and samplings; the clock's when empty.
   SeedSource seeds;
+  // The program's workers (required; must outlive the window): the engine
+  // seats, the suggestion and every review of a hand compute on them, the
+  // reviews as background work.
+  WorkerPool* workers = nullptr;
   // Plays the engine seats' voices; must outlive the window.
   voices::VoicePlayer* voices = nullptr;
   // The user's lasting choices (the sound); must outlive the window. None:

@@ -7,6 +7,7 @@
 
 #include "engine/hand_shape_tables.h"
 #include "engine/hand_value.h"
+#include "engine/worker_pool.h"
 #include "train/core/quiz.h"
 #include "train/position_text.h"
 #include "train/train_dialog.h"
@@ -29,7 +30,8 @@ int CtrainApp::InitInstance() {
   // blocks live as long as the window.
   auto evaluator = std::make_unique<HandValueEvaluator>(tables);
   auto quiz = std::make_unique<QuizEngine>(tables);
-  CtrainDlg window(TrainEngines{*evaluator, *quiz, &WorkerPool::Shared(), [] { return Random::ClockSeed(); },
+  WorkerPool workers;  // the program's one pool, a worker a processor
+  CtrainDlg window(TrainEngines{*evaluator, *quiz, workers, [] { return Random::ClockSeed(); },
                                 recordFile_});
   window.SetRules(start_.chowAllowed, start_.discardWinAllowed, start_.wild);
   if (!start_.position.empty() &&

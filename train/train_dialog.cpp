@@ -57,7 +57,7 @@ CtrainDlg::CtrainDlg(TrainEngines engines, QWidget* parent)
       editor_(*this),
       quizPanel_(BuildQuizPanel(this)),
       session_(std::make_unique<QuizSession>(engines_.recordFile)),
-      prefetcher_(std::make_unique<QuizPrefetcher>(engines_.quiz, engines_.pool ? engines_.pool->threads() : 1)) {
+      prefetcher_(std::make_unique<QuizPrefetcher>(engines_.quiz, engines_.pool)) {
   setWindowTitle(QStringLiteral("Velmora研究版3.21"));
   setWindowIcon(pictures_.WindowIcon());
   // Caption, close box and minimise box; no maximise box, no sizing border.
@@ -232,7 +232,7 @@ void CtrainDlg::OnCompute() {
   {
     BusyScope busy(*this, QStringLiteral("AI计算中…"));
     try {
-      result = Compute(position, ComputeRules(), engines_.seed(), engines_.evaluator, engines_.pool,
+      result = Compute(position, ComputeRules(), engines_.seed(), engines_.evaluator, &engines_.pool,
                        [this](int finished, int total) { KeepResponsive(finished, total); });
     } catch (...) {
       editor_.EndCompute();
@@ -268,7 +268,7 @@ void CtrainDlg::OnAnalyse() {
   {
     BusyScope busy(*this, QStringLiteral("全部分析中…"));
     try {
-      analysis = AnalyseDiscards(position, ComputeRules(), engines_.seed(), engines_.evaluator, engines_.pool,
+      analysis = AnalyseDiscards(position, ComputeRules(), engines_.seed(), engines_.evaluator, &engines_.pool,
                                  [this](int finished, int total) { KeepResponsive(finished, total); });
     } catch (...) {
       editor_.EndCompute();

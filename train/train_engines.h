@@ -17,7 +17,9 @@ namespace velmora::train {
 struct TrainEngines {
   HandValueEvaluator& evaluator;
   QuizEngine& quiz;
-  WorkerPool* pool = &WorkerPool::Shared();
+  // The program's workers: the computations the window waits for, and the
+  // quiz searched ahead as background work.
+  WorkerPool& pool;
   // A new seed for every compute and quiz; the clock in whole seconds.
   std::function<uint64_t()> seed = [] { return Random::ClockSeed(); };
   // The record database of the quiz; the user's own (velmora.db in the

@@ -6,7 +6,10 @@
 #include <sched.h>
 
 #include <atomic>
+#include <mutex>
 #include <stdexcept>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace velmora {
@@ -58,24 +61,59 @@ TEST(WorkerPool, AWaitThatStartsARunOrThrowsLeavesThePoolSound) {
                    64, [&](int) { ++blocksDone; }, [](int, int) { throw std::runtime_error("closed"); }),
                std::runtime_error);
   EXPECT_EQ(blocksDone.load(), 64);
-  EXPECT_FALSE(pool.busy());
+  EXPECT_EQ(pool.runs(), 0);
   int again = 0;
   pool.Run(1, [&](int) { ++again; });
   EXPECT_EQ(again, 1);
 }
 
-// Work searched ahead runs as batch work, the rest as any thread does.
-TEST(WorkerPool, BackgroundWorkersNeverPreemptAWakingThread) {
-  for (const auto scheduling : {WorkerPool::Scheduling::Normal, WorkerPool::Scheduling::Background}) {
-    WorkerPool pool(2, scheduling);
-    std::vector<int> policies(4, -1);
-    pool.Run(4, [&](int b) {
-      sched_param param{};
-      pthread_getschedparam(pthread_self(), &policies[b], &param);
-    });
-    const int expected = scheduling == WorkerPool::Scheduling::Background ? SCHED_BATCH : SCHED_OTHER;
-    for (int policy : policies) EXPECT_EQ(policy, expected);
+// Work searched ahead runs as batch work, the rest as any thread does, on
+// the same workers: each block is scheduled as its run asks.
+TEST(WorkerPool, BackgroundBlocksNeverPreemptAWakingThread) {
+  WorkerPool pool(2);
+  for (int round = 0; round < 2; ++round) {
+    for (const auto priority : {WorkerPool::Priority::Normal, WorkerPool::Priority::Background}) {
+      std::vector<int> policies(4, -1);
+      pool.Run(
+          4,
+          [&](int b) {
+            sched_param param{};
+            pthread_getschedparam(pthread_self(), &policies[b], &param);
+          },
+          {}, priority);
+      const int expected = priority == WorkerPool::Priority::Background ? SCHED_BATCH : SCHED_OTHER;
+      for (int policy : policies) EXPECT_EQ(policy, expected) << round;
+    }
   }
+}
+
+// Runs from two threads share the workers: a Normal run that comes while a
+// Background run is under way is served before the Background run's blocks
+// still waiting, and each run returns with its own blocks done.
+TEST(WorkerPool, NormalRunsGoBeforeWaitingBackgroundBlocks) {
+  WorkerPool pool(1);
+  std::mutex mutex;
+  std::vector<std::string> order;
+  const auto note = [&](std::string what) {
+    std::lock_guard lock(mutex);
+    order.push_back(std::move(what));
+  };
+  std::thread normal;
+  pool.Run(
+      3,
+      [&](int b) {
+        note("background " + std::to_string(b));
+        if (b != 0) return;
+        // The one worker is busy here: the Normal run queues behind this
+        // block, ahead of blocks 1 and 2.
+        normal = std::thread([&] { pool.Run(2, [&](int n) { note("normal " + std::to_string(n)); }); });
+        while (pool.runs() < 2) std::this_thread::yield();
+      },
+      {}, WorkerPool::Priority::Background);
+  normal.join();
+  EXPECT_EQ(order, (std::vector<std::string>{"background 0", "normal 0", "normal 1", "background 1",
+                                             "background 2"}));
+  EXPECT_EQ(pool.runs(), 0);
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ TEST(RuleControls, EachControlSetsItsRule) {
   ApplyRuleControlClick(rules, kNoMissingGroupRadio, true);
   EXPECT_EQ(rules, kDefaultRuleSettings);
   // Labels, Start, claim buttons: not rule controls.
-  for (int other : {kWildLabel, kMissingGroupLabel, kStartButton, kChowButtonId}) EXPECT_FALSE(ApplyRuleControlClick(rules, other, true));
+  for (int other : {kWildLabel, kMissingGroupLabel, kStartButton, kChowButtonId})
+    EXPECT_FALSE(ApplyRuleControlClick(rules, other, true));
   EXPECT_EQ(rules, kDefaultRuleSettings);
 }
 

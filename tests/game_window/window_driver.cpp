@@ -11,6 +11,7 @@
 #include "game_window/control_ids.h"
 #include "game_window/control_lookup.h"
 #include "game_window/game_flow_adapter.h"
+#include "tests/support/test_workers.h"
 
 namespace velmora::zandor::testing {
 
@@ -31,6 +32,7 @@ ZandorOptions SmallLevelOptions(const QString& folder, uint64_t seed, voices::Vo
   options.levels[kUserSeat].samplesPerWorker = userSamples;
   options.seeds = SeedSequence(seed);
   options.voices = voices;
+  options.workers = &TestWorkers();
   return options;
 }
 

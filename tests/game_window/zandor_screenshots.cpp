@@ -35,6 +35,7 @@
 #include "train/start_arguments.h"
 #include "train/train_dialog.h"
 #include "window_driver.h"
+#include "tests/support/test_workers.h"
 
 using namespace velmora;
 using namespace velmora::zandor;
@@ -57,7 +58,7 @@ void TrainInWindow(const char* tableFile, const WorkFolder& folder, const train:
   if (!LoadHandShapeTablesFile(tables, tableFile).ok) return;
   HandValueEvaluator evaluator(tables, 100000);
   train::QuizEngine quiz(tables, 300);
-  train::CtrainDlg window(train::TrainEngines{evaluator, quiz, &WorkerPool::Shared(), [] { return uint64_t{7}; },
+  train::CtrainDlg window(train::TrainEngines{evaluator, quiz, TestWorkers(), [] { return uint64_t{7}; },
                                               folder.file("train-quiz.db").toStdString()});
   window.show();
   window.SetRules(start.chowAllowed, start.discardWinAllowed, start.wild);

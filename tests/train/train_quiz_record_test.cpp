@@ -23,6 +23,7 @@
 #include "train/explain_panel.h"
 #include "train/quiz_panel.h"
 #include "train/train_dialog.h"
+#include "tests/support/test_workers.h"
 
 using namespace velmora;
 using namespace velmora::train;
@@ -63,7 +64,7 @@ class TrainQuizRecordTest : public QObject {
 
   std::unique_ptr<CtrainDlg> MakeWindow() {
     auto window = std::make_unique<CtrainDlg>(
-        TrainEngines{*evaluator_, *quiz_, &WorkerPool::Shared(), [] { return kSeed; }, recordFile_});
+        TrainEngines{*evaluator_, *quiz_, TestWorkers(), [] { return kSeed; }, recordFile_});
     window->show();
     return window;
   }

@@ -41,6 +41,7 @@
 #include "train/analysis_panel.h"
 #include "train/train_dialog.h"
 #include "ui/table_file_message.h"
+#include "tests/support/test_workers.h"
 
 using namespace velmora;
 using namespace velmora::train;
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
     ~RemoveRecords() { std::filesystem::remove_all(folder); }
   } removeRecords{records};
   CtrainDlg window(
-      TrainEngines{*evaluator, *quiz, &WorkerPool::Shared(), [seed] { return seed; }, records / "velmora.db"});
+      TrainEngines{*evaluator, *quiz, TestWorkers(), [seed] { return seed; }, records / "velmora.db"});
   window.show();
   QTest::qWait(300);
   Save(window, out, "train_start.png");
@@ -239,7 +240,7 @@ int main(int argc, char** argv) {
   // file is left as it is.
   {
     std::ofstream(records / "damaged.db", std::ios::binary) << std::string(4096, 'x');
-    CtrainDlg damaged(TrainEngines{*evaluator, *quiz, &WorkerPool::Shared(), [seed] { return seed + 100; },
+    CtrainDlg damaged(TrainEngines{*evaluator, *quiz, TestWorkers(), [seed] { return seed + 100; },
                                    records / "damaged.db"});
     damaged.show();
     QTest::qWait(200);

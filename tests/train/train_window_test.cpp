@@ -32,6 +32,7 @@
 #include "train/keyboard_editing.h"
 #include "train/picture_store.h"
 #include "train/train_dialog.h"
+#include "tests/support/test_workers.h"
 
 using namespace velmora;
 using namespace velmora::train;
@@ -115,7 +116,7 @@ class TrainWindowTest : public QObject {
   std::unique_ptr<CtrainDlg> MakeWindow() {
     // The quiz record goes to a file of the test's own, never the user's.
     auto window = std::make_unique<CtrainDlg>(TrainEngines{
-        *evaluator_, *quiz_, &WorkerPool::Shared(), [] { return kSeed; }, RecordFile()});
+        *evaluator_, *quiz_, TestWorkers(), [] { return kSeed; }, RecordFile()});
     window->show();
     return window;
   }
@@ -315,7 +316,7 @@ class TrainWindowTest : public QObject {
     // the window's wait at the start of every run, so the hook below is
     // reached however fast the machine finishes the rows.
     HandValueEvaluator evaluator(tables_, 200000);
-    CtrainDlg window(TrainEngines{evaluator, *quiz_, &WorkerPool::Shared(), [] { return kSeed; }});
+    CtrainDlg window(TrainEngines{evaluator, *quiz_, TestWorkers(), [] { return kSeed; }});
     window.show();
     // Fewer than 14 tiles: nothing to analyse.
     QTest::mouseClick(Button(window, kAnalyseButtonId), Qt::LeftButton);
@@ -384,7 +385,7 @@ class TrainWindowTest : public QObject {
         {"a discard picked", [](CtrainDlg& w) { w.editor().HandClick(6); }, false},
     };
     for (const auto& c : cases) {
-      CtrainDlg window(TrainEngines{evaluator, *quiz_, &WorkerPool::Shared(), [] { return kSeed; }, RecordFile()});
+      CtrainDlg window(TrainEngines{evaluator, *quiz_, TestWorkers(), [] { return kSeed; }, RecordFile()});
       window.show();
       EditPosition(window.editor());
       QTest::mouseClick(Button(window, kAnalyseButtonId), Qt::LeftButton);
@@ -427,7 +428,7 @@ class TrainWindowTest : public QObject {
   // play with every one of them and with the wild tile.
   void aPositionFromTheGameOpensWithItsRulesAndEveryDeadTile() {
     HandValueEvaluator evaluator(tables_, 4000);
-    CtrainDlg window(TrainEngines{evaluator, *quiz_, &WorkerPool::Shared(), [] { return kSeed; }, RecordFile()});
+    CtrainDlg window(TrainEngines{evaluator, *quiz_, TestWorkers(), [] { return kSeed; }, RecordFile()});
     window.show();
     QVERIFY(window.SetRules(true, true, kRedDragon));
     const QString text = QStringLiteral("234m67p456s22sPPPN|1955m1199p19s19sESWNEFFFFNN");
@@ -488,7 +489,7 @@ class TrainWindowTest : public QObject {
   // it leaves out; an analysis without one says nothing.
   void theChartSaysWhyReadyDiscardsHaveNoCurve() {
     HandValueEvaluator evaluator(tables_, 2000);
-    CtrainDlg window(TrainEngines{evaluator, *quiz_, &WorkerPool::Shared(), [] { return kSeed; }});
+    CtrainDlg window(TrainEngines{evaluator, *quiz_, TestWorkers(), [] { return kSeed; }});
     window.show();
     QVERIFY(window.LoadPositionText(QStringLiteral("2345678m456p789sE"), QStringLiteral("test")));
     QTest::mouseClick(Button(window, kAnalyseButtonId), Qt::LeftButton);

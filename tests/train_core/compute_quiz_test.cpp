@@ -235,7 +235,8 @@ TEST_F(TrainCoreTest, QuizIntervalsShrinkWithTheRootOfThePlayouts) {
 TEST_F(TrainCoreTest, PreparedProblemsAreTheProblemsOfTheirSeeds) {
   PlayoutRules rules;
   QuizEngine engine(Tables(), 150);
-  QuizPrefetcher prefetcher(engine, 2, 2);
+  WorkerPool workers(2);
+  QuizPrefetcher prefetcher(engine, workers, 2);
   EXPECT_FALSE(prefetcher.Take());  // nothing prepared
   prefetcher.Prepare(23, rules);
   prefetcher.Prepare(40, rules);  // the searches under way go on
@@ -277,7 +278,8 @@ TEST_F(TrainCoreTest, PreparedProblemsAreTheProblemsOfTheirSeeds) {
 TEST_F(TrainCoreTest, AWaitThatGivesUpLeavesTheSearchRunning) {
   PlayoutRules rules;
   QuizEngine engine(Tables(), 400);
-  QuizPrefetcher prefetcher(engine, 2);
+  WorkerPool workers(2);
+  QuizPrefetcher prefetcher(engine, workers);
   prefetcher.Prepare(5, rules);
   const QuizOffer direct = QuizEngine(Tables(), 400).Run(5, rules);
   int calls = 0;

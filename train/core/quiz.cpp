@@ -142,7 +142,7 @@ ProblemJudgement QuizEngine::EvaluateProblem(const QuizProblem& problem, uint64_
     }
   };
   if (pool) {
-    pool->Run(kQuizBlocks, work, wait);
+    pool->Run(kQuizBlocks, work, wait, priority_);
   } else {
     for (int block = 0; block < kQuizBlocks; ++block) work(block);
   }

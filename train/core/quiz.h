@@ -121,6 +121,9 @@ class QuizEngine {
   // few hundred rows; null (the default) for none. The flag is read, never
   // written.
   void SetStopFlag(const std::atomic<bool>* stop) { stop_ = stop; }
+  // How the blocks of a search ask for the pool's workers: Background for
+  // a search nobody waits for yet (the quiz searched ahead).
+  void SetPriority(WorkerPool::Priority priority) { priority_ = priority; }
 
  private:
   bool Stopped() const { return stop_ && stop_->load(std::memory_order_relaxed); }
@@ -130,6 +133,7 @@ class QuizEngine {
   QuizSearchLimits limits_;
   uint64_t playouts_ = 0;
   const std::atomic<bool>* stop_ = nullptr;
+  WorkerPool::Priority priority_ = WorkerPool::Priority::Normal;
 };
 
 }  // namespace velmora::train

@@ -35,12 +35,15 @@ struct QuizPrefetcher::Chain {
   int total = 0;
 };
 
-QuizPrefetcher::QuizPrefetcher(QuizEngine& engine, int threads, int ahead)
-    : engine_(engine), pool_(threads, WorkerPool::Scheduling::Background), ahead_(ahead < 1 ? 1 : ahead) {}
+QuizPrefetcher::QuizPrefetcher(QuizEngine& engine, WorkerPool& workers, int ahead)
+    : engine_(engine), workers_(workers), ahead_(ahead < 1 ? 1 : ahead) {
+  engine_.SetPriority(WorkerPool::Priority::Background);
+}
 
 QuizPrefetcher::~QuizPrefetcher() {
   Stop();
   engine_.SetStopFlag(nullptr);
+  engine_.SetPriority(WorkerPool::Priority::Normal);
 }
 
 void QuizPrefetcher::Prepare(uint64_t firstSeed, const PlayoutRules& rules) {
@@ -51,7 +54,7 @@ void QuizPrefetcher::Prepare(uint64_t firstSeed, const PlayoutRules& rules) {
   Chain* chain = chain_.get();
   engine_.SetStopFlag(&chain->stop);
   thread_ = std::thread([this, chain, firstSeed, rules] {
-    // Like the pool's workers: a Take that makes room wakes this thread,
+    // Like the workers on its blocks: a Take that makes room wakes this thread,
     // and it must not push the taker off its core to start the next search.
     WorkerPool::ScheduleCallingThreadInBackground();
     auto blocks = [chain](int finished, int total) {
@@ -76,7 +79,7 @@ void QuizPrefetcher::Prepare(uint64_t firstSeed, const PlayoutRules& rules) {
         chain->finished = chain->total = 0;
       }
       try {
-        QuizOffer offer = engine_.Run(seed, rules, &pool_, blocks, progress);
+        QuizOffer offer = engine_.Run(seed, rules, &workers_, blocks, progress);
         std::lock_guard lock(chain->mutex);
         chain->ready.push_back({std::move(offer), seed});
         chain->changed.notify_all();

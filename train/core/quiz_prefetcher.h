@@ -9,13 +9,13 @@
 //
 // Each search is QuizEngine::Run for one seed and one set of rules, exactly
 // as if it ran on the caller's thread: the problem for a seed does not
-// depend on when or where it was searched. The searches run on a worker
-// pool of their own, so a compute command or any other evaluation on the
-// program's shared pool never finds that pool busy; and as background work
-// (WorkerPool::Scheduling::Background): a Take that makes room wakes the
-// search and its workers at once, and on two cores they used to push the
-// window off its core for tens of milliseconds before it could show the
-// problem it had taken.
+// depend on when or where it was searched. The searches run on the
+// program's worker pool as background work (WorkerPool::Priority::
+// Background): a compute command or any other evaluation the window waits
+// for takes the workers first, within the blocks already under way; and a
+// Take that makes room wakes the search and its workers at once, which on
+// two cores used to push the window off its core for tens of milliseconds
+// before it could show the problem it had taken.
 #pragma once
 
 #include <cstdint>
@@ -44,9 +44,9 @@ class QuizPrefetcher {
   // stops waiting.
   using WaitCallback = std::function<bool(const QuizProgress& progress, int finished, int total)>;
 
-  // `engine` is used by the search thread alone while searches run.
-  QuizPrefetcher(QuizEngine& engine, int threads = WorkerPool::DefaultThreads(),
-                 int ahead = kQuizProblemsAhead);
+  // `engine` is used by the search thread alone while searches run;
+  // `workers` (the program's) must outlive the prefetcher.
+  QuizPrefetcher(QuizEngine& engine, WorkerPool& workers, int ahead = kQuizProblemsAhead);
   ~QuizPrefetcher();
   QuizPrefetcher(const QuizPrefetcher&) = delete;
   QuizPrefetcher& operator=(const QuizPrefetcher&) = delete;
@@ -75,7 +75,7 @@ class QuizPrefetcher {
   struct Chain;
 
   QuizEngine& engine_;
-  WorkerPool pool_;
+  WorkerPool& workers_;
   int ahead_;
   std::unique_ptr<Chain> chain_;
   std::thread thread_;
