@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "tests/reference/generated_tables.h"
-#include "train/core/quiz.h"
-#include "train/core/quiz_prefetcher.h"
+#include "analysis/quiz.h"
+#include "analysis/quiz_prefetcher.h"
 #include "tests/support/test_workers.h"
 
 namespace velmora::train {

@@ -4,12 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analysis/analysis.h"
 #include "cli/position_arguments.h"
 #include "command_line.h"
 #include "command_table.h"
 #include "commands.h"
 #include "hand_notation.h"
-#include "train/core/analysis.h"
 
 namespace velmora::cli {
 namespace {

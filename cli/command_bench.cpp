@@ -13,7 +13,7 @@
 #include "engine/hand_value.h"
 #include "game/discard_evaluation.h"
 #include "game/sampling.h"
-#include "train/core/quiz.h"
+#include "analysis/quiz.h"
 
 namespace velmora::cli {
 namespace {

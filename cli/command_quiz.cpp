@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "analysis/quiz.h"
+#include "analysis/quiz_explanation.h"
 #include "command_line.h"
 #include "command_table.h"
 #include "commands.h"
 #include "engine/random.h"
 #include "hand_notation.h"
-#include "train/core/quiz.h"
-#include "train/core/quiz_explanation.h"
 
 namespace velmora::cli {
 

@@ -9,7 +9,7 @@
 #include "commands.h"
 #include "hand_notation.h"
 #include "engine/random.h"
-#include "train/core/compute.h"
+#include "analysis/compute.h"
 
 namespace velmora::cli {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "train/core/training_position.h"
+#include "analysis/training_position.h"
 
 namespace velmora::cli {
 

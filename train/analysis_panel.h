@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "train/core/analysis.h"
+#include "analysis/analysis.h"
 
 class QLabel;
 class QTableWidget;

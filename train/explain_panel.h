@@ -11,9 +11,9 @@
 #include <array>
 #include <vector>
 
+#include "analysis/quiz_explanation.h"
+#include "analysis/training_position.h"
 #include "engine/steps_to_ready.h"
-#include "train/core/quiz_explanation.h"
-#include "train/core/training_position.h"
 
 class QLabel;
 class QWidget;

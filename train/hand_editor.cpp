@@ -1,6 +1,6 @@
 #include "train/hand_editor.h"
 
-#include "train/core/quiz.h"
+#include "analysis/quiz.h"
 
 namespace velmora::train {
 namespace {

@@ -10,9 +10,9 @@
 
 #include <array>
 
+#include "analysis/training_position.h"
 #include "engine/tiles.h"
 #include "train/control_ids.h"
-#include "train/core/training_position.h"
 #include "train/editor_view.h"
 
 namespace velmora::train {

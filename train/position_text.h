@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/training_position.h"
 #include "cli/hand_notation.h"
 #include "engine/tiles.h"
-#include "train/core/training_position.h"
 
 namespace velmora::train {
 

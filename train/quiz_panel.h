@@ -12,7 +12,7 @@
 #include <QString>
 #include <array>
 
-#include "train/core/quiz_explanation.h"
+#include "analysis/quiz_explanation.h"
 #include "train/quiz_session.h"
 
 class QLabel;

@@ -15,9 +15,9 @@
 #include <optional>
 #include <string>
 
+#include "analysis/quiz.h"
 #include "records/quiz_record.h"
 #include "records/record_store.h"
-#include "train/core/quiz.h"
 
 namespace velmora::train {
 

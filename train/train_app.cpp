@@ -5,10 +5,10 @@
 #include <QString>
 #include <memory>
 
+#include "analysis/quiz.h"
 #include "engine/hand_shape_tables.h"
 #include "engine/hand_value.h"
 #include "engine/worker_pool.h"
-#include "train/core/quiz.h"
 #include "train/position_text.h"
 #include "train/train_dialog.h"
 #include "ui/table_file_message.h"

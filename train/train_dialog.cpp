@@ -16,10 +16,10 @@
 #include <QStyleHints>
 #include <optional>
 
+#include "analysis/analysis.h"
+#include "analysis/compute.h"
 #include "train/about_dialog.h"
 #include "train/analysis_panel.h"
-#include "train/core/analysis.h"
-#include "train/core/compute.h"
 #include "train/dialog_units.h"
 #include "train/keyboard_editing.h"
 #include "train/position_messages.h"

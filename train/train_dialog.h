@@ -17,7 +17,7 @@
 
 #include "train/editor_view.h"
 #include "train/explain_panel.h"
-#include "train/core/quiz_prefetcher.h"
+#include "analysis/quiz_prefetcher.h"
 #include "train/hand_editor.h"
 #include "train/keyboard_editing.h"
 #include "train/picture_store.h"

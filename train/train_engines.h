@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <functional>
 
+#include "analysis/quiz.h"
 #include "engine/hand_value.h"
 #include "engine/random.h"
 #include "engine/worker_pool.h"
-#include "train/core/quiz.h"
 
 namespace velmora::train {
 

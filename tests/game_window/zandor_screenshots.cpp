@@ -29,7 +29,7 @@
 #include "game_window/stored_hands_dialog.h"
 #include "train/control_ids.h"
 #include "train/control_lookup.h"
-#include "train/core/quiz.h"
+#include "analysis/quiz.h"
 #include "train/display_order.h"
 #include "train/position_text.h"
 #include "train/start_arguments.h"

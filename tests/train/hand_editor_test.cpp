@@ -3,7 +3,7 @@
 #include <QTest>
 #include <array>
 
-#include "train/core/quiz.h"
+#include "analysis/quiz.h"
 #include "train/hand_editor.h"
 
 using namespace velmora;

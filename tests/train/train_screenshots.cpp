@@ -37,7 +37,7 @@
 #include "engine/hand_value.h"
 #include "train/control_ids.h"
 #include "train/control_lookup.h"
-#include "train/core/quiz.h"
+#include "analysis/quiz.h"
 #include "train/analysis_panel.h"
 #include "train/train_dialog.h"
 #include "ui/table_file_message.h"

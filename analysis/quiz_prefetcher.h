@@ -24,7 +24,7 @@
 #include <optional>
 #include <thread>
 
-#include "train/core/quiz.h"
+#include "analysis/quiz.h"
 
 namespace velmora::train {
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "analysis/compute.h"
+#include "analysis/training_position.h"
 #include "engine/hand_value.h"
 #include "engine/steps_to_ready.h"
 #include "engine/worker_pool.h"
-#include "train/core/compute.h"
-#include "train/core/training_position.h"
 
 namespace velmora::train {
 

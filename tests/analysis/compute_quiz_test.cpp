@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "analysis/compute.h"
+#include "analysis/quiz.h"
+#include "analysis/quiz_prefetcher.h"
 #include "cli/hand_notation.h"
 #include "tests/reference/generated_tables.h"
-#include "train/core/compute.h"
-#include "train/core/quiz.h"
-#include "train/core/quiz_prefetcher.h"
 
 namespace velmora::train {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "analysis/training_position.h"
 #include "engine/hand_value.h"
 #include "engine/worker_pool.h"
-#include "train/core/training_position.h"
 
 namespace velmora::train {
 

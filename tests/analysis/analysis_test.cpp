@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "analysis/analysis.h"
+#include "analysis/compute.h"
 #include "cli/hand_notation.h"
 #include "tests/reference/generated_tables.h"
-#include "train/core/analysis.h"
-#include "train/core/compute.h"
 
 namespace velmora::train {
 namespace {

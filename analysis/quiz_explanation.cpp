@@ -1,4 +1,4 @@
-#include "train/core/quiz_explanation.h"
+#include "analysis/quiz_explanation.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "train/core/quiz.h"
+#include "analysis/quiz.h"
 
 namespace velmora::train {
 

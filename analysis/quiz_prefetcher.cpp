@@ -1,4 +1,4 @@
-#include "train/core/quiz_prefetcher.h"
+#include "analysis/quiz_prefetcher.h"
 
 #include <atomic>
 #include <chrono>
