@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "cli/checked_output.h"
 #include "command_line.h"
 #include "commands.h"
 #include "game/discard_evaluation.h"
@@ -97,9 +98,11 @@ int RunArena(std::vector<std::string> argv) {
 
   // A shard prints its raw lines as it goes, so that a shard stopped early
   // still leaves every match it finished.
+  // A shard whose output is lost stops at once rather than play on for
+  // nobody.
   if (shardText) {
     std::printf("%s\n", records::HeaderLine(header).c_str());
-    std::fflush(stdout);
+    if (!StandardOutputWritten()) return kExitFileError;
   }
   std::vector<records::ArenaMatch> played;
   const auto start = std::chrono::steady_clock::now();
@@ -113,7 +116,7 @@ int RunArena(std::vector<std::string> argv) {
     }
     if (shardText) {
       std::printf("%s\n", records::MatchLine(played.back()).c_str());
-      std::fflush(stdout);
+      if (!StandardOutputWritten()) return kExitFileError;
     }
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/checked_output.h"
 #include "cli/quoted_input.h"
 #include "command_line.h"
 #include "commands.h"
@@ -78,11 +79,13 @@ int main(int argc, char** argv) {
   if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h") ||
       !std::strcmp(argv[1], "help")) {
     PrintUsage(argc < 2 ? stderr : stdout);
-    return argc < 2 ? velmora::cli::kExitBadInput : 0;
+    return velmora::cli::FinishStandardOutput(argc < 2 ? velmora::cli::kExitBadInput : 0);
   }
   std::vector<std::string> args(argv + 2, argv + argc);
+  // Whatever a command printed must have reached its reader for it to
+  // succeed: a full disk or /dev/full is found here at the latest.
   for (const Command& command : kCommands)
-    if (!std::strcmp(argv[1], command.name)) return command.run(std::move(args));
+    if (!std::strcmp(argv[1], command.name)) return velmora::cli::FinishStandardOutput(command.run(std::move(args)));
   velmora::cli::PrintError("unknown command " + velmora::QuotedInput(argv[1]) + " (velmora --help lists them)");
   return velmora::cli::kExitBadInput;
 }
