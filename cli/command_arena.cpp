@@ -5,7 +5,6 @@
 #include <ctime>
 #include <cstdio>
 #include <iostream>
-#include <map>
 #include <string>
 
 #include "cli/checked_output.h"
@@ -143,34 +142,12 @@ int RunArenaMerge(std::vector<std::string> argv) {
     return kExitBadInput;
   }
   records::ArenaHeader header;
-  std::map<int32_t, records::ArenaMatch> byIndex;
-  for (size_t i = 0; i < files.size(); ++i) {
-    records::ArenaHeader fileHeader;
-    std::vector<records::ArenaMatch> matches;
-    std::string error;
-    if (!records::ReadShardFile(files[i], fileHeader, matches, error)) {
-      PrintError(error);
-      return kExitBadInput;
-    }
-    if (i == 0) {
-      header = fileHeader;
-    } else if (!(fileHeader == header)) {
-      PrintError(files[i] + " belongs to another run (players, rules, seed or match count differ from " + files[0] +
-                 ")");
-      return kExitBadInput;
-    }
-    for (const records::ArenaMatch& match : matches) {
-      const auto [it, inserted] = byIndex.emplace(match.index, match);
-      // The same match from two shards must be the same game; anything else
-      // means the files were not made by one run.
-      if (!inserted && !(it->second == match)) {
-        PrintError("match " + std::to_string(match.index) + " differs between shards (" + files[i] + ")");
-        return kExitBadInput;
-      }
-    }
-  }
   std::vector<records::ArenaMatch> matches;
-  for (const auto& entry : byIndex) matches.push_back(entry.second);
+  std::string error;
+  if (!records::MergeShardFiles(files, header, matches, error)) {
+    PrintError(error);
+    return kExitBadInput;
+  }
   if (static_cast<int32_t>(matches.size()) < header.matches)
     std::fprintf(stderr, "velmora: %zu of %d matches present; the figures cover those only\n", matches.size(),
                  header.matches);
