@@ -20,6 +20,7 @@
 
 #include "art/bitmap_table.h"
 #include "art/game_pictures.h"
+#include "cli/quoted_input.h"
 #include "engine/shipped_data_folder.h"
 #include "engine/worker_pool.h"
 #include "game/rule_controls.h"
@@ -366,9 +367,11 @@ void CZandorDlg::OpenRecordDatabase(const QString& folder) {
           ? records::RecordStore::OpenUserDatabase()
           : records::RecordStore::Open(QDir(folder).filePath(QString::fromLatin1(records::kDatabaseFileName)).toStdString());
   if (!opening.store) {
-    // Play goes on without hand logs; the file is left as it is.
-    std::cerr << opening.message << std::endl;
-    FindControl(this, kSuggestionLine)->setToolTip(QString::fromStdString(opening.message));
+    // Play goes on without hand logs; the file is left as it is. The
+    // database's own words may run over lines: they are escaped as the
+    // command line escapes them.
+    std::cerr << OneLine(opening.message) << std::endl;
+    FindControl(this, kSuggestionLine)->setToolTip(QString::fromStdString(OneLine(opening.message)));
     return;
   }
   database_ = std::move(opening.store);

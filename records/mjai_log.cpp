@@ -63,7 +63,7 @@ int32_t Int(const json& object, const char* name, int32_t low, int32_t high) {
   if (!value.is_number_integer()) throw ReadError{std::string("\"") + name + "\" is not a whole number"};
   const int64_t n = value.get<int64_t>();
   if (n < low || n > high)
-    throw ReadError{std::string("\"") + name + "\" is " + std::to_string(n) + ", outside " + std::to_string(low) +
+    throw ReadError{std::string("\"") + name + "\" is " + value.dump() + ", outside " + std::to_string(low) +
                     ".." + std::to_string(high)};
   return static_cast<int32_t>(n);
 }

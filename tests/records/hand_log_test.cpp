@@ -227,6 +227,8 @@ TEST(HandLog, LinesThatAreNotEventsAreRefusedWithTheirNumber) {
   } cases[] = {
       {"{\"type\":\"start_game\"}\nnot json\n", 2, "not JSON"},
       {"\n{\"type\":\"tsumo\",\"actor\":4,\"pai\":\"5m\"}\n", 2, "outside 0..3"},
+      {"{\"type\":\"tsumo\",\"actor\":18446744073709551615,\"pai\":\"5m\"}\n", 1,
+       "\"actor\" is 18446744073709551615, outside 0..3"},
       {"{\"type\":\"dahai\",\"actor\":1,\"pai\":\"5z\"}\n", 1, "not a tile"},
       {"{\"type\":\"reach\",\"actor\":1}\n", 1, "unknown event type"},
       {"[1,2]\n", 1, "not a JSON object"},
