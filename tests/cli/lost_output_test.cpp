@@ -8,8 +8,6 @@
 // program): the same failed write, at a byte the test chooses.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,22 +17,12 @@
 namespace velmora {
 namespace {
 
+using velmora::testing::FileBytes;
+using velmora::testing::OutputLines;
 using velmora::testing::RunCommand;
 
 const std::string kVelmora = VELMORA_BINARY;
 const std::string kTables = std::string(" --tables ") + VELMORA_TABLE_FILE;
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::string Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // `command` run in `folder` with its output limited to `bytes` per file.
 std::string Limited(const std::string& folder, long bytes, const std::string& command) {
@@ -78,7 +66,7 @@ TEST_F(LostOutput, EveryCommandWritingToAFullDeviceFailsWithOneLine) {
     const auto lost = RunCommand(In() + kVelmora + command + " 2>&1 >/dev/full");
     EXPECT_EQ(lost.status, 1) << command;
     // The arena's speed line comes first: it is not part of the report.
-    std::vector<std::string> lines = Lines(lost.out);
+    std::vector<std::string> lines = OutputLines(lost.out);
     if (command == arena + " --shard 1/2") {
       EXPECT_EQ(lines.size(), 1u) << "a shard stops at once: " << lost.out;
     }
@@ -91,36 +79,36 @@ TEST_F(LostOutput, ASelfplayLogCutByAFullDiskKeepsItsWholeHands) {
   const std::string selfplay = kVelmora + " selfplay --hands 40 --seed 4 --samples 8 --threads 1 --json --log ";
   const auto whole = RunCommand(In() + selfplay + "whole.jsonl" + kTables);
   ASSERT_EQ(whole.status, 0) << whole.out;
-  const std::vector<std::string> allHands = Lines(whole.out);
+  const std::vector<std::string> allHands = OutputLines(whole.out);
 
   // About 4 KB a hand: the limit falls in the middle of a hand's lines.
   const std::string log = folder_.File("cut.jsonl");
   const auto cut = RunCommand(Limited(folder_.path().string(), 60000, selfplay + "cut.jsonl" + kTables) + " 2>err.txt");
   EXPECT_EQ(cut.status, 1);
-  const std::vector<std::string> printed = Lines(cut.out);
+  const std::vector<std::string> printed = OutputLines(cut.out);
   const size_t kept = printed.size();
   ASSERT_GT(kept, 3u);
   ASSERT_LT(kept, 20u);
   EXPECT_EQ(printed, std::vector<std::string>(allHands.begin(), allHands.begin() + kept));
-  EXPECT_EQ(Read(folder_.File("err.txt")), "velmora: cut.jsonl: hand " + std::to_string(kept + 1) +
+  EXPECT_EQ(FileBytes(folder_.File("err.txt")), "velmora: cut.jsonl: hand " + std::to_string(kept + 1) +
                                                " and after were not written (File too large); the log holds the " +
                                                std::to_string(kept) + " hands before\n");
 
   // The log ends after its last whole hand, the same bytes as the whole
   // run's log up to there, and replays to the hands printed.
-  const std::string text = Read(log);
+  const std::string text = FileBytes(log);
   ASSERT_FALSE(text.empty());
   EXPECT_LT(text.size(), 60000u);
-  EXPECT_EQ(text, Read(folder_.File("whole.jsonl")).substr(0, text.size()));
+  EXPECT_EQ(text, FileBytes(folder_.File("whole.jsonl")).substr(0, text.size()));
   const auto replay = RunCommand(In() + kVelmora + " replay cut.jsonl --check --json" + kTables + " 2>&1");
   EXPECT_EQ(replay.status, 0) << replay.out;
-  EXPECT_EQ(Lines(replay.out), printed);
+  EXPECT_EQ(OutputLines(replay.out), printed);
 
   // A disk full before the first hand ends leaves an empty log.
   const auto none = RunCommand(Limited(folder_.path().string(), 1000, selfplay + "none.jsonl" + kTables) + " 2>&1");
   EXPECT_EQ(none.status, 1);
   EXPECT_EQ(none.out, "velmora: none.jsonl: hand 1 and after were not written (File too large); the log is empty\n");
-  EXPECT_EQ(Read(folder_.File("none.jsonl")), "");
+  EXPECT_EQ(FileBytes(folder_.File("none.jsonl")), "");
 }
 
 TEST_F(LostOutput, AnArenaShardOnAFullDiskStopsAtTheFailedLine) {
