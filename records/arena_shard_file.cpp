@@ -1,7 +1,11 @@
 #include "records/arena_shard_file.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <map>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +28,9 @@ constexpr int64_t kLargestDelta = 3 * kLargestArenaPayment;
 // A match line nests its lists six deep: the line, its rotations, one
 // rotation, its hands, one hand, its deltas.
 constexpr int kDeepestLine = 6;
+// A match line of the largest deltas is under 2 KB; far beyond that is no
+// line of ours, and is not read into memory whole.
+constexpr size_t kLongestLine = 64 * 1024;
 
 // Thrown by the readers below with what is wrong; ReadShardFile adds the
 // file, the line and where in the line.
@@ -171,6 +178,18 @@ ArenaMatch MatchFrom(const json& value, const ArenaHeader& header, std::string& 
   return match;
 }
 
+// One line without its newline, read no further than one byte past
+// kLongestLine; false at the end of the file.
+bool ReadLine(std::FILE* in, std::string& line) {
+  line.clear();
+  for (int c = std::getc(in); c != EOF; c = std::getc(in)) {
+    if (c == '\n') return true;
+    line.push_back(static_cast<char>(c));
+    if (line.size() > kLongestLine) return true;
+  }
+  return !line.empty();
+}
+
 }  // namespace
 
 std::string HeaderLine(const ArenaHeader& header) {
@@ -190,17 +209,29 @@ std::string MatchLine(const ArenaMatch& match) {
 }
 
 bool ReadShardFile(const std::string& path, ShardFile& file, std::string& error) {
-  std::ifstream in(path);
+  // A device or a pipe may never end (/dev/zero), a folder reads as empty.
+  std::error_code status;
+  if (std::filesystem::exists(path, status) && !std::filesystem::is_regular_file(path, status)) {
+    error = path + ": not a regular file, not an arena shard";
+    return false;
+  }
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> opened(std::fopen(path.c_str(), "rb"), std::fclose);
+  std::FILE* const in = opened.get();
   if (!in) {
-    error = "cannot read " + path;
+    error = "cannot read " + path + ": " + std::strerror(errno);
     return false;
   }
   file = {};
   std::string line;
   int lineNumber = 0;
   bool haveHeader = false;
-  while (std::getline(in, line)) {
+  while (ReadLine(in, line)) {
     ++lineNumber;
+    if (line.size() > kLongestLine) {
+      error = path + ":" + std::to_string(lineNumber) + ": longer than any arena line (" +
+              std::to_string(kLongestLine) + " bytes)";
+      return false;
+    }
     if (line.empty()) continue;
     std::string where;
     try {
@@ -234,7 +265,7 @@ bool ReadShardFile(const std::string& path, ShardFile& file, std::string& error)
       return false;
     }
   }
-  if (in.bad()) {
+  if (std::ferror(in)) {
     error = "cannot read " + path + " to its end";
     return false;
   }

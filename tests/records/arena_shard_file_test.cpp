@@ -138,11 +138,30 @@ TEST_F(ShardFileTest, AForgedHeaderIsRefused) {
     EXPECT_NE(error.find(c.error), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
   }
-  // Nested lists are refused as they are read, however deep.
-  ShardFile file;
-  std::string error;
-  EXPECT_FALSE(ReadShardFile(Write("deep.jsonl", {std::string(100000, '[') + std::string(100000, ']')}), file, error));
-  EXPECT_NE(error.find(":2: nested deeper than an arena line"), std::string::npos) << error;
+}
+
+// Files and lines no run writes are refused before they are read whole:
+// a device that never ends, a line of a megabyte, lists nested thousands
+// deep.
+TEST_F(ShardFileTest, WhatNoRunWritesIsRefusedUnread) {
+  std::ofstream(folder_.File("empty.jsonl")).flush();
+  const struct {
+    std::string path;
+    std::string error;
+  } cases[] = {
+      {Write("deep.jsonl", {std::string(20000, '[') + std::string(20000, ']')}), ":2: nested deeper than an arena line"},
+      {Write("long.jsonl", {std::string(1 << 20, ' ')}), ":2: longer than any arena line (65536 bytes)"},
+      {folder_.path().string(), ": not a regular file, not an arena shard"},
+      {"/dev/zero", "/dev/zero: not a regular file, not an arena shard"},
+      {folder_.File("empty.jsonl"), "empty.jsonl: empty, not an arena shard"},
+      {folder_.File("none.jsonl"), "cannot read " + folder_.File("none.jsonl") + ": No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    ShardFile file;
+    std::string error;
+    EXPECT_FALSE(ReadShardFile(c.path, file, error)) << c.path;
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
 }
 
 TEST_F(ShardFileTest, MergedFilesAreOneRunWithoutCopiedMatches) {
