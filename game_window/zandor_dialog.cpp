@@ -393,8 +393,8 @@ void CZandorDlg::NoteEvent(const GameEvent& event) {
       handLog_->Record(event);
     } catch (const records::StoreError& error) {
       // This hand is lost to the database; the earlier ones are intact.
-      std::cerr << database_->file().string() << ": " << error.what() << std::endl;
-      FindControl(this, kSuggestionLine)->setToolTip(QString::fromUtf8(error.what()));
+      std::cerr << OneLine(database_->file().string() + ": " + error.what()) << std::endl;
+      FindControl(this, kSuggestionLine)->setToolTip(QString::fromStdString(OneLine(error.what())));
     }
   }
   if (event.kind == GameEventKind::EndHand) {
@@ -440,7 +440,7 @@ void CZandorDlg::StartReview() {
             try {
               handLog_->SaveReview(handId, options, result.decisions);
             } catch (const records::StoreError& error) {
-              std::cerr << database_->file().string() << ": " << error.what() << std::endl;
+              std::cerr << OneLine(database_->file().string() + ": " + error.what()) << std::endl;
             }
           }
         }, Qt::QueuedConnection);
