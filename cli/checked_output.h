@@ -33,6 +33,8 @@ int FinishStandardOutput(int status);
 class OutputFile : public std::streambuf {
  public:
   OutputFile() = default;
+  // Closes without writing what the buffer still holds: a command that
+  // stops on an error leaves out the record it was in the middle of.
   ~OutputFile() override;
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
