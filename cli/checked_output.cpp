@@ -15,8 +15,10 @@ namespace velmora::cli {
 bool StandardOutputWritten() {
   static bool reported = false;
   // The C stream first: std::cout writes through it, and a failed fflush
-  // leaves its reason in errno (glibc keeps unwritten bytes and tries them
-  // again, so the reason is fresh however long ago the first write failed).
+  // leaves its reason in errno (glibc keeps the bytes of a failed buffer
+  // and tries them again here). One text larger than the buffer is written
+  // past it, and its failure leaves only the stream's error flag: the line
+  // then gives no reason.
   errno = 0;
   const bool flushed = std::fflush(stdout) == 0;
   const int error = errno;

@@ -6,6 +6,7 @@
 
 #include "cli/position_arguments.h"
 #include "command_line.h"
+#include "command_table.h"
 #include "commands.h"
 #include "hand_notation.h"
 #include "train/core/analysis.h"
@@ -60,11 +61,12 @@ void PrintAnalysis(const train::Analysis& analysis) {
 }  // namespace
 
 int RunAnalyse(std::vector<std::string> argv) {
-  Arguments args(std::move(argv));
+  Arguments args(std::move(argv), kAnalyseCommand);
   const bool json = args.Flag("--json");
   const bool chow = args.Flag("--chow");
   const bool noDiscardWin = args.Flag("--no-discard-win");
   std::optional<std::string> dead = args.Value("--dead");
+  std::optional<std::string> wildText = args.Value("--wild");
   std::optional<std::string> seedText = args.Value("--seed");
   std::optional<std::string> tablesPath = args.Value("--tables");
   std::optional<std::string> rowsText = args.Value("--rows");
@@ -74,11 +76,13 @@ int RunAnalyse(std::vector<std::string> argv) {
     return kExitBadInput;
   }
   if (rest.size() != 1) {
-    PrintError("usage: velmora analyse HAND [--dead TILES] [--chow] [--no-discard-win] [--seed S] [--json]");
+    PrintUsageError(kAnalyseCommand);
     return kExitBadInput;
   }
   train::TrainingPosition position;
   if (!ReadTrainingPosition(rest[0], dead, position)) return kExitBadInput;
+  WildTile wild = kNoTile;
+  if (!ReadWildOption(wildText, wild)) return kExitBadInput;
   // Every kind is judged; the first held one stands in for the check.
   for (TileCode kind = 1; kind <= kKindCount && !position.firstDiscard; ++kind)
     if (position.hand[kind] > 0) position.firstDiscard = kind;
@@ -101,7 +105,7 @@ int RunAnalyse(std::vector<std::string> argv) {
   if (!LoadTablesOrReport(tables, tablesPath)) return kExitFileError;
   HandValueEvaluator evaluator(tables, rows);
   const train::Analysis analysis =
-      train::AnalyseDiscards(position, chow, !noDiscardWin, seed, evaluator, &WorkerPool::Shared());
+      train::AnalyseDiscards(position, train::TrainingRules(chow, !noDiscardWin, wild), seed, evaluator, &WorkerPool::Shared());
   if (json)
     std::printf("%s\n", AnalysisJson(analysis).dump().c_str());
   else

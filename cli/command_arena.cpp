@@ -9,6 +9,7 @@
 
 #include "cli/checked_output.h"
 #include "command_line.h"
+#include "command_table.h"
 #include "commands.h"
 #include "game/discard_evaluation.h"
 #include "game/rule_word.h"
@@ -18,11 +19,6 @@
 
 namespace velmora::cli {
 namespace {
-
-constexpr const char* kUsage =
-    "usage: velmora arena --matches N --challenger P --field P [--rules RULES] [--seed S]\n"
-    "                     [--shard I/N] [--threads T] [--tables FILE] [--json]\n"
-    "       P: baseline, standard, strong or engine:samples=K,...";
 
 // "I/N" with 1 <= I <= N.
 bool ParseShard(const std::string& text, int& index, int& count) {
@@ -39,7 +35,7 @@ bool ParseShard(const std::string& text, int& index, int& count) {
 }  // namespace
 
 int RunArena(std::vector<std::string> argv) {
-  Arguments args(std::move(argv));
+  Arguments args(std::move(argv), kArenaCommand);
   const bool json = args.Flag("--json");
   const auto matchesText = args.Value("--matches");
   const auto challengerText = args.Value("--challenger");
@@ -51,7 +47,10 @@ int RunArena(std::vector<std::string> argv) {
   const auto tablesPath = args.Value("--tables");
   const std::vector<std::string> rest = args.Rest();
   if (args.failed() || !rest.empty() || !matchesText || !challengerText || !fieldText) {
-    PrintError(args.failed() ? args.error() : !rest.empty() ? "unexpected argument \"" + rest[0] + "\"" : kUsage);
+    if (args.failed() || !rest.empty())
+      PrintError(args.failed() ? args.error() : "unexpected argument \"" + rest[0] + "\"");
+    else
+      PrintUsageError(kArenaCommand);
     return kExitBadInput;
   }
   const auto matches = ParseInteger(*matchesText, 1, 1000000);
@@ -134,11 +133,11 @@ int RunArena(std::vector<std::string> argv) {
 }
 
 int RunArenaMerge(std::vector<std::string> argv) {
-  Arguments args(std::move(argv));
+  Arguments args(std::move(argv), kArenaMergeCommand);
   const bool json = args.Flag("--json");
   const std::vector<std::string> files = args.Rest();
   if (args.failed() || files.empty()) {
-    PrintError(args.failed() ? args.error() : "usage: velmora arena-merge [--json] FILE...");
+    args.failed() ? PrintError(args.error()) : PrintUsageError(kArenaMergeCommand);
     return kExitBadInput;
   }
   records::ArenaHeader header;

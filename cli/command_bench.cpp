@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "command_line.h"
+#include "command_table.h"
 #include "commands.h"
 #include "hand_notation.h"
 #include "engine/hand_value.h"
@@ -146,12 +147,12 @@ BenchResult BenchEngineDecision(const HandShapeTables& tables, Signature& signat
 }  // namespace
 
 int RunBench(std::vector<std::string> argv) {
-  Arguments args(std::move(argv));
+  Arguments args(std::move(argv), kBenchCommand);
   const bool json = args.Flag("--json");
   std::optional<std::string> tablesPath = args.Value("--tables");
   std::vector<std::string> rest = args.Rest();
   if (args.failed() || !rest.empty()) {
-    PrintError(args.failed() ? args.error() : "usage: velmora bench [--json]");
+    args.failed() ? PrintError(args.error()) : PrintUsageError(kBenchCommand);
     return kExitBadInput;
   }
   HandShapeTables tables;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "command_line.h"
+#include "command_table.h"
 #include "cli/quoted_input.h"
 #include "commands.h"
 #include "engine/completion.h"
@@ -16,7 +17,7 @@
 namespace velmora::cli {
 
 int RunComplete(std::vector<std::string> argv) {
-  Arguments args(std::move(argv));
+  Arguments args(std::move(argv), kCompleteCommand);
   bool json = args.Flag("--json");
   std::optional<std::string> wildText = args.Value("--wild");
   std::optional<std::string> meldsText = args.Value("--melds");

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "command_line.h"
+#include "command_table.h"
 #include "cli/quoted_input.h"
 #include "commands.h"
 #include "engine/random.h"
@@ -31,7 +32,7 @@ const char* DepthName(JudgementDepth depth) {
 }  // namespace
 
 int RunDecide(std::vector<std::string> argv) {
-  Arguments args(std::move(argv));
+  Arguments args(std::move(argv), kDecideCommand);
   const bool json = args.Flag("--json");
   const bool every = args.Flag("--all");
   std::optional<std::string> seedText = args.Value("--seed");
@@ -40,8 +41,7 @@ int RunDecide(std::vector<std::string> argv) {
   std::optional<std::string> tablesPath = args.Value("--tables");
   std::vector<std::string> rest = args.Rest();
   if (args.failed() || rest.size() != 1) {
-    PrintError(args.failed() ? args.error()
-                             : "usage: velmora decide HAND [--seed S] [--samples K] [--rules RULES] [--all] [--json]");
+    args.failed() ? PrintError(args.error()) : PrintUsageError(kDecideCommand);
     return kExitBadInput;
   }
   NotationResult hand = ParseHand(rest[0]);

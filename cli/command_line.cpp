@@ -3,14 +3,30 @@
 #include "cli/quoted_input.h"
 #include "engine/random.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 
 namespace velmora::cli {
 
+const OptionSpec& Arguments::Declared(std::string_view name, bool takesValue) {
+  for (const OptionSpec& option : command_->options) {
+    if (option.name != name) continue;
+    if (option.value.empty() == takesValue) break;
+    asked_.push_back(name);
+    return option;
+  }
+  std::fprintf(stderr, "velmora: internal error: %.*s reads %.*s as a %s, which its option table does not list\n",
+               static_cast<int>(command_->name.size()), command_->name.data(), static_cast<int>(name.size()),
+               name.data(), takesValue ? "value" : "flag");
+  std::abort();
+}
+
 bool Arguments::Flag(std::string_view name) {
+  Declared(name, false);
   for (auto it = args_.begin(); it != args_.end(); ++it) {
     if (*it == name) {
       args_.erase(it);
@@ -28,6 +44,7 @@ std::optional<std::string> Arguments::Value(std::string_view name) {
 }
 
 std::vector<std::string> Arguments::Values(std::string_view name) {
+  Declared(name, true);
   std::vector<std::string> values;
   std::string prefix = std::string(name) + "=";
   for (size_t i = 0; i < args_.size();) {
@@ -50,16 +67,60 @@ std::vector<std::string> Arguments::Values(std::string_view name) {
 }
 
 std::vector<std::string> Arguments::Rest() {
+  for (const OptionSpec& option : command_->options) {
+    if (std::find(asked_.begin(), asked_.end(), option.name) != asked_.end()) continue;
+    std::fprintf(stderr, "velmora: internal error: %.*s lists %.*s, which its parser never reads\n",
+                 static_cast<int>(command_->name.size()), command_->name.data(), static_cast<int>(option.name.size()),
+                 option.name.data());
+    std::abort();
+  }
   for (const std::string& arg : args_) {
-    if (arg.size() > 2 && arg.rfind("--", 0) == 0 && error_.empty()) error_ = "unknown option " + QuotedInput(arg);
+    if (arg.size() > 2 && arg.rfind("--", 0) == 0 && error_.empty())
+      error_ = "unknown option " + QuotedInput(arg) + " (velmora help " + std::string(command_->name) +
+               " lists the options)";
   }
   return args_;
+}
+
+std::string UsageLine(const CommandSpec& command, bool oneLine) {
+  std::string line = "usage: velmora " + std::string(command.name);
+  const size_t indent = line.size() + 1;
+  size_t lineStart = 0;
+  auto add = [&](const std::string& word) {
+    if (!oneLine && line.size() - lineStart + 1 + word.size() > 96 && line.size() - lineStart > indent) {
+      line += "\n" + std::string(indent - 1, ' ');
+      lineStart = line.size() - (indent - 1);
+    }
+    line += " " + word;
+  };
+  if (!command.operands.empty()) add(std::string(command.operands));
+  // What must be given first, then what may be.
+  std::vector<const OptionSpec*> options;
+  for (const OptionSpec& option : command.options)
+    if (option.required) options.push_back(&option);
+  for (const OptionSpec& option : command.options)
+    if (!option.required) options.push_back(&option);
+  for (const OptionSpec* given : options) {
+    const OptionSpec& option = *given;
+    std::string word(option.name);
+    if (!option.value.empty()) word += " " + std::string(option.value);
+    if (!option.required) word = "[" + word + "]";
+    add(word);
+    if (option.repeatable) add("[" + std::string(option.name) + " " + std::string(option.value) + "]");
+  }
+  return line;
 }
 
 void PrintError(std::string_view message) {
   // Escaped once more here: whatever a message quotes, it stays one line.
   const std::string line = OneLine(message);
   std::fprintf(stderr, "velmora: %s\n", line.c_str());
+}
+
+void PrintUsageError(const CommandSpec& command) {
+  const std::string usage = UsageLine(command, true);
+  std::fprintf(stderr, "velmora: %s (velmora help %.*s explains each option)\n", usage.c_str(),
+               static_cast<int>(command.name.size()), command.name.data());
 }
 
 std::optional<long long> ParseInteger(std::string_view text, long long low, long long high) {

@@ -18,10 +18,35 @@ namespace velmora::cli {
 inline constexpr int kExitBadInput = 2;
 inline constexpr int kExitFileError = 1;
 
+// One option of a command, as its help shows it and its parser reads it.
+struct OptionSpec {
+  std::string_view name;   // "--seed"
+  std::string_view value;  // "S"; empty for a flag
+  std::string_view text;   // one line for the help
+  bool required = false;   // shown without brackets
+  bool repeatable = false;
+};
+
+// A command: its name, what follows the name, one line on what it does, and
+// every option its parser accepts. The usage texts are made from this
+// table, and the parser refuses to read an option the table does not list.
+struct CommandSpec {
+  std::string_view name;
+  std::string_view operands;  // "HAND", "FILE.jsonl", "[HAND...]"
+  std::string_view summary;
+  std::vector<OptionSpec> options;
+  int (*run)(std::vector<std::string>) = nullptr;
+  std::string_view notes;  // more lines for the command's own help
+};
+
 // The arguments after the command name, consumed front to back.
 class Arguments {
  public:
-  explicit Arguments(std::vector<std::string> args) : args_(std::move(args)) {}
+  // Every Flag and Value name must be one of `command`'s options, and Rest
+  // checks that each of them was asked for: the table and the parser cannot
+  // drift apart unnoticed (a mismatch stops the program, as a fault of the
+  // program, before any work is done).
+  Arguments(std::vector<std::string> args, const CommandSpec& command) : args_(std::move(args)), command_(&command) {}
 
   // Removes "--name" when present.
   bool Flag(std::string_view name);
@@ -37,12 +62,24 @@ class Arguments {
   bool failed() const { return !error_.empty(); }
 
  private:
+  // The table's entry for `name`; stops the program when there is none or
+  // when it is read as the wrong kind (a flag as a value, or the reverse).
+  const OptionSpec& Declared(std::string_view name, bool takesValue);
+
   std::vector<std::string> args_;
+  const CommandSpec* command_;
+  std::vector<std::string_view> asked_;
   std::string error_;
 };
 
+// "usage: velmora NAME OPERANDS [--option VALUE] ...", wrapped under itself
+// unless `oneLine` (an error is one line).
+std::string UsageLine(const CommandSpec& command, bool oneLine = false);
+
 // One line on stderr, prefixed with the program's name.
 void PrintError(std::string_view message);
+// The command's usage on stderr as one line, and where its options are explained.
+void PrintUsageError(const CommandSpec& command);
 
 // Parses a whole number within [low, high]; nullopt when it is not one.
 std::optional<long long> ParseInteger(std::string_view text, long long low, long long high);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "command_line.h"
+#include "command_table.h"
 #include "commands.h"
 #include "hand_lines.h"
 #include "records/hand_log_store.h"
@@ -14,10 +15,6 @@
 namespace velmora::cli {
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: velmora log list [--json]\n"
-    "       velmora log export MATCH [--hand N] > FILE.jsonl";
 
 int List(records::HandLogStore& log, bool json) {
   const std::vector<records::StoredMatch> matches = log.Matches();
@@ -54,14 +51,14 @@ int List(records::HandLogStore& log, bool json) {
 }  // namespace
 
 int RunLog(std::vector<std::string> argv) {
-  Arguments args(std::move(argv));
+  Arguments args(std::move(argv), kLogCommand);
   const bool json = args.Flag("--json");
   const std::optional<std::string> handText = args.Value("--hand");
   const std::vector<std::string> rest = args.Rest();
   const bool list = rest.size() == 1 && rest[0] == "list" && !handText;
   const bool exporting = rest.size() == 2 && rest[0] == "export" && !json;
   if (args.failed() || !(list || exporting)) {
-    PrintError(args.failed() ? args.error() : kUsage);
+    args.failed() ? PrintError(args.error()) : PrintUsageError(kLogCommand);
     return kExitBadInput;
   }
   long long matchId = 0, hand = 0;

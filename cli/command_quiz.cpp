@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "command_line.h"
+#include "command_table.h"
 #include "commands.h"
 #include "engine/random.h"
 #include "hand_notation.h"
@@ -15,7 +16,7 @@
 namespace velmora::cli {
 
 int RunQuiz(std::vector<std::string> argv) {
-  Arguments args(std::move(argv));
+  Arguments args(std::move(argv), kQuizCommand);
   const bool json = args.Flag("--json");
   const bool chow = args.Flag("--chow");
   const bool noDiscardWin = args.Flag("--no-discard-win");
@@ -24,8 +25,7 @@ int RunQuiz(std::vector<std::string> argv) {
   std::optional<std::string> rowsText = args.Value("--rows");
   std::vector<std::string> rest = args.Rest();
   if (args.failed() || !rest.empty()) {
-    PrintError(args.failed() ? args.error()
-                             : "usage: velmora quiz [--seed S] [--chow] [--no-discard-win] [--json]");
+    args.failed() ? PrintError(args.error()) : PrintUsageError(kQuizCommand);
     return kExitBadInput;
   }
   uint64_t seed = 0;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "command_line.h"
+#include "command_table.h"
 #include "commands.h"
 #include "hand_notation.h"
 #include "records/quiz_record.h"
@@ -31,12 +32,12 @@ std::string Percent(const records::QuizTotals& totals) {
 }  // namespace
 
 int RunQuizHistory(std::vector<std::string> argv) {
-  Arguments args(std::move(argv));
+  Arguments args(std::move(argv), kQuizHistoryCommand);
   const bool json = args.Flag("--json");
   std::optional<std::string> database = args.Value("--database");
   std::vector<std::string> rest = args.Rest();
   if (args.failed() || !rest.empty()) {
-    PrintError(args.failed() ? args.error() : "usage: velmora quiz-history [--database FILE] [--json]");
+    args.failed() ? PrintError(args.error()) : PrintUsageError(kQuizHistoryCommand);
     return kExitBadInput;
   }
   records::StoreOpening opening =

@@ -10,6 +10,7 @@
 
 #include "cli/log_file.h"
 #include "command_line.h"
+#include "command_table.h"
 #include "commands.h"
 #include "hand_lines.h"
 #include "records/hand_replay.h"
@@ -19,18 +20,16 @@ namespace velmora::cli {
 
 namespace {
 
-constexpr const char* kUsage = "usage: velmora replay FILE.jsonl --check [--tables FILE] [--json]";
-
 }  // namespace
 
 int RunReplay(std::vector<std::string> argv) {
-  Arguments args(std::move(argv));
+  Arguments args(std::move(argv), kReplayCommand);
   const bool json = args.Flag("--json");
   const bool check = args.Flag("--check");
   const std::optional<std::string> tablesPath = args.Value("--tables");
   const std::vector<std::string> rest = args.Rest();
   if (args.failed() || rest.size() != 1 || !check) {
-    PrintError(args.failed() ? args.error() : kUsage);
+    args.failed() ? PrintError(args.error()) : PrintUsageError(kReplayCommand);
     return kExitBadInput;
   }
   const std::string& path = rest[0];

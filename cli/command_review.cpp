@@ -10,6 +10,7 @@
 
 #include "cli/log_file.h"
 #include "command_line.h"
+#include "command_table.h"
 #include "commands.h"
 #include "game/sampling.h"
 #include "records/hand_log_store.h"
@@ -19,10 +20,6 @@
 namespace velmora::cli {
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: velmora review FILE.jsonl [--seat 0..3] [--hand N] [--samples K] [--seed S] [--threads T]\n"
-    "                      [--tables FILE] [--json]";
 
 std::string DecisionText(const records::ReviewedDecision& d) {
   // Claims and wins on a discard name the discard in question.
@@ -40,7 +37,7 @@ std::string DecisionText(const records::ReviewedDecision& d) {
 }  // namespace
 
 int RunReview(std::vector<std::string> argv) {
-  Arguments args(std::move(argv));
+  Arguments args(std::move(argv), kReviewCommand);
   const bool json = args.Flag("--json");
   const std::optional<std::string> seatText = args.Value("--seat");
   const std::optional<std::string> handText = args.Value("--hand");
@@ -50,7 +47,7 @@ int RunReview(std::vector<std::string> argv) {
   const std::optional<std::string> tablesPath = args.Value("--tables");
   const std::vector<std::string> rest = args.Rest();
   if (args.failed() || rest.size() != 1) {
-    PrintError(args.failed() ? args.error() : kUsage);
+    args.failed() ? PrintError(args.error()) : PrintUsageError(kReviewCommand);
     return kExitBadInput;
   }
   records::ReviewOptions options;

@@ -11,6 +11,7 @@
 
 #include "cli/checked_output.h"
 #include "command_line.h"
+#include "command_table.h"
 #include "cli/quoted_input.h"
 #include "commands.h"
 #include "engine/random.h"
@@ -27,10 +28,6 @@
 
 namespace velmora::cli {
 namespace {
-
-constexpr const char* kUsage =
-    "usage: velmora selfplay --hands N [--seed S] [--samples K] [--rules RULES] [--stats FILE]\n"
-    "                        [--log FILE] [--record] [--threads T] [--tables FILE] [--json]";
 
 const char* const kSeatNames[kSeatCount] = {"East", "South", "West", "North"};
 
@@ -86,7 +83,7 @@ void PrintHand(const HandEnding& hand, bool json) {
 }  // namespace
 
 int RunSelfplay(std::vector<std::string> argv) {
-  Arguments args(std::move(argv));
+  Arguments args(std::move(argv), kSelfplayCommand);
   const bool json = args.Flag("--json");
   const bool record = args.Flag("--record");
   const std::optional<std::string> handsText = args.Value("--hands");
@@ -99,7 +96,10 @@ int RunSelfplay(std::vector<std::string> argv) {
   const std::optional<std::string> logPath = args.Value("--log");
   const std::vector<std::string> rest = args.Rest();
   if (args.failed() || !rest.empty() || !handsText) {
-    PrintError(args.failed() ? args.error() : !rest.empty() ? "unexpected argument " + QuotedInput(rest[0]) : kUsage);
+    if (args.failed() || !rest.empty())
+      PrintError(args.failed() ? args.error() : "unexpected argument " + QuotedInput(rest[0]));
+    else
+      PrintUsageError(kSelfplayCommand);
     return kExitBadInput;
   }
   const auto hands = ParseInteger(*handsText, 1, 1000000);

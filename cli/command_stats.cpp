@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "command_line.h"
+#include "command_table.h"
 #include "cli/quoted_input.h"
 #include "commands.h"
 #include "game/rank_title.h"
@@ -47,11 +48,11 @@ std::string DefaultStatisticsPath() {
 }  // namespace
 
 int RunStats(std::vector<std::string> argv) {
-  Arguments args(std::move(argv));
+  Arguments args(std::move(argv), kStatsCommand);
   const bool json = args.Flag("--json");
   const std::vector<std::string> rest = args.Rest();
   if (args.failed() || rest.size() > 1) {
-    PrintError(args.failed() ? args.error() : "usage: velmora stats [FILE] [--json]");
+    args.failed() ? PrintError(args.error()) : PrintUsageError(kStatsCommand);
     return kExitBadInput;
   }
   const std::string path = rest.empty() ? DefaultStatisticsPath() : rest[0];

@@ -3,17 +3,18 @@
 #include <cstdio>
 
 #include "command_line.h"
+#include "command_table.h"
 #include "commands.h"
 #include "engine/table_generator.h"
 
 namespace velmora::cli {
 
 int RunTables(std::vector<std::string> argv) {
-  Arguments args(std::move(argv));
+  Arguments args(std::move(argv), kTablesCommand);
   bool quiet = args.Flag("--quiet");
   std::vector<std::string> rest = args.Rest();
   if (args.failed() || rest.size() != 1) {
-    PrintError(args.failed() ? args.error() : "usage: velmora tables [--quiet] FILE");
+    args.failed() ? PrintError(args.error()) : PrintUsageError(kTablesCommand);
     return kExitBadInput;
   }
   auto start = std::chrono::steady_clock::now();

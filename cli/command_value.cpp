@@ -4,6 +4,7 @@
 
 #include "cli/position_arguments.h"
 #include "command_line.h"
+#include "command_table.h"
 #include "cli/quoted_input.h"
 #include "commands.h"
 #include "hand_notation.h"
@@ -13,12 +14,13 @@
 namespace velmora::cli {
 
 int RunValue(std::vector<std::string> argv) {
-  Arguments args(std::move(argv));
+  Arguments args(std::move(argv), kValueCommand);
   const bool json = args.Flag("--json");
   const bool chow = args.Flag("--chow");
   const bool noDiscardWin = args.Flag("--no-discard-win");
   std::vector<std::string> discards = args.Values("--discard");
   std::optional<std::string> dead = args.Value("--dead");
+  std::optional<std::string> wildText = args.Value("--wild");
   std::optional<std::string> seedText = args.Value("--seed");
   std::optional<std::string> tablesPath = args.Value("--tables");
   std::optional<std::string> rowsText = args.Value("--rows");
@@ -28,13 +30,14 @@ int RunValue(std::vector<std::string> argv) {
     return kExitBadInput;
   }
   if (rest.size() != 1 || discards.empty() || discards.size() > 2) {
-    PrintError("usage: velmora value HAND --discard T [--discard T2] [--dead TILES] [--chow] "
-               "[--no-discard-win] [--seed S] [--json]");
+    PrintUsageError(kValueCommand);
     return kExitBadInput;
   }
 
   train::TrainingPosition position;
   if (!ReadTrainingPosition(rest[0], dead, position)) return kExitBadInput;
+  WildTile wild = kNoTile;
+  if (!ReadWildOption(wildText, wild)) return kExitBadInput;
   TileCode picked[2] = {0, 0};
   for (size_t i = 0; i < discards.size(); ++i) {
     std::string error;
@@ -67,7 +70,7 @@ int RunValue(std::vector<std::string> argv) {
   if (!LoadTablesOrReport(tables, tablesPath)) return kExitFileError;
   HandValueEvaluator evaluator(tables, rows);
   train::ComputeResult result =
-      train::Compute(position, chow, !noDiscardWin, seed, evaluator, &WorkerPool::Shared());
+      train::Compute(position, train::TrainingRules(chow, !noDiscardWin, wild), seed, evaluator, &WorkerPool::Shared());
 
   const HandValueResult* values[2] = {&result.first, &result.second};
   for (size_t i = 0; i < discards.size(); ++i) {

@@ -55,17 +55,19 @@ class HandParser {
         continue;
       }
       if (const int base = SuitBase(c); base >= 0) {
-        if (pendingDigits_.empty()) return Fail("suit letter " + Quoted(c) + " with no digits before it", i);
+        if (pendingDigits_.empty())
+          return Fail(NotationFault::SuitWithoutDigits, c, "suit letter " + Quoted(c) + " with no digits before it", i);
         for (char d : pendingDigits_)
           if (!Add(base + (d - '0'), i)) return result_;
         pendingDigits_.clear();
         continue;
       }
       if (c == 'z') {
-        if (pendingDigits_.empty()) return Fail("honour letter 'z' with no digits before it", i);
+        if (pendingDigits_.empty())
+          return Fail(NotationFault::SuitWithoutDigits, c, "honour letter 'z' with no digits before it", i);
         for (char d : pendingDigits_) {
           if (d > '7')
-            return Fail(std::string("no honour ") + d + "z (1z-7z are E S W N P F C)", i);
+            return Fail(NotationFault::NoSuchHonour, d, std::string("no honour ") + d + "z (1z-7z are E S W N P F C)", i);
           if (!Add(kDigitHonors[d - '0'], i)) return result_;
         }
         pendingDigits_.clear();
@@ -77,12 +79,14 @@ class HandParser {
         continue;
       }
       if (honor != kNoTile)
-        return Fail("digits " + QuotedInput(pendingDigits_) + " have no suit letter before " + Quoted(c), i);
-      return Fail("bad character " + Quoted(c), i,
+        return Fail(NotationFault::DigitsWithoutSuit, c,
+                    "digits " + QuotedInput(pendingDigits_) + " have no suit letter before " + Quoted(c), i);
+      return Fail(NotationFault::BadCharacter, c, "bad character " + Quoted(c), i,
                   " (expected digits 1-9 with m, p, s or z, or one of E S W N C F P)");
     }
     if (!pendingDigits_.empty())
-      return Fail("digits " + QuotedInput(pendingDigits_) + " at the end have no suit letter (m, p, s or z)",
+      return Fail(NotationFault::DigitsWithoutSuit, 0,
+                  "digits " + QuotedInput(pendingDigits_) + " at the end have no suit letter (m, p, s or z)",
                   digitsStart_);
     result_.ok = true;
     return result_;
@@ -91,16 +95,21 @@ class HandParser {
  private:
   bool Add(TileCode k, size_t at) {
     if (++result_.counts[k] > kCopiesPerKind) {
-      Fail("more than four of " + FormatTile(k), at);
+      Fail(NotationFault::FifthCopy, 0, "more than four of " + FormatTile(k), at);
+      result_.kind = k;
       return false;
     }
     result_.tiles.push_back(k);
     return true;
   }
 
-  NotationResult Fail(const std::string& what, size_t at, const char* hint = "") {
+  NotationResult Fail(NotationFault fault, char character, const std::string& what, size_t at,
+                      const char* hint = "") {
     result_ = NotationResult{};
     result_.error = what + " at position " + std::to_string(at + 1) + " of " + QuotedInput(text_, at) + hint;
+    result_.fault = fault;
+    result_.at = static_cast<int>(at + 1);
+    result_.character = character;
     return result_;
   }
 
@@ -115,7 +124,7 @@ class HandParser {
 NotationResult ParseHand(std::string_view text) { return HandParser(text).Run(); }
 
 TileCode ParseTile(std::string_view text, std::string& error) {
-  NotationResult parsed = ParseHand(text);
+  const NotationResult parsed = ParseHand(text);
   if (!parsed.ok) {
     error = parsed.error;
     return kNoTile;

@@ -20,11 +20,26 @@
 
 namespace velmora {
 
+// What was wrong with a text that is no hand, for a front end that words
+// the refusal in its own language.
+enum class NotationFault {
+  None,
+  BadCharacter,       // `character` is neither a digit, a suit letter nor an honour
+  SuitWithoutDigits,  // a suit letter (or z) with no digits before it
+  NoSuchHonour,       // 8z or 9z: `character` is the digit
+  DigitsWithoutSuit,  // digits followed by an honour letter, or by nothing
+  FifthCopy,          // a fifth tile of `kind`
+};
+
 struct NotationResult {
   bool ok = false;
   TileCounts counts{};           // MeldWord left 0
   std::vector<TileCode> tiles;   // in the order written
   std::string error;             // one line naming the bad character or kind and its position
+  NotationFault fault = NotationFault::None;
+  int at = 0;                    // 1-based position in the text the fault was found at
+  char character = 0;            // the offending character, where there is one
+  TileCode kind = kNoTile;       // FifthCopy: the kind
 };
 
 // Parses a hand; at most four of a kind.

@@ -2,6 +2,7 @@
 
 #include "cli/command_line.h"
 #include "cli/hand_notation.h"
+#include "cli/quoted_input.h"
 
 namespace velmora::cli {
 
@@ -24,6 +25,17 @@ bool ReadTrainingPosition(const std::string& hand, const std::optional<std::stri
     position.deadSize = static_cast<int>(deadTiles.tiles.size());
   }
   return true;
+}
+
+bool ReadWildOption(const std::optional<std::string>& text, WildTile& wild) {
+  wild = kNoTile;
+  if (!text) return true;
+  if (*text == "C" || *text == "P") {
+    wild = *text == "C" ? kRedDragon : kWhiteDragon;
+    return true;
+  }
+  PrintError("--wild takes C (red dragon) or P (white dragon), not " + QuotedInput(*text));
+  return false;
 }
 
 }  // namespace velmora::cli

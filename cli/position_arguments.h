@@ -1,5 +1,6 @@
 // The training position the value and analyse commands both read: a
-// 14-tile hand and the dead tiles of --dead, in the hand notation.
+// 14-tile hand and the dead tiles of --dead, in the hand notation, and the
+// wild tile of --wild.
 #pragma once
 
 #include <optional>
@@ -13,5 +14,10 @@ namespace velmora::cli {
 // Prints the one error line and returns false when either is malformed.
 bool ReadTrainingPosition(const std::string& hand, const std::optional<std::string>& dead,
                           train::TrainingPosition& position);
+
+// --wild: C (the red dragon) or P (the white dragon) act as wild tiles;
+// none without the option. Prints the error line and returns false for any
+// other value.
+bool ReadWildOption(const std::optional<std::string>& text, WildTile& wild);
 
 }  // namespace velmora::cli

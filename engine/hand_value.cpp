@@ -27,9 +27,10 @@ std::string FormatValueLine(double value) {
 HandValueEvaluator::HandValueEvaluator(const HandShapeTables& tables, int rows)
     : tables_(tables), rows_(rows) {}
 
-void HandValueEvaluator::SetPosition(const TileCounts& hand, const TileCounts& dead) {
+void HandValueEvaluator::SetPosition(const TileCounts& hand, const TileCounts& dead, WildTile wild) {
   hand_ = hand;
   dead_ = dead;
+  wild_ = wild;
 }
 
 void HandValueEvaluator::PrepareEvaluation(TileCode discard) {
@@ -54,25 +55,31 @@ void HandValueEvaluator::DealRow(int index, uint8_t* out) const {
 bool HandValueEvaluator::ReadyTest() const {
   TileCounts trial = engineHand_;
   for (TileCode k = 1; k <= kKindCount; ++k) {
-    if (k == kWhiteDragon || trial[k] >= kCopiesPerKind) continue;
+    if (trial[k] >= kCopiesPerKind) continue;
     ++trial[k];
-    const bool complete = IsComplete(trial, tables_, kNoTile);
+    const bool complete = IsComplete(trial, tables_, wild_);
     --trial[k];
     if (complete) return true;
   }
   return false;
 }
 
-int HandValueEvaluator::WinningTileCount() const {
-  int sum = 0;
+std::vector<UsefulTile> HandValueEvaluator::WinningTiles() const {
+  std::vector<UsefulTile> waits;
   TileCounts trial = engineHand_;
   for (TileCode k = 1; k <= kKindCount; ++k) {
-    if (k == kWhiteDragon || trial[k] >= kCopiesPerKind) continue;
+    if (trial[k] >= kCopiesPerKind) continue;
     ++trial[k];
     // hand_ still holds the discard: a copy just thrown cannot be drawn.
-    if (IsComplete(trial, tables_, kNoTile)) sum += std::max(0, kCopiesPerKind - hand_[k] - dead_[k]);
+    if (IsComplete(trial, tables_, wild_)) waits.push_back({k, std::max(0, kCopiesPerKind - hand_[k] - dead_[k])});
     --trial[k];
   }
+  return waits;
+}
+
+int HandValueEvaluator::WinningTileCount() const {
+  int sum = 0;
+  for (const UsefulTile& wait : WinningTiles()) sum += wait.live;
   return sum;
 }
 
@@ -101,6 +108,7 @@ int64_t HandValueEvaluator::PlayRows(const PlayoutRules& rules, int first, int c
 HandValueResult HandValueEvaluator::HandValue(TileCode discard, const PlayoutRules& rules,
                                               WorkerPool* pool,
                                               const WorkerPool::WaitCallback& wait) {
+  wild_ = rules.wild;
   PrepareEvaluation(discard);
   HandValueResult result;
   // A ready hand whose every winning tile is gone cannot win on the next
@@ -142,6 +150,7 @@ std::vector<HandValueResult> HandValueEvaluator::HandValues(const std::vector<Ti
                                                             const PlayoutRules& rules, uint8_t* const* rowSteps,
                                                             WorkerPool* pool,
                                                             const WorkerPool::WaitCallback& wait) {
+  wild_ = rules.wild;
   std::vector<HandValueResult> results(discards.size());
   // The hands that play, their groups' shapes worked out once for all rows.
   std::vector<PlayoutHand> hands;

@@ -21,6 +21,7 @@
 #include "hand_shape_tables.h"
 #include "playout.h"
 #include "row_dealer.h"
+#include "steps_to_ready.h"
 #include "tiles.h"
 #include "worker_pool.h"
 
@@ -46,8 +47,11 @@ class HandValueEvaluator {
  public:
   explicit HandValueEvaluator(const HandShapeTables& tables, int rows = kHandValueRows);
 
-  // The 14-tile hand (MeldWord 0, no white dragon) and the dead tiles.
-  void SetPosition(const TileCounts& hand, const TileCounts& dead);
+  // The 14-tile hand (MeldWord 0) and the dead tiles, under the wild tile
+  // of the rules the values will be asked for (it decides which draws
+  // complete a ready hand; HandValue and HandValues take it from their
+  // rules again).
+  void SetPosition(const TileCounts& hand, const TileCounts& dead, WildTile wild = kNoTile);
 
   // Rebuilds EngineHand (the hand less one discard) and the unseen list:
   // 4 - in hand - dead of every kind, in kind order. The discard counts as in
@@ -63,12 +67,15 @@ class HandValueEvaluator {
   int BlockCount() const { return (rows_ + kHandValueBlockRows - 1) / kHandValueBlockRows; }
 
   // Some kind the hand holds fewer than four of completes the 13 tiles (a
-  // wait on a fifth copy is no wait; a hand without white dragons never
-  // waits on one).
+  // wait on a fifth copy is no wait), with the wild tiles they hold.
   bool ReadyTest() const;
   // Live copies of every kind that completes the hand: 4 - copies in the
   // 14-tile hand (the discard included) - dead copies, never below 0.
   int WinningTileCount() const;
+  // The kinds that complete the hand, in kind order, each with its live
+  // copies as WinningTileCount counts them (0 for a wait whose copies are
+  // all seen); the ready line's count is their sum.
+  std::vector<UsefulTile> WinningTiles() const;
   // The hand gets the "100+N" line: ready with at least one live winning
   // tile. Every other hand gets the Monte-Carlo value.
   bool RatedByWinningTiles() const;
@@ -112,6 +119,7 @@ class HandValueEvaluator {
   TileCounts hand_{};
   TileCounts dead_{};
   TileCounts engineHand_{};
+  WildTile wild_ = kNoTile;
   uint8_t unseen_[kSampleRowStride] = {};
   int unseenCount_ = 0;
   int rows_;

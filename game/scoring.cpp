@@ -45,6 +45,10 @@ bool ConcealedAllPungs(const TileCounts& counts) {
 }  // namespace
 
 int32_t HandMultiplier(const GameState& state, int winner, TileCode winningTile) {
+  return HandMultiplierParts(state, winner, winningTile).total();
+}
+
+MultiplierParts HandMultiplierParts(const GameState& state, int winner, TileCode winningTile) {
   const SeatRecord& seat = state.seats[winner];
   TileCounts counts = SeatCounts(state, winner);
   if (winningTile != kNoTile) ++counts[winningTile];
@@ -54,15 +58,14 @@ int32_t HandMultiplier(const GameState& state, int winner, TileCode winningTile)
   for (TileCode tile : seat.hand) groups |= GroupOfTile(tile, wild);
   groups |= GroupOfTile(winningTile, wild);
 
-  int32_t multiplier = 1;
+  MultiplierParts parts;
   if (state.rules.FlushRule == 1) {
     const int suits = SuitCount(groups);
-    if (suits == 1 && (groups & kHonors)) multiplier = 4;
-    if (suits + ((groups & kHonors) != 0) == 1) multiplier = 8;
+    if (suits == 1 && (groups & kHonors)) parts.flush = 4;
+    if (suits + ((groups & kHonors) != 0) == 1) parts.flush = 8;
   }
-  if (state.rules.AllPungsRule == 1 && (counts[0] & kAllPungsFlag) && ConcealedAllPungs(counts))
-    multiplier *= 2;
-  return multiplier;
+  parts.allPungs = state.rules.AllPungsRule == 1 && (counts[0] & kAllPungsFlag) && ConcealedAllPungs(counts);
+  return parts;
 }
 
 void ScoreHand(GameState& state, int winner, int reason) {

@@ -16,6 +16,16 @@ namespace velmora {
 // Wild tiles held mark no group.
 int32_t HandMultiplier(const GameState& state, int winner, TileCode winningTile);
 
+// The factor's reasons, as the result shows them: `flush` is 8 for one
+// group alone (清一色), 4 for one suit with honours (混一色), else 1;
+// `allPungs` doubles it (碰碰胡). HandMultiplier is their product.
+struct MultiplierParts {
+  int32_t flush = 1;
+  bool allPungs = false;
+  int32_t total() const { return flush * (allPungs ? 2 : 1); }
+};
+MultiplierParts HandMultiplierParts(const GameState& state, int winner, TileCode winningTile);
+
 // Fills handDeltas (always summing to zero) and adds them to matchTotals.
 // reason: the discarder's seat, kSelfDraw or kExhaustiveDraw (nobody pays).
 // The discard taken is the last tile of the discarder's row.

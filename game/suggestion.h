@@ -1,8 +1,9 @@
-// The suggestion button ("AI建议"): the discard an engine seat would make in
-// the user's place, judged with seat 0's own level.
+// The suggestion button ("AI建议"): what an engine seat would do in the
+// user's place, judged with seat 0's own level, and why.
 #pragma once
 
 #include "game/flow_context.h"
+#include "game/suggestion_advice.h"
 
 namespace velmora {
 
@@ -14,11 +15,25 @@ namespace velmora {
 // the engine never names.
 TileCode EngineDiscardChoice(FlowContext& flow, int seat);
 
-// The suggestion button's handler. Acts only while the user must discard
-// and no evaluation runs: a second press, or any other command, arriving
-// while this one waits for its workers is refused, because the sample
-// blocks serve one evaluation at a time. Shows "推荐打出" followed by the
-// tile's name and returns the tile; kNoTile when it did nothing.
+// The discard the suggestion names, with its reasons, read after
+// EngineDiscardChoice from the evaluator's candidates and the table (the
+// live copies count every tile in sight: the user's hand, every discard row
+// and every meld). No sampling of its own.
+DiscardAdvice ExplainDiscard(const FlowContext& flow, TileCode choice);
+
+// Acts only while the user must discard and no evaluation runs: a second
+// press, or any other command, arriving while this one waits for its
+// workers is refused, because the sample blocks serve one evaluation at a
+// time. Shows the advice (TableView::ShowAdvice, "推荐打出" followed by the
+// tile's name at the least) and returns the tile; kNoTile when it did nothing.
 TileCode SuggestDiscard(FlowContext& flow);
+
+// The button's handler: at a discard as SuggestDiscard; at a claim question
+// the engine's answer for the user's seat on the claim's own judgement (one
+// sampling with the next seed: a win is always taken, an own kong when the
+// discard choice names it); otherwise, or with nothing to name, advice of
+// kind Nothing with its reason. Shows what it found and returns it; refused
+// (kind Nothing, nothing shown) while an evaluation runs.
+Advice Suggest(FlowContext& flow);
 
 }  // namespace velmora

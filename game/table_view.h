@@ -13,7 +13,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "game/suggestion_advice.h"
 
 namespace velmora {
 
@@ -55,6 +58,15 @@ class TableView {
   // The suggestion line is given this text (UTF-8).
   virtual void SetSuggestionText(std::u8string_view text) = 0;
   virtual void ResetSuggestionLine() = 0;
+  // What the suggestion found (suggestion.h). A view that words no more
+  // than the tile shows "推荐打出" and its name on the suggestion line for a
+  // discard, and nothing else; the window words the reasons too.
+  virtual void ShowAdvice(const Advice& advice) {
+    if (advice.kind != AdviceKind::Discard) return;
+    std::u8string text = u8"推荐打出";
+    text += TileName(advice.discard.tile);
+    SetSuggestionText(text);
+  }
   // Returns when the voice has finished: voices never overlap, and their
   // length sets the engine seats' pace.
   virtual void PlayVoice(int voiceId) = 0;

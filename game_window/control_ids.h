@@ -9,8 +9,8 @@
 
 namespace velmora::zandor {
 
-// Dialog buttons: the help button carries the default command (Enter), the
-// Start button the cancel command (Escape), so neither key closes the window.
+// Dialog buttons. Neither is a default or cancel button: Enter, Space and
+// Escape belong to the table (keyboard_play.h) and never close the window.
 inline constexpr int kHelpButton = 1;
 inline constexpr int kStartButton = 2;
 
@@ -22,6 +22,8 @@ inline constexpr int kWinButtonId = 1004;
 inline constexpr int kPassButtonId = 1005;
 inline constexpr std::array<int, 5> kClaimButtonIds = {kChowButtonId, kPungButtonId, kKongButtonId,
                                                        kWinButtonId, kPassButtonId};
+// What a screen reader says for each while no tile is offered (UTF-8).
+inline constexpr std::array<const char*, 5> kClaimButtonNames = {"吃", "碰", "杠", "胡", "过"};
 
 // Per seat, East first: slot i of the hand is handBase + i, slot j of meld m
 // is meldBase + 4m + j, discard k is discardBase + k.
@@ -69,5 +71,11 @@ inline constexpr int kHelpTextEdit = 1256;
 inline constexpr int kAboutCommand = 16;
 // "复盘": the review and replay of the last hand (enabled once a hand ended).
 inline constexpr int kReviewButton = 1280;
+// On the centre square during a hand: the tiles left in the wall.
+inline constexpr int kWallCountLabel = 1281;
+// The player's own switches under the rule box, usable at any time: the
+// voices (also in the window menu) and 出牌确认.
+inline constexpr int kSoundBox = 1282;
+inline constexpr int kConfirmDiscardBox = 1283;
 
 }  // namespace velmora::zandor

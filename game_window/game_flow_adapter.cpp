@@ -46,7 +46,7 @@ bool GameFlowAdapter::Pung() { return !Evaluating() && ClaimPung(*flow_); }
 bool GameFlowAdapter::Kong() { return !Evaluating() && ClaimKong(*flow_); }
 bool GameFlowAdapter::Win() { return !Evaluating() && ClaimWin(*flow_); }
 bool GameFlowAdapter::Pass() { return !Evaluating() && PassClaim(*flow_); }
-TileCode GameFlowAdapter::Suggest() { return Evaluating() ? kNoTile : SuggestDiscard(*flow_); }
+Advice GameFlowAdapter::Suggest() { return Evaluating() ? Advice{} : velmora::Suggest(*flow_); }
 
 void GameFlowAdapter::SetHandEndListener(std::function<void(const HandEnding&)> listener) {
   flow_->onHandEnd = std::move(listener);

@@ -21,6 +21,7 @@
 #include "game/discard_evaluation.h"
 #include "game/flow_context.h"
 #include "game/sampling.h"
+#include "game/suggestion_advice.h"
 
 namespace velmora::zandor {
 
@@ -42,9 +43,9 @@ class GameFlowAdapter {
   bool Kong();
   bool Win();
   bool Pass();
-  // The discard the engine suggests (shown on the suggestion line by the
-  // flow), kNoTile when the command was refused.
-  TileCode Suggest();
+  // What the engine suggests at the open question (shown by the flow
+  // through the view), kind Nothing when refused or nothing is open.
+  Advice Suggest();
 
   // An evaluation is running: every command is refused.
   bool Evaluating() const { return flow_->evaluating; }

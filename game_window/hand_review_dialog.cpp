@@ -7,11 +7,14 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "game_window/hand_review_job.h"
 #include "game_window/replay_board.h"
+#include "game_window/review_cells.h"
 #include "records/hand_replay.h"
 
 namespace velmora::zandor {
@@ -45,25 +48,19 @@ QString Describe(const GameEvent& e) {
   return {};
 }
 
-// A move of the review in the window's words: a tile, or 过, 碰, 杠, 吃, 胡.
-QString Move(const std::string& move) {
-  static const struct {
-    const char* word;
-    const char* shown;
-  } kWords[] = {{"pass", "过"}, {"pung", "碰"}, {"kong", "杠"}, {"chow", "吃"}, {"win", "胡"}};
-  for (const auto& w : kWords) {
-    const std::string word = w.word;
-    if (move == word) return QString::fromUtf8(w.shown);
-    if (move.rfind(word + " ", 0) == 0) return QString::fromUtf8(w.shown) + QString::fromStdString(move.substr(word.size()));
-  }
-  return QString::fromStdString(move);
-}
+// The list's tiles: small enough that a hand with four kongs and its two
+// concealed tiles (eighteen pictures) stays narrower than the replay.
+constexpr int kListTileHeight = 22;
+
+enum Column { kChangeColumn, kTurnColumn, kTilesColumn, kPlayedColumn, kEngineColumn, kBandColumn, kColumnCount };
 
 }  // namespace
 
+HandReviewDialog::~HandReviewDialog() = default;
+
 HandReviewDialog::HandReviewDialog(std::vector<records::LoggedEvent> events, const HandShapeTables& tables,
                                    std::function<const QPixmap&(TileCode)> face, QString trainProgram, QWidget* parent)
-    : QDialog(parent), events_(std::move(events)), trainProgram_(std::move(trainProgram)) {
+    : QDialog(parent), events_(std::move(events)), face_(face), trainProgram_(std::move(trainProgram)) {
   setWindowTitle(QStringLiteral("复盘"));
   // Every moment of the hand, rebuilt once: stepping back is then a lookup.
   records::ReplayTable replay(tables);
@@ -74,10 +71,14 @@ HandReviewDialog::HandReviewDialog(std::vector<records::LoggedEvent> events, con
   }
 
   board_ = new ReplayBoard(std::move(face), this);
-  list_ = new QTableWidget(0, 7, this);
-  list_->setHorizontalHeaderLabels({QStringLiteral("损失"), QStringLiteral("巡"), QStringLiteral("手牌"),
-                                    QStringLiteral("副露"), QStringLiteral("打法"), QStringLiteral("AI"),
-                                    QStringLiteral("范围内")});
+  list_ = new QTableWidget(0, kColumnCount, this);
+  list_->setHorizontalHeaderLabels({tr("赢面"), QStringLiteral("巡"), tr("手牌 副露"), QStringLiteral("打法"),
+                                    QStringLiteral("AI"), QStringLiteral("范围内")});
+  list_->horizontalHeaderItem(kChangeColumn)->setToolTip(ReviewCells::Meaning());
+  list_->horizontalHeaderItem(kBandColumn)->setToolTip(tr("你的打法是否在AI会选的范围内（与AI的打法相差在容差以内）"));
+  list_->setIconSize(QSize(4 * kListTileHeight, kListTileHeight));
+  list_->verticalHeader()->setDefaultSectionSize(kListTileHeight + 6);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -90,24 +91,37 @@ HandReviewDialog::HandReviewDialog(std::vector<records::LoggedEvent> events, con
   progress_->setFormat(QStringLiteral("AI复盘中 %v/%m"));
   summary_ = new QLabel(QStringLiteral("AI正在后台复盘本盘的每一个决定……"), this);
   summary_->setWordWrap(true);
+  meaning_ = new QLabel(ReviewCells::Meaning(), this);
+  meaning_->setWordWrap(true);
+  storedButton_ = new QPushButton(tr("以前的对局…"), this);
+  storedButton_->setToolTip(tr("从记录中最近的对局里选一盘复盘"));
+  storedButton_->setVisible(false);
 
   auto* back = new QPushButton(QStringLiteral("◀ 上一步"), this);
   auto* forward = new QPushButton(QStringLiteral("下一步 ▶"), this);
   trainButton_ = new QPushButton(QStringLiteral("在train中打开"), this);
   trainButton_->setEnabled(false);
-  for (QPushButton* button : {back, forward, trainButton_}) {
+  for (QPushButton* button : {back, forward, trainButton_, storedButton_}) {
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::NoFocus);
   }
   connect(back, &QPushButton::clicked, this, [this] { JumpTo(position_ - 1); });
   connect(forward, &QPushButton::clicked, this, [this] { JumpTo(position_ + 1); });
   connect(trainButton_, &QPushButton::clicked, this, [this] { OpenInTrain(); });
+  connect(storedButton_, &QPushButton::clicked, this, [this] {
+    if (openStored_) openStored_();
+  });
 
   auto* left = new QVBoxLayout;
   left->addWidget(summary_);
   left->addWidget(progress_);
   left->addWidget(list_, 1);
-  left->addWidget(trainButton_);
+  left->addWidget(meaning_);
+  auto* actions = new QHBoxLayout;
+  actions->addWidget(trainButton_);
+  actions->addWidget(storedButton_);
+  actions->addStretch(1);
+  left->addLayout(actions);
   auto* steps = new QHBoxLayout;
   steps->addWidget(back);
   steps->addWidget(forward);
@@ -145,33 +159,58 @@ void HandReviewDialog::SetReview(const records::ReviewResult& review) {
   list_->setRowCount(static_cast<int>(rows_.size()));
   for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
     const records::ReviewedDecision& d = rows_[row];
-    // A claim or a win on a discard names the discard; passing a win costs
-    // at least the loss shown.
-    const bool passedWin = d.kind == records::ReviewedKind::Win && d.played == "pass";
-    const QString played = (passedWin ? QStringLiteral("不胡") : Move(d.played)) +
-                           (d.claimedTile != kNoTile ? QStringLiteral(" (对") + Tile(d.claimedTile) + ")" : QString());
-    const QStringList cells = {(d.lossIsLowerBound ? QStringLiteral("≥") : QString()) +
-                                   QString::asprintf("%+.1f%%", d.loss * 100),
-                               QString::number(d.turn),
-                               QString::fromStdString(d.tiles),
-                               QString::fromStdString(d.melds),
-                               played,
-                               Move(d.engine),
-                               d.withinBand ? QStringLiteral("是") : QStringLiteral("否")};
-    for (int column = 0; column < cells.size(); ++column) {
-      auto* item = new QTableWidgetItem(cells[column]);
-      if (!d.withinBand) item->setForeground(QColor(200, 30, 30));
-      list_->setItem(row, column, item);
+    // The seat's concealed tiles, then its melds, as the seat saw them.
+    std::vector<std::vector<TileCode>> tiles{d.tileList};
+    const SeatRecord& seat = states_.at(d.eventIndex).seats[kUserSeat];
+    for (int m = 0; m < seat.meldCount; ++m) {
+      tiles.emplace_back();
+      for (TileCode tile : seat.melds[m])
+        if (tile != kNoTile) tiles.back().push_back(tile);
+    }
+    const auto moveCell = [&](bool engine) {
+      auto* item = new QTableWidgetItem(ReviewCells::MoveWord(d, engine));
+      item->setData(Qt::DecorationRole, TileStrip({MoveTiles(d, engine)}, face_, kListTileHeight));
+      item->setToolTip(QString::fromStdString(engine ? d.engine : d.played));
+      return item;
+    };
+    auto* tilesItem = new QTableWidgetItem;
+    tilesItem->setData(Qt::DecorationRole, TileStrip(tiles, face_, kListTileHeight));
+    tilesItem->setToolTip(QString::fromStdString(d.tiles + (d.melds.empty() ? "" : "  " + d.melds)));
+    QTableWidgetItem* items[kColumnCount] = {
+        new QTableWidgetItem(ReviewCells::ChangeText(d)), new QTableWidgetItem(QString::number(d.turn)), tilesItem,
+        moveCell(false), moveCell(true),
+        new QTableWidgetItem(d.withinBand ? QStringLiteral("是") : QStringLiteral("否"))};
+    items[kChangeColumn]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    items[kChangeColumn]->setToolTip(
+        tr("你的打法：代价%1；AI的打法：代价%2（代价越低越好）").arg(d.costPlayed, 0, 'g', 4).arg(d.costEngine, 0, 'g', 4));
+    for (int column = 0; column < kColumnCount; ++column) {
+      if (!d.withinBand) items[column]->setForeground(QColor(200, 30, 30));
+      list_->setItem(row, column, items[column]);
     }
   }
-  const records::ReviewSummary& s = review.summary;
-  summary_->setText(QStringLiteral("共%1个决定，与AI相同%2个（%3%），总损失%4，每个决定平均损失%5%")
-                        .arg(s.decisions)
-                        .arg(s.agreements)
-                        .arg(s.agreementRate * 100, 0, 'f', 1)
-                        .arg(s.totalLoss, 0, 'f', 3)
-                        .arg(s.meanLoss * 100, 0, 'f', 2));
+  summary_->setText(ReviewCells::SummaryText(review));
+  FitColumns();
   if (!rows_.empty()) SelectRow(0);
+}
+
+void HandReviewDialog::FitColumns() {
+  // Every column at its contents' width, and the list as wide as all of
+  // them: no column is ever behind a scroll bar.
+  list_->resizeColumnsToContents();
+  const int width = list_->horizontalHeader()->length() + list_->verticalScrollBar()->sizeHint().width() +
+                    2 * list_->frameWidth();
+  list_->setMinimumWidth(std::max(460, width));
+}
+
+void HandReviewDialog::SetStoredHandsAction(std::function<void()> open) {
+  openStored_ = std::move(open);
+  storedButton_->setVisible(static_cast<bool>(openStored_));
+}
+
+void HandReviewDialog::AdoptJob(std::unique_ptr<HandReviewJob> job) { job_ = std::move(job); }
+
+void HandReviewDialog::SetPaused(bool paused) {
+  if (job_) job_->SetPaused(paused);
 }
 
 int HandReviewDialog::rowCount() const { return static_cast<int>(rows_.size()); }
@@ -199,34 +238,24 @@ void HandReviewDialog::SelectRow(int row) {
   // A move after the seat's own draw is shown just before it; a claim or a
   // win on a discard just after that discard.
   JumpTo(d.onDiscard() ? d.eventIndex + 1 : d.eventIndex);
-  trainButton_->setEnabled(!TrainArgument(row).isEmpty() && !trainProgram_.isEmpty());
+  trainButton_->setEnabled(!TrainArguments(row).isEmpty() && !trainProgram_.isEmpty());
 }
 
-QString HandReviewDialog::TrainArgument(int row) const {
+QStringList HandReviewDialog::TrainArguments(int row) const {
   if (row < 0 || row >= rowCount()) return {};
   const records::ReviewedDecision& d = rows_[row];
   // The table before the move, or before the discard a claim or a win was
-  // about: that tile then joins the hand, fourteen tiles as after a draw.
-  const GameState& state = states_.at(d.eventIndex);
-  std::vector<TileCode> hand = d.tileList, dead;
-  if (d.onDiscard()) hand.push_back(d.claimedTile);
-  // The seat's own melds count as part of its hand (three tiles each, the
-  // fourth of a kong is out of play); everything else on the table (every
-  // discard row, the other seats' melds) is dead.
-  for (int seat = 0; seat < kSeatCount; ++seat) {
-    const SeatRecord& record = state.seats[seat];
-    for (int m = 0; m < record.meldCount; ++m)
-      for (int j = 0; j < 4; ++j)
-        if (record.melds[m][j] != kNoTile) (seat == kUserSeat && j < 3 ? hand : dead).push_back(record.melds[m][j]);
-    for (int i = 0; i < record.discardCount; ++i) dead.push_back(record.discards[i]);
-  }
-  return QString::fromStdString(records::HandNotation(hand) + "|" + records::HandNotation(dead));
+  // about.
+  const records::TrainHandOff handOff = records::HandOffToTrain(states_.at(d.eventIndex), d, kUserSeat);
+  QStringList words;
+  for (const std::string& word : handOff.words) words << QString::fromStdString(word);
+  return words;
 }
 
 void HandReviewDialog::OpenInTrain() {
-  const QString argument = TrainArgument(list_->currentRow());
-  if (argument.isEmpty()) return;
-  QProcess::startDetached(trainProgram_, {argument});
+  const QStringList arguments = TrainArguments(list_->currentRow());
+  if (arguments.isEmpty()) return;
+  QProcess::startDetached(trainProgram_, arguments);
 }
 
 void HandReviewDialog::keyPressEvent(QKeyEvent* event) {

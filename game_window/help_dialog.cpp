@@ -1,5 +1,6 @@
 #include "game_window/help_dialog.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,19 +18,39 @@
 
 namespace velmora::zandor {
 
-QString HelpText() {
-  return QStringLiteral(
-      "Velmora____本软件用于测试和提高麻将爱好者水平。\r\n\r\n"
-      "◆使用者方位固定为东方，南/西/北三方均为五品AI，对战为随机牌局，循环坐庄。\r\n\r\n"
-      "◆软件操作简单，点击开始即可对战，吃碰杠胡均有提示。唯一要注意的是：吃牌时如果有多种吃法，"
-      "点击手中用于吃牌中最小的一张即可。\r\n\r\n"
-      "◆各地麻将打法千姿百态不可尽数，软件左下列出了一些基础规则，您可以设置为最贴近您那边打法的规则，"
-      "一局（8盘）之内规则须相同，一局完成后才能修改规则。\r\n\r\n"
-      "◆出牌时有疑惑时可参考AI推荐打法，也可点击门风让AI明牌进行观摩。\r\n\r\n"
-      "◆品级的评定以名次为主胜率为辅，由于麻将存在较大的运气成份，前面几局排名暂定超品也不要骄傲，"
-      "排名暂定不入流也无须气馁，16局后品级才会接近您的真实水平。\r\n\r\n"
-      "◆本软件需要较大算力，建议在I7或更高级的电脑上运行，I5/I3的电脑运算会花费较长时间。\r\n\r\n"
-      "◆如有问题或建议，欢迎致电 400-800-1234 与我们联系。\r\n");
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("HelpText", text); }
+
+// Who the three engine seats are at each difficulty.
+QString OpponentsText(Difficulty difficulty) {
+  switch (difficulty) {
+    case Difficulty::Beginner: return Tr("南/西/北三方均为入门AI（只按牌效出牌，不做推算）");
+    case Difficulty::Expert: return Tr("南/西/北三方均为高手AI（推算更多牌局，想得更久，打得更强）");
+    default: return Tr("南/西/北三方均为标准AI");
+  }
+}
+
+}  // namespace
+
+QString HelpText(Difficulty difficulty) {
+  return QStringLiteral("Velmora____本软件用于测试和提高麻将爱好者水平。\r\n\r\n") +
+         Tr("◆使用者方位固定为东方，%1，对战为随机牌局，循环坐庄。难度在左下“难度”中选择，每局比赛开始前可改。")
+             .arg(OpponentsText(difficulty)) +
+         QStringLiteral("\r\n\r\n") +
+         Tr("◆软件操作简单，点击开始即可对战，吃碰杠胡均有提示，提示栏写明所叫的牌。吃牌时如果有多种吃法，"
+            "点击提示栏中的吃法，或点击手中用于吃牌中最小的一张即可。桌上红框标出最后打出的牌。") +
+         QStringLiteral("\r\n\r\n"
+                        "◆各地麻将打法千姿百态不可尽数，软件左下列出了一些基础规则，您可以设置为最贴近您那边打法的规则，"
+                        "一局（8盘）之内规则须相同，一局完成后才能修改规则。\r\n\r\n") +
+         Tr("◆出牌时有疑惑时可参考AI推荐打法（并说明理由），也可点击门风让AI明牌进行观摩。"
+            "勾选“出牌确认”后，单击选牌，再次单击才打出。") +
+         QStringLiteral("\r\n\r\n") +
+         Tr("◆品级的评定以名次为主胜率为辅，由于麻将存在较大的运气成份，完成5局比赛前显示“定级中”，"
+            "16局后品级才会接近您的真实水平。") +
+         QStringLiteral("\r\n\r\n"
+                        "◆本软件需要较大算力，建议在I7或更高级的电脑上运行，I5/I3的电脑运算会花费较长时间。\r\n\r\n") +
+         Tr("◆每盘结束后可点击“复盘”，查看AI对您每一个决定的评价。") + QStringLiteral("\r\n");
 }
 
 QString KeyboardHelpText() {
@@ -67,8 +88,8 @@ help::help(QWidget* parent, const QString& text) : QDialog(parent), text_(text) 
   const int margin = Round(7 * units.x);
   const int width = Round(296 * units.x);
 
-  // Disabled: the text cannot be changed, selected or scrolled, and is drawn
-  // in the disabled text colour. New lines are kept, no scroll bar.
+  // Read-only, in the ordinary dark-on-light colours (a disabled edit
+  // draws grey on grey). New lines are kept, no scroll bar.
   auto* edit = new QPlainTextEdit(this);
   SetControlId(edit, kHelpTextEdit);
   edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -76,7 +97,11 @@ help::help(QWidget* parent, const QString& text) : QDialog(parent), text_(text) 
   edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   edit->setPlainText(ForDisplay(text_) + QStringLiteral("\n") + KeyboardHelpText());
   edit->setReadOnly(true);
-  edit->setEnabled(false);
+  edit->setFocusPolicy(Qt::NoFocus);
+  QPalette palette = edit->palette();
+  palette.setColor(QPalette::Base, QColor(252, 252, 246));
+  palette.setColor(QPalette::Text, QColor(20, 20, 20));
+  edit->setPalette(palette);
   edit->setAccessibleName(QStringLiteral("帮助"));
 
   // At least the layout's 176 units high, and as high as the wrapped text

@@ -1,16 +1,18 @@
-// The help box: a fixed text that explains the game and its keys, shown in
-// a disabled edit control, modal over the main window, with a button to the
+// The help box: a text that explains the game and its keys, shown in a
+// read-only edit control, modal over the main window, with a button to the
 // About box.
 #pragma once
 
 #include <QDialog>
 #include <QString>
 
+#include "game/difficulty.h"
+
 namespace velmora::zandor {
 
 // Eight paragraphs, each ending in "\r\n" (all but the last with an empty
-// line after it).
-QString HelpText();
+// line after it); the opponents as the difficulty makes them.
+QString HelpText(Difficulty difficulty = kDefaultDifficulty);
 
 // The keys of keyboard play, shown below the text.
 QString KeyboardHelpText();

@@ -47,7 +47,12 @@ void KeyboardPlay::MoveSelection(int step) {
   const int current = SelectedSlot();
   const auto at = std::find(shown.begin(), shown.end(), current) - shown.begin();
   const auto next = std::clamp<std::ptrdiff_t>(at + step, 0, static_cast<std::ptrdiff_t>(shown.size()) - 1);
-  selected_ = shown[next];
+  selected_ = chosen_ = shown[next];
+  Refresh();
+}
+
+void KeyboardPlay::Select(int slot) {
+  selected_ = chosen_ = slot;
   Refresh();
 }
 
@@ -93,18 +98,25 @@ bool KeyboardPlay::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
   }
   if (mods != Qt::NoModifier || !window_.Started()) return false;
   const bool playing = window_.flow().HandInPlay();
+  const PromptState prompt = window_.state().promptState;
+  // A tile key acts where a click on a tile would: a discard is due, or a
+  // chow of North's discard may be picked by one of its tiles.
+  const bool tilePrompt = prompt == PromptState::DiscardPrompt ||
+                          (prompt == PromptState::LeftDiscardPrompt && (window_.flow().OfferedButtons() & kChowButton));
   switch (key) {
     case Qt::Key_Left:
     case Qt::Key_Right:
       if (!playing) return false;
-      MoveSelection(key == Qt::Key_Left ? -1 : 1);
+      if (tilePrompt) MoveSelection(key == Qt::Key_Left ? -1 : 1);
       return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space: {
-      // Between hands these keep their usual meaning for the focused
-      // control (the rule box's check boxes, the help button).
-      if (!playing) return false;
+      // Between hands Space keeps its usual meaning for the focused control
+      // (the rule box's check boxes); Enter is the discard key and nothing
+      // else, so it opens no box and presses no button.
+      if (!playing) return key != Qt::Key_Space;
+      if (!tilePrompt) return true;
       const int slot = SelectedSlot();
       if (slot >= 0) ClickIfShown(kHandBase[kUserSeat] + slot);
       Refresh();
@@ -123,14 +135,14 @@ bool KeyboardPlay::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
       ClickIfShown(kWinButtonId);
       return true;
     case Qt::Key_X:
+    case Qt::Key_Escape:
+      // Pass while a claim is offered, and nothing otherwise: after a hand
+      // its result stays until Start.
       ClickIfShown(kPassButtonId);
       return true;
-    case Qt::Key_Escape:
-      // Pass while a claim is offered; otherwise Escape stays the Start
-      // button's key.
-      return ClickIfShown(kPassButtonId);
     case Qt::Key_A:
-      ClickIfShown(kSuggestButton);
+      // The suggestion while the user has a question to answer.
+      if (playing && prompt != PromptState::NoPrompt) ClickIfShown(kSuggestButton);
       return true;
     default:
       return false;

@@ -3,9 +3,11 @@
 // by it), C 吃, P 碰, K 杠, H 胡, Esc or X pass, A the suggestion, Ctrl+N
 // starts, F1 help and Ctrl+F1 About.
 //
-// Every key does exactly what a click on the control it stands for does:
-// a claim key acts only while its button is on show, a tile key only on a
-// tile on the table, so the game's rules stay with the flow.
+// Every key does exactly what a click on the control it stands for does,
+// and only at the question it answers: a claim key while its button is on
+// show, Enter and Space while a tile may be thrown (or a chow picked by
+// it), A while a question is open. Outside them a play key does nothing:
+// Esc never starts the next hand over a result, Enter never opens a box.
 #pragma once
 
 #include <QObject>
@@ -25,6 +27,14 @@ class KeyboardPlay : public QObject {
 
   // The hand slot the keys act on, -1 when no tile of the hand is shown.
   int SelectedSlot() const;
+  // Selects the hand slot (the suggestion's tile, a confirming click's),
+  // so that Enter, or a click on it, throws it.
+  void Select(int slot);
+  // The slot the user (or the suggestion) selected since the hand last
+  // changed, -1 when none: what 出牌确认 lets a click throw.
+  int ChosenSlot() const { return chosen_; }
+  // The hand changed: nothing is chosen any more.
+  void ForgetChoice() { chosen_ = -1; }
   // Places the frame again after the hand was redrawn, and hides it when no
   // hand is in play.
   void Refresh();
@@ -47,6 +57,7 @@ class KeyboardPlay : public QObject {
   CZandorDlg& window_;
   ui::SelectionFrame* frame_;
   int selected_ = -1;
+  int chosen_ = -1;
 };
 
 }  // namespace velmora::zandor

@@ -1,5 +1,6 @@
 #include "game_window/scoreboard_texts.h"
 
+#include <QCoreApplication>
 #include <array>
 
 #include "game/hand_outcome.h"
@@ -42,7 +43,18 @@ QString StatisticsText(const PlayerStatistics& stats) {
                            summary.winPercent, stats.averagePlacement / 1000.0);
 }
 
-QString RankTitleText(const PlayerStatistics& stats) { return FromU8(RankLabel(stats)); }
+QString RankTitleText(const PlayerStatistics& stats) {
+  const int matches = stats.handsPlayed / kHandsPerMatch;
+  if (stats.handsPlayed == 0 || matches >= kRankedMatches) return FromU8(RankLabel(stats));
+  return QCoreApplication::translate("Scoreboard", "定级中 %1/%2").arg(matches).arg(kRankedMatches);
+}
+
+QString RankTitleToolTip(const PlayerStatistics& stats) {
+  const QString how = QCoreApplication::translate(
+      "Scoreboard", "品级由平均排名评定，胜率修正；完成%1局（每局8盘）后显示").arg(kRankedMatches);
+  if (stats.handsPlayed == 0 || stats.handsPlayed / kHandsPerMatch >= kRankedMatches) return how;
+  return how + QCoreApplication::translate("Scoreboard", "\n按目前成绩计算：%1").arg(FromU8(RankLabel(stats)));
+}
 
 QString ResultTitleText(int outcome) {
   if (outcome >= 0 && outcome < kSeatCount) return kSeatWinds[outcome] + QStringLiteral("方胜利");

@@ -21,8 +21,17 @@ QString DifficultyText(Difficulty difficulty);
 // Hands played, win percentage (truncated, 0 with no hands) and the average
 // placement with one decimal.
 QString StatisticsText(const PlayerStatistics& stats);
-// The rank title, followed by "【暂定】" while it is provisional.
+// Matches a title needs behind it before the scoreboard shows it: a lost
+// first hand computes as 超品, which says nothing yet.
+inline constexpr int kRankedMatches = 5;
+
+// The rank title, followed by "【暂定】" while it is provisional; "定级中 n/5"
+// while fewer than kRankedMatches matches are finished (the title is then
+// computed all the same, see RankTitleToolTip).
 QString RankTitleText(const PlayerStatistics& stats);
+// What the rank label's tooltip says: how the title is reached, and the
+// title as computed so far while it is withheld.
+QString RankTitleToolTip(const PlayerStatistics& stats);
 
 // "东方胜利" ... "北方胜利" for a winner 0..3, "流局" for a drawn hand.
 QString ResultTitleText(int outcome);

@@ -44,6 +44,12 @@ SeatPictureIds SeatPictures(const SeatRecord& record, int seat, bool faceUp) {
   return ids;
 }
 
+int HandPlaceShift(const SeatRecord& record) {
+  int held = 0;
+  for (int i = 0; i < kHandSlots - 1; ++i) held += record.hand[i] != kNoTile;
+  return held > kHandSlots - 1 - 3 * record.meldCount && record.hand[kHandSlots - 1] == kNoTile ? 1 : 0;
+}
+
 int WindMarkerPicture(int seat, bool highlighted) {
   return highlighted ? kHighlightedMarker[seat] : kPlainMarker[seat];
 }

@@ -25,6 +25,11 @@ SeatPictureIds SeatPictures(const SeatRecord& record, int seat, bool faceUp);
 // when not face up; 0 for no tile.
 int HandTilePicture(int seat, TileCode tile, bool faceUp);
 
+// How many places the hand's slots 0..12 are drawn to the right: 1 while
+// the row holds more tiles than the 13 - 3 x melds places beside the melds
+// (after a claim, before its discard), else 0.
+int HandPlaceShift(const SeatRecord& record);
+
 // The seat's wind marker, plain or highlighted (the seat to move).
 int WindMarkerPicture(int seat, bool highlighted);
 

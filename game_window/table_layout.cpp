@@ -17,17 +17,17 @@ void AddSlot(std::vector<ControlPlace>& out, int id, bool clickable, int x, int 
 }
 
 // Each seat's hand along its edge, its melds beside the hand and its discard
-// row in front of it, turned towards the centre. For the engine seats the
-// fourth place of a meld lies over the gap between its second and third
-// tiles (the kong's fourth tile).
+// row in front of it, turned towards the centre. A meld's fourth place, the
+// kong's fourth tile, lies on its middle tile, raised towards the centre of
+// the table, so that a kong reads as three tiles with one on top.
 void AddTileSlots(std::vector<ControlPlace>& out) {
   // East, the user: the bottom row; slot 13, the fresh tile, set apart.
   constexpr std::array<int, 14> eastHandX = {145, 176, 206, 237, 268, 298, 329,
                                              360, 390, 421, 452, 482, 513, 553};
   for (int i = 0; i < 14; ++i) AddSlot(out, kHandBase[0] + i, true, eastHandX[i], 335, 31, 41);
-  constexpr std::array<int, 16> eastMeldX = {137, 160, 183, 206, 232, 255, 278, 301,
-                                             327, 350, 373, 396, 421, 444, 467, 489};
-  for (int j = 0; j < 16; ++j) AddSlot(out, kMeldBase[0] + j, false, eastMeldX[j], 340, 23, 30);
+  constexpr std::array<int, 16> eastMeldX = {137, 160, 183, 160, 232, 255, 278, 255,
+                                             327, 350, 373, 350, 421, 444, 467, 444};
+  for (int j = 0; j < 16; ++j) AddSlot(out, kMeldBase[0] + j, false, eastMeldX[j], j % 4 == 3 ? 333 : 340, 23, 30);
   constexpr std::array<int, 3> eastRowY = {241, 272, 303};
   for (int k = 0; k < 22; ++k) AddSlot(out, kDiscardBase[0] + k, false, 313 + 22 * (k % 8), eastRowY[k / 8], 23, 30);
 
@@ -35,9 +35,9 @@ void AddTileSlots(std::vector<ControlPlace>& out) {
   constexpr std::array<int, 14> southHandY = {306, 284, 262, 240, 218, 196, 174,
                                               152, 130, 108, 86, 64, 42, 18};
   for (int i = 0; i < 14; ++i) AddSlot(out, kHandBase[1] + i, false, 560, southHandY[i], 14, 23);
-  constexpr std::array<int, 16> southMeldY = {306, 285, 264, 274, 240, 219, 198, 208,
-                                              174, 153, 132, 142, 108, 86, 65, 76};
-  for (int j = 0; j < 16; ++j) AddSlot(out, kMeldBase[1] + j, false, 564, southMeldY[j], 29, 22);
+  constexpr std::array<int, 16> southMeldY = {306, 285, 264, 285, 240, 219, 198, 219,
+                                              174, 153, 132, 153, 108, 86, 65, 86};
+  for (int j = 0; j < 16; ++j) AddSlot(out, kMeldBase[1] + j, false, j % 4 == 3 ? 558 : 564, southMeldY[j], 29, 22);
   constexpr std::array<int, 3> southColumnX = {422, 453, 484};
   constexpr std::array<int, 8> southRowY = {215, 193, 172, 150, 129, 108, 86, 65};
   for (int k = 0; k < 22; ++k)
@@ -47,9 +47,9 @@ void AddTileSlots(std::vector<ControlPlace>& out) {
   constexpr std::array<int, 14> westHandX = {509, 486, 463, 440, 417, 394, 371,
                                              348, 325, 302, 279, 256, 233, 204};
   for (int i = 0; i < 14; ++i) AddSlot(out, kHandBase[2] + i, false, westHandX[i], 7, 23, 30);
-  constexpr std::array<int, 16> westMeldX = {510, 489, 468, 478, 441, 420, 398, 409,
-                                             373, 352, 330, 341, 304, 282, 261, 272};
-  for (int j = 0; j < 16; ++j) AddSlot(out, kMeldBase[2] + j, false, westMeldX[j], 8, 22, 29);
+  constexpr std::array<int, 16> westMeldX = {510, 489, 468, 489, 441, 420, 398, 420,
+                                             373, 352, 330, 352, 304, 282, 261, 282};
+  for (int j = 0; j < 16; ++j) AddSlot(out, kMeldBase[2] + j, false, westMeldX[j], j % 4 == 3 ? 14 : 8, 22, 29);
   constexpr std::array<int, 8> westColumnX = {394, 372, 350, 328, 306, 284, 262, 240};
   for (int k = 0; k < 22; ++k) {
     // The last four of the third row sit one unit lower.
@@ -61,9 +61,9 @@ void AddTileSlots(std::vector<ControlPlace>& out) {
   constexpr std::array<int, 14> northHandY = {20, 42, 64, 86, 108, 130, 152,
                                               174, 196, 218, 240, 262, 284, 308};
   for (int i = 0; i < 14; ++i) AddSlot(out, kHandBase[3] + i, false, 160, northHandY[i], 15, 23);
-  constexpr std::array<int, 16> northMeldY = {20, 41, 62, 51, 86, 107, 128, 117,
-                                              152, 172, 193, 182, 218, 239, 260, 249};
-  for (int j = 0; j < 16; ++j) AddSlot(out, kMeldBase[3] + j, false, 138, northMeldY[j], 29, 22);
+  constexpr std::array<int, 16> northMeldY = {20, 41, 62, 41, 86, 107, 128, 107,
+                                              152, 173, 194, 173, 218, 239, 260, 239};
+  for (int j = 0; j < 16; ++j) AddSlot(out, kMeldBase[3] + j, false, j % 4 == 3 ? 144 : 138, northMeldY[j], 29, 22);
   constexpr std::array<int, 3> northColumnX = {278, 247, 216};
   constexpr std::array<int, 8> northRowY = {134, 156, 177, 199, 220, 241, 263, 284};
   for (int k = 0; k < 22; ++k)
@@ -107,22 +107,25 @@ std::vector<ControlPlace> BuildControls() {
   out.push_back({kDealerDoubleBox, K::CheckBox, 16, 230, 87, 10, "庄家输赢加倍", 0, true, F::Small});
   out.push_back({kFlushBox, K::CheckBox, 16, 245, 105, 10, "清一色(x8)/混一色(x4)", 0, true, F::Small});
   out.push_back({kAllPungsBox, K::CheckBox, 16, 260, 88, 10, "碰碰胡(x2)", 0, true, F::Small});
+  // Each radio row spaced as its texts need: the indicator, the text and a
+  // clear gap before the next indicator; the difficulty's longer texts get
+  // a row of their own under their label.
   out.push_back({kWildLabel, K::Label, 16, 275, 30, 12, "万能牌", 0, true, F::Small});
-  out.push_back({kNoWildRadio, K::FirstRadio, 45, 275, 20, 10, "无", 0, true, F::Small});
-  out.push_back({kRedWildRadio, K::Radio, 65, 275, 20, 10, "中", 0, true, F::Small});
-  out.push_back({kWhiteWildRadio, K::Radio, 85, 275, 22, 10, "白", 0, true, F::Small});
+  out.push_back({kNoWildRadio, K::FirstRadio, 45, 275, 24, 10, "无", 0, true, F::Small});
+  out.push_back({kRedWildRadio, K::Radio, 72, 275, 24, 10, "中", 0, true, F::Small});
+  out.push_back({kWhiteWildRadio, K::Radio, 99, 275, 24, 10, "白", 0, true, F::Small});
   out.push_back({kMissingGroupLabel, K::Label, 16, 290, 29, 12, "少一门", 0, true, F::Small});
-  out.push_back({kNoMissingGroupRadio, K::FirstRadio, 45, 290, 20, 10, "无", 0, true, F::Small});
-  out.push_back({kMissingHonorsRadio, K::Radio, 65, 290, 20, 10, "风", 0, true, F::Small});
-  out.push_back({kMissingDotsRadio, K::Radio, 85, 290, 20, 10, "饼", 0, true, F::Small});
+  out.push_back({kNoMissingGroupRadio, K::FirstRadio, 45, 290, 24, 10, "无", 0, true, F::Small});
+  out.push_back({kMissingHonorsRadio, K::Radio, 72, 290, 24, 10, "风", 0, true, F::Small});
+  out.push_back({kMissingDotsRadio, K::Radio, 99, 290, 24, 10, "饼", 0, true, F::Small});
   out.push_back({kDifficultyLabel, K::Label, 16, 305, 22, 12, "难度", 0, true, F::Small});
-  out.push_back({kBeginnerRadio, K::FirstRadio, 38, 305, 27, 10, "入门", 0, true, F::Small});
-  out.push_back({kStandardRadio, K::Radio, 65, 305, 27, 10, "标准", 0, true, F::Small});
-  out.push_back({kExpertRadio, K::Radio, 92, 305, 27, 10, "高手", 0, true, F::Small});
+  out.push_back({kBeginnerRadio, K::FirstRadio, 24, 318, 30, 10, "入门", 0, true, F::Small});
+  out.push_back({kStandardRadio, K::Radio, 57, 318, 30, 10, "标准", 0, true, F::Small});
+  out.push_back({kExpertRadio, K::Radio, 90, 318, 30, 10, "高手", 0, true, F::Small});
 
   out.push_back({kSuggestButton, K::PushButton, 149, 379, 50, 14, "AI建议", 0, true});
   out.push_back({kSuggestionLine, K::Label, 206, 381, 227, 11, "推荐打红中", 0, false, F::Small});
-  out.push_back({kHelpButton, K::DefaultButton, 475, 379, 50, 14, "帮助", 0, true});
+  out.push_back({kHelpButton, K::PushButton, 475, 379, 50, 14, "帮助", 0, true});
   out.push_back({kStartButton, K::PushButton, 530, 379, 50, 14, "开始", 0, true});
   return out;
 }

@@ -18,8 +18,7 @@ enum class ControlKind {
   CheckBox,
   Radio,           // joins the group of the radio before it
   FirstRadio,      // starts a group of radios
-  PushButton,
-  DefaultButton,   // the button Enter presses
+  PushButton,      // no default button: Enter and Escape are the table's keys
 };
 
 enum class LabelFontSize { Dialog, Small, Large };

@@ -5,6 +5,7 @@ namespace velmora::zandor {
 namespace {
 
 const QString kSoundKey = QStringLiteral("sound/on");
+const QString kConfirmKey = QStringLiteral("play/confirmDiscards");
 
 }  // namespace
 
@@ -18,6 +19,13 @@ bool UserSettings::soundOn() const { return store_->value(kSoundKey, true).toBoo
 
 void UserSettings::setSoundOn(bool on) {
   store_->setValue(kSoundKey, on);
+  store_->sync();
+}
+
+bool UserSettings::confirmDiscards() const { return store_->value(kConfirmKey, false).toBool(); }
+
+void UserSettings::setConfirmDiscards(bool on) {
+  store_->setValue(kConfirmKey, on);
   store_->sync();
 }
 

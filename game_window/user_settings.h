@@ -1,4 +1,4 @@
-// The sound switch, which outlives a run, kept by QSettings where the
+// The sound switch and 出牌确认, which outlive a run, kept by QSettings where the
 // desktop keeps every program's settings (~/.config/Velmora/Zandor.conf on
 // Linux). train.ini holds the statistics only: its layout is fixed and
 // other programs read it. The difficulty has a file of its own beside
@@ -21,6 +21,11 @@ class UserSettings {
   // The engine seats' voices; on unless the user turned them off.
   bool soundOn() const;
   void setSoundOn(bool on);
+
+  // 出牌确认: a click on a hand tile selects it, a second click (or Enter)
+  // throws it. Off unless the user turned it on.
+  bool confirmDiscards() const;
+  void setConfirmDiscards(bool on);
 
   // Where the settings are written, for messages and tests.
   QString fileName() const { return store_->fileName(); }

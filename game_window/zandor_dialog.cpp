@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,9 +24,14 @@
 #include "cli/quoted_input.h"
 #include "engine/shipped_data_folder.h"
 #include "engine/worker_pool.h"
+#include "game/claim_resolution.h"
 #include "game/rule_controls.h"
 #include "game/statistics_file.h"
 #include "game_window/about_dialog.h"
+#include "game_window/advice_panel.h"
+#include "game_window/claim_offer.h"
+#include "game_window/match_summary.h"
+#include "game_window/result_panel.h"
 #include "game_window/control_ids.h"
 #include "game_window/control_lookup.h"
 #include "game_window/dialog_units.h"
@@ -46,6 +52,7 @@
 #include "game_window/table_layout.h"
 #include "game_window/user_settings.h"
 #include "game_window/window_fonts.h"
+#include "ui/selection_frame.h"
 #include "ui/table_file_message.h"
 
 namespace velmora::zandor {
@@ -88,6 +95,18 @@ CZandorDlg::CZandorDlg(ZandorOptions options, QWidget* parent)
   CreateControls();
   CreateWindowMenu();
   keyboard_ = new KeyboardPlay(*this);
+  // The last tile thrown, framed in red while it lies on the table.
+  auto* mark = new ui::SelectionFrame(this, QColor(235, 40, 40));
+  mark->setObjectName(QStringLiteral("lastDiscardMark"));
+  discardMark_ = mark;
+  claimOffer_ = new ClaimOfferBar(this);
+  // The user's own faces, drawn smaller, for the suggestion's useful tiles
+  // and the result's hand.
+  const auto face = [this](TileCode tile) -> const QPixmap& {
+    return Picture(HandTilePicture(kUserSeat, tile, true));
+  };
+  advicePanel_ = new AdvicePanel(this, face);
+  resultPanel_ = new ResultPanel(this, face);
   // The window's texts are Chinese; number formats stay those of the C
   // locale (the texts are formatted with asprintf).
   QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
@@ -135,11 +154,9 @@ void CZandorDlg::CreateControls() {
         control = radio;
         break;
       }
-      case ControlKind::PushButton:
-      case ControlKind::DefaultButton: {
+      case ControlKind::PushButton: {
         auto* button = new QPushButton(text, this);
         button->setAutoDefault(false);
-        button->setDefault(place.kind == ControlKind::DefaultButton);
         control = button;
         break;
       }
@@ -153,12 +170,9 @@ void CZandorDlg::CreateControls() {
   }
 
   // The picture buttons have no text of their own to be read out.
-  const std::array<std::pair<int, const char*>, 10> spoken = {{{kChowButtonId, "吃"},
-                                                             {kPungButtonId, "碰"},
-                                                             {kKongButtonId, "杠"},
-                                                             {kWinButtonId, "胡"},
-                                                             {kPassButtonId, "过"},
-                                                             {kWindMarkerIds[kEastSeat], "东家（您）"},
+  for (size_t i = 0; i < kClaimButtonIds.size(); ++i)
+    FindControl(this, kClaimButtonIds[i])->setAccessibleName(QString::fromUtf8(kClaimButtonNames[i]));
+  const std::array<std::pair<int, const char*>, 5> spoken = {{{kWindMarkerIds[kEastSeat], "东家（您）"},
                                                              {kWindMarkerIds[kSouthSeat], "南家：明牌/暗牌"},
                                                              {kWindMarkerIds[kWestSeat], "西家：明牌/暗牌"},
                                                              {kWindMarkerIds[kNorthSeat], "北家：明牌/暗牌"},
@@ -170,6 +184,16 @@ void CZandorDlg::CreateControls() {
   SetTextColour(FindControl(this, kSuggestionLine), kSuggestionColour);
   startButton_ = FindControlAs<QPushButton>(this, kStartButton);
 
+  // The wall's count on the centre square, under the result texts' place.
+  auto* wall = new QLabel(this);
+  SetControlId(wall, kWallCountLabel);
+  wall->setAlignment(Qt::AlignCenter);
+  wall->setGeometry(DialogRect(314, 160, 103, 50));
+  wall->setFont(LargeLabelFont());
+  SetTextColour(wall, QColor(200, 220, 255));
+  wall->setAttribute(Qt::WA_TransparentForMouseEvents);
+  wall->hide();
+
   // Left of "帮助", on the same row: the review of the last hand.
   reviewButton_ = new QPushButton(QStringLiteral("复盘"), this);
   reviewButton_->setAutoDefault(false);
@@ -177,6 +201,20 @@ void CZandorDlg::CreateControls() {
   reviewButton_->setGeometry(DialogRect(420, 379, 50, 14));
   reviewButton_->setEnabled(false);
   reviewButton_->setToolTip(QStringLiteral("每盘结束后，AI在后台复盘你的每一个决定"));
+
+  // The player's own switches, where a player looks for them: below the
+  // rule box, enabled during a match too.
+  auto* sound = new QCheckBox(tr("声音"), this);
+  SetControlId(sound, kSoundBox);
+  sound->setGeometry(DialogRect(16, 345, 40, 10));
+  auto* confirm = new QCheckBox(tr("出牌确认"), this);
+  SetControlId(confirm, kConfirmDiscardBox);
+  confirm->setGeometry(DialogRect(58, 345, 62, 10));
+  confirm->setToolTip(tr("打开后：单击手牌选中，再次单击或按Enter打出"));
+  for (QCheckBox* box : {sound, confirm}) {
+    box->setFont(small);
+    box->setFocusPolicy(Qt::TabFocus);
+  }
 }
 
 void CZandorDlg::CreateWindowMenu() {
@@ -188,8 +226,19 @@ void CZandorDlg::CreateWindowMenu() {
   soundAction_ = windowMenu_->addAction(QStringLiteral("声音(&S)"));
   soundAction_->setCheckable(true);
   soundAction_->setChecked(!options_.settings || options_.settings->soundOn());
-  connect(soundAction_, &QAction::toggled, this, [this](bool on) {
+  auto* soundBox = FindControlAs<QCheckBox>(this, kSoundBox);
+  soundBox->setChecked(soundAction_->isChecked());
+  connect(soundAction_, &QAction::toggled, this, [this, soundBox](bool on) {
     if (options_.settings) options_.settings->setSoundOn(on);
+    soundBox->setChecked(on);
+  });
+  connect(soundBox, &QCheckBox::toggled, soundAction_, &QAction::setChecked);
+  auto* confirmBox = FindControlAs<QCheckBox>(this, kConfirmDiscardBox);
+  confirmDiscards_ = options_.settings && options_.settings->confirmDiscards();
+  confirmBox->setChecked(confirmDiscards_);
+  connect(confirmBox, &QCheckBox::toggled, this, [this](bool on) {
+    confirmDiscards_ = on;
+    if (options_.settings) options_.settings->setConfirmDiscards(on);
   });
   windowMenu_->addSeparator();
   QAction* about = windowMenu_->addAction(QStringLiteral("关于 Zandor(&A)..."));
@@ -206,13 +255,28 @@ void CZandorDlg::ConnectCommands() {
       connect(button, &QAbstractButton::clicked, this, handler);
   };
   for (int slot = 0; slot < kHandSlots; ++slot)
-    onClick(kHandBase[kUserSeat] + slot, [this, slot] { flow_->ClickHandTile(slot); });
+    onClick(kHandBase[kUserSeat] + slot, [this, slot] { ClickUserTile(slot); });
   onClick(kChowButtonId, [this] { flow_->Chow(); });
   onClick(kPungButtonId, [this] { flow_->Pung(); });
   onClick(kKongButtonId, [this] { flow_->Kong(); });
   onClick(kWinButtonId, [this] { flow_->Win(); });
   onClick(kPassButtonId, [this] { flow_->Pass(); });
   onClick(kSuggestButton, [this] { flow_->Suggest(); });
+  connect(claimOffer_, &ClaimOfferBar::chosen, this, [this](const ClaimOfferEntry& entry) {
+    if (entry.chowBit != 0) {
+      // A chow is picked by its smallest own tile, as a click on it does.
+      const TileCode own = ChowShapeOf(entry.chowBit, LastDiscard(state_, kNorthSeat)).given[0];
+      const HandSlots& hand = state_.seats[kUserSeat].hand;
+      for (int slot = 0; slot < kHandSlots; ++slot)
+        if (hand[slot] == own) {
+          flow_->ClickHandTile(slot);
+          return;
+        }
+      return;
+    }
+    if (auto* button = FindControlAs<PictureControl>(this, entry.buttonId); button && button->isVisible())
+      Q_EMIT button->clicked();
+  });
   onClick(kStartButton, [this] { flow_->Start(); });
   onClick(kHelpButton, [this] { ShowHelp(); });
   connect(reviewButton_, &QPushButton::clicked, this, [this] { ShowReview(); });
@@ -229,6 +293,17 @@ void CZandorDlg::ConnectCommands() {
   for (const auto& [id, difficulty] : difficultyRadios)
     connect(FindControlAs<QAbstractButton>(this, id), &QAbstractButton::clicked, this,
             [this, difficulty] { ChooseDifficulty(difficulty); });
+}
+
+void CZandorDlg::ClickUserTile(int slot) {
+  // With 出牌确认 a discard needs the tile chosen first: the first click on
+  // it (or the suggestion, or the keys) chooses, the next throws.
+  if (confirmDiscards_ && flow_->HandInPlay() && state_.promptState == PromptState::DiscardPrompt &&
+      keyboard_->ChosenSlot() != slot) {
+    keyboard_->Select(slot);
+    return;
+  }
+  flow_->ClickHandTile(slot);
 }
 
 StartupResult CZandorDlg::OnInitDialog() {
@@ -376,9 +451,33 @@ void CZandorDlg::OpenRecordDatabase(const QString& folder) {
   }
   database_ = std::move(opening.store);
   handLog_ = std::make_unique<records::HandLogStore>(*database_);
+  // Hands of earlier sessions can be reviewed from the first moment.
+  try {
+    reviewButton_->setEnabled(!handLog_->RecentMatches(1).empty());
+  } catch (const records::StoreError& error) {
+    std::cerr << database_->file().string() << ": " << error.what() << std::endl;
+  }
 }
 
 void CZandorDlg::NoteEvent(const GameEvent& event) {
+  // A claim makes the claimant the seat to move, before any turn cue: its
+  // marker lights as the meld goes down.
+  if (event.kind == GameEventKind::Chow || event.kind == GameEventKind::Pung ||
+      event.kind == GameEventKind::OpenKong)
+    LightWindMarker(event.seat);
+  if (event.kind == GameEventKind::StartMatch) statisticsBeforeMatch_ = state_.statistics;
+  if (event.kind == GameEventKind::EndMatch) {
+    // Heard after the statistics file counted the last hand.
+    resultPanel_->SetStandings(MatchSummaryText(event.totals, statisticsBeforeMatch_, state_.statistics));
+    statisticsBeforeMatch_.reset();
+  }
+  if (event.kind == GameEventKind::Win || event.kind == GameEventKind::ExhaustiveDraw) {
+    // Read before the next deal: the winner's tiles, the tile taken.
+    resultPanel_->ShowResult(state_, event);
+    resultPanel_->raise();
+    FindControl(this, kResultTitle)->raise();
+    FindControl(this, kResultText)->raise();
+  }
   // The hand kept for the replay, the review and the database is its log:
   // the table's cues are not part of it.
   if (IsTableCue(event.kind)) return;
@@ -386,6 +485,7 @@ void CZandorDlg::NoteEvent(const GameEvent& event) {
     handEvents_.clear();
     // The review of the last hand waits while this one is played.
     if (reviewJob_) reviewJob_->SetPaused(true);
+    if (storedReview_) storedReview_->SetPaused(true);
   }
   if (event.kind != GameEventKind::StartMatch) handEvents_.push_back({static_cast<int>(handEvents_.size()) + 1, event});
   if (handLog_) {
@@ -400,6 +500,7 @@ void CZandorDlg::NoteEvent(const GameEvent& event) {
   if (event.kind == GameEventKind::EndHand) {
     lastHand_ = handEvents_;
     lastHandId_ = handLog_ ? handLog_->lastHandId() : 0;
+    if (storedReview_) storedReview_->SetPaused(false);
     StartReview();
   }
 }
@@ -447,15 +548,46 @@ void CZandorDlg::StartReview() {
       });
 }
 
+StoredReviewSetup CZandorDlg::ReviewSetup() {
+  const QString train = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("train"));
+  return {&tables_, [this](TileCode tile) -> const QPixmap& { return Picture(HandTilePicture(kUserSeat, tile, true)); },
+          QFileInfo::exists(train) ? train : QString(), options_.levels[kUserSeat].samplesPerWorker};
+}
+
+void CZandorDlg::ShowStoredHands() {
+  if (!handLog_) return;
+  std::vector<records::StoredMatch> matches;
+  try {
+    matches = handLog_->RecentMatches(StoredHandsDialog::kMatchesListed);
+  } catch (const records::StoreError& error) {
+    QMessageBox::warning(this, tr("以前的对局"), QString::fromUtf8(error.what()));
+    return;
+  }
+  StoredHandsDialog list(matches, this);
+  if (list.exec() != QDialog::Accepted) return;
+  QString error;
+  HandReviewDialog* review = OpenStoredHandReview(this, *handLog_, list.chosenHandId(), ReviewSetup(), error);
+  if (!review) {
+    QMessageBox::warning(this, tr("以前的对局"), error);
+    return;
+  }
+  if (storedReview_) storedReview_->close();
+  storedReview_ = review;
+  // As the last hand's review: it waits while a hand is in play.
+  review->SetPaused(flow_ && flow_->HandInPlay());
+  review->show();
+}
+
 void CZandorDlg::ShowReview() {
-  if (lastHand_.empty()) return;
+  if (lastHand_.empty()) {
+    ShowStoredHands();
+    return;
+  }
   if (!reviewDialog_) {
-    const QString train = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("train"));
-    reviewDialog_ = new HandReviewDialog(
-        lastHand_, tables_,
-        [this](TileCode tile) -> const QPixmap& { return Picture(HandTilePicture(kUserSeat, tile, true)); },
-        QFileInfo::exists(train) ? train : QString(), this);
+    const StoredReviewSetup setup = ReviewSetup();
+    reviewDialog_ = new HandReviewDialog(lastHand_, tables_, setup.face, setup.trainProgram, this);
     reviewDialog_->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (handLog_) reviewDialog_->SetStoredHandsAction([this] { ShowStoredHands(); });
     if (reviewReady_)
       reviewDialog_->SetReview(lastReview_);
     else
@@ -469,7 +601,7 @@ void CZandorDlg::ShowReview() {
 QString CZandorDlg::SuggestionBanner() { return QStringLiteral("出牌前可点击“AI建议”参考AI的打法"); }
 
 void CZandorDlg::ShowHelp() {
-  help box(this);
+  help box(this, HelpText(difficulty_));
   box.exec();
 }
 
@@ -497,7 +629,8 @@ void CZandorDlg::closeEvent(QCloseEvent* event) {
 }
 
 void CZandorDlg::reject() {
-  if (startButton_->isEnabled()) startButton_->click();
+  // Escape passes at a claim prompt (KeyboardPlay) and does nothing else:
+  // it must neither close the window nor skip a hand's result.
 }
 
 const QPixmap& CZandorDlg::Picture(int id) const {

@@ -10,9 +10,11 @@
 
 #include <QDialog>
 #include <QPixmap>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,8 @@
 #include "records/hand_review.h"
 #include "records/mjai_log.h"
 #include "game_window/difficulty_setting.h"
+#include "game_window/hand_review_dialog.h"
+#include "game_window/stored_hands_dialog.h"
 #include "voices/voice_player.h"
 
 class QAction;
@@ -43,6 +47,9 @@ class HandLogStore;
 
 namespace velmora::zandor {
 
+class AdvicePanel;
+class ClaimOfferBar;
+class ResultPanel;
 class GameFlowAdapter;
 class KeyboardPlay;
 class UserSettings;
@@ -109,6 +116,7 @@ class CZandorDlg : public QDialog, public TableView {
   void SetRuleControlsEnabled(bool enabled) override;
   void SetSuggestionText(std::u8string_view text) override;
   void ResetSuggestionLine() override;
+  void ShowAdvice(const Advice& advice) override;
   void PlayVoice(int voiceId) override;
 
   // A click on an engine seat's wind marker: its hand face up or down.
@@ -119,8 +127,18 @@ class CZandorDlg : public QDialog, public TableView {
   void SystemCommand(int command);
   // The window menu (what a right click on the background opens).
   QMenu* WindowMenu() const { return windowMenu_; }
-  // The window menu's sound switch.
+  // The bar of named claims above the claim buttons, and the last
+  // discard's mark (tests and screenshots look at them).
+  const ClaimOfferBar& claimOffer() const { return *claimOffer_; }
+  const QWidget& discardMark() const;
+  const ResultPanel& resultPanel() const { return *resultPanel_; }
+  const AdvicePanel& advicePanel() const { return *advicePanel_; }
+  // The window menu's sound switch (the check box 声音 is the same switch).
   QAction* SoundAction() const { return soundAction_; }
+  // 出牌确认 (user_settings.h): on, a hand tile's first click selects it.
+  bool ConfirmDiscards() const { return confirmDiscards_; }
+  // A click on hand slot `slot` of the user's seat.
+  void ClickUserTile(int slot);
 
   // A click on a difficulty radio: taken between matches (and saved),
   // otherwise the radios go back to the difficulty in play.
@@ -140,9 +158,14 @@ class CZandorDlg : public QDialog, public TableView {
   // The record database every hand goes into; null when it could not be
   // opened (then hands are not kept, and the window says so once).
   records::HandLogStore* handLog() { return handLog_.get(); }
-  // "复盘": opens (or raises) the review of the last hand.
+  // "复盘": opens (or raises) the review of the last hand; before any hand
+  // of this session, the list of stored matches.
   void ShowReview();
   HandReviewDialog* reviewDialog() const { return reviewDialog_; }
+  // "以前的对局": the last stored matches; the hand chosen opens in a review
+  // window of its own (storedReview()).
+  void ShowStoredHands();
+  HandReviewDialog* storedReview() const { return storedReview_; }
   // The review of the last hand is complete.
   bool ReviewReady() const { return reviewReady_; }
 
@@ -150,7 +173,7 @@ class CZandorDlg : public QDialog, public TableView {
   void paintEvent(QPaintEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  // Escape is the Start button's key here; the window never closes by it.
+  // Escape never closes the window (nor starts a hand): see keyboard_play.h.
   void reject() override;
 
  private:
@@ -163,6 +186,15 @@ class CZandorDlg : public QDialog, public TableView {
   void OpenRecordDatabase(const QString& folder);
   void NoteEvent(const GameEvent& event);
   void StartReview();
+  StoredReviewSetup ReviewSetup();
+  // The marker of `seat` highlighted, the other three plain.
+  void LightWindMarker(int seat);
+  // The tiles left in the wall, on the centre square while a hand is played.
+  void ShowWallCount();
+  // The mark on the last tile thrown, where that tile lies now.
+  void PlaceDiscardMark();
+  // The bar naming what the claim buttons on offer would take.
+  void ShowClaimOffer();
   // The three-step change of a text label: hide, set, show.
   void SetLabelText(int id, const QString& text);
   void ShowPicture(int id, int pictureId);
@@ -187,6 +219,18 @@ class CZandorDlg : public QDialog, public TableView {
   QAction* soundAction_ = nullptr;
   QPushButton* startButton_ = nullptr;
   KeyboardPlay* keyboard_ = nullptr;
+  QWidget* discardMark_ = nullptr;  // a red ui::SelectionFrame
+  ClaimOfferBar* claimOffer_ = nullptr;
+  ResultPanel* resultPanel_ = nullptr;
+  AdvicePanel* advicePanel_ = nullptr;
+  // The user's record when this match began (unknown for a match resumed
+  // from the statistics file).
+  std::optional<PlayerStatistics> statisticsBeforeMatch_;
+  bool confirmDiscards_ = false;
+  // Each seat's discards as last shown, and the seat whose discard is the
+  // last tile thrown that still lies on the table (kNoSeat: none).
+  std::array<int, kSeatCount> shownDiscards_{};
+  int lastDiscarder_ = kNoSeat;
 
   // The hand logs: stored in the database, and the last hand kept for its
   // review and replay.
@@ -201,6 +245,7 @@ class CZandorDlg : public QDialog, public TableView {
   int reviewDone_ = 0, reviewTotal_ = 0;
   QPushButton* reviewButton_ = nullptr;
   HandReviewDialog* reviewDialog_ = nullptr;
+  QPointer<HandReviewDialog> storedReview_;
   std::unique_ptr<DifficultySetting> difficultySetting_;
   Difficulty difficulty_ = kDefaultDifficulty;
 };

@@ -243,4 +243,24 @@ void HandLogStore::SaveReview(int64_t handId, const ReviewOptions& options,
   });
 }
 
+std::vector<StoredMatch> HandLogStore::RecentMatches(int count) {
+  std::vector<StoredMatch> matches;
+  Statement list = store_.Prepare(
+      "SELECT id, started_at, rules, finished, totals FROM game_match ORDER BY id DESC LIMIT ?");
+  list.Bind(1, count);
+  while (list.Step())
+    matches.push_back({list.Int(0), list.Text(1), list.Text(2), list.Int(3) != 0, ScoresFrom(list.Text(4)), {}});
+  Statement hands = store_.Prepare(
+      "SELECT id, hand_number, dealer, winner, discarder, deltas FROM game_hand WHERE match_id = ? ORDER BY hand_number");
+  for (StoredMatch& match : matches) {
+    hands.Reset();
+    hands.Bind(1, match.id);
+    while (hands.Step())
+      match.hands.push_back({hands.Int(0), static_cast<int>(hands.Int(1)), static_cast<int>(hands.Int(2)),
+                             hands.IsNull(3) ? -1 : static_cast<int>(hands.Int(3)),
+                             hands.IsNull(4) ? -1 : static_cast<int>(hands.Int(4)), ScoresFrom(hands.Text(5))});
+  }
+  return matches;
+}
+
 }  // namespace velmora::records

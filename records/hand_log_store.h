@@ -49,6 +49,9 @@ class HandLogStore {
   int64_t currentMatchId() const { return matchId_; }
 
   std::vector<StoredMatch> Matches();
+  // The `count` matches stored last, newest first, with their hands: what
+  // the game lists to choose a hand to review. Reads only.
+  std::vector<StoredMatch> RecentMatches(int count);
   // The log of a match, or of one of its hands (1..8; 0 for all): a
   // start_game line, the hands' events, and end_game when the match is
   // finished. nullopt when the match or hand is not stored.

@@ -15,13 +15,18 @@
 #   train_analysis_picked.png the window after a click on the panel's best row
 #   train_analysis_tied.png  the panel for 123p56p78s99s247mEW, chow on: a tie marked
 #   train_analysis_outdated.png the same panel once chow is switched off: emptied
+#   train_white_analysis.png the panel for a hand holding two white dragons
+#   train_white_hand.png     that hand in the window, the best discard picked
 #   train_quiz_searching.png the quiz searching, with its progress
 #   train_quiz_answered.png  a quiz answered wrongly: a cross and a tick, the
-#                            four choices explained, the score
+#                            four choices explained, the reason in one sentence, the score
 #   train_quiz_second.png    the next problem (searched ahead), answered right
 #   train_quiz_review.png    "错题回顾": the mistake served again
 #   train_pasted.png         Ctrl+V of "345m 567p 11z 222z 789s | 5p 7z"
 #   train_paste_refused.png  Ctrl+V of a text that is no position
+#   train_compute_needs_discard.png "AI计算" before a discard is picked: what to do
+#   train_ready_line.png     two ready discards, their winning tiles beside the lines
+#   train_analysis_ready.png the analysis of that hand: why the ready ones have no curve
 #   train_record_off.png     a damaged velmora.db: the record is off
 #   train_about.png          the About box
 #   train_damaged_tables.png the start-up box for a damaged trainss.dat

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Builds the game window's screenshot driver and writes PNGs of the window at
-# start, in the middle of a hand, at a hand's result and of the help box to
+# start, in the middle of a hand, at a hand's result, with a multiplier, at a
+# match's standings, at a claim prompt, with the suggestion at a discard and
+# at a claim, with melds and kongs at every seat, of its review (and the
+# review's most-seen decision opened in train) and of the help box to
 # screenshots/ (ignored by git).
 #
 #   tools/zandor_screenshots.sh [BUILD_DIR] [--seed S]

@@ -68,6 +68,10 @@ AnalysisPanel::AnalysisPanel(const PictureStore& pictures, QWidget* parent)
   auto* right = new QVBoxLayout;
   right->addWidget(curveTitle);
   right->addWidget(curves_, 1);
+  curveNote_ = new QLabel(this);
+  curveNote_->setWordWrap(true);
+  curveNote_->hide();
+  right->addWidget(curveNote_);
   auto* body = new QHBoxLayout;
   body->addWidget(table_, 3);
   body->addLayout(right, 2);
@@ -105,9 +109,13 @@ void AnalysisPanel::Follow(const AnalysedPosition& now) {
   const QString outdated = QStringLiteral("牌面或规则已改动，原来的分析已清除：按“全部分析”为现在的牌重新计算");
   summary_->setText(outdated);
   curves_->SetCurves({}, outdated);
+  curveNote_->clear();
+  curveNote_->hide();
 }
 
 QString AnalysisPanel::summaryText() const { return summary_->text(); }
+
+QString AnalysisPanel::curveNoteText() const { return curveNote_->text(); }
 
 void AnalysisPanel::ShowAnalysis(const Analysis& analysis, const AnalysedPosition& of) {
   of_ = of;
@@ -154,7 +162,20 @@ void AnalysisPanel::ShowAnalysis(const Analysis& analysis, const AnalysedPositio
   table_->resizeColumnsToContents();
   table_->resizeRowsToContents();
   table_->horizontalHeader()->setStretchLastSection(true);
+  // A ready discard is rated by its winning tiles, without playouts, so it
+  // has no curve: the chart says which ones it leaves out, and why.
+  QStringList ready;
+  for (const DiscardAnalysis& d : analysis.discards)
+    if (d.ready) ready << tr("打%1（和牌%2张）").arg(Name(d.tile)).arg(static_cast<int>(d.value));
+  const bool someDrawn = !curves.empty();
   curves_->SetCurves(std::move(curves), QStringLiteral("打出后都听牌：价值是和牌张数，无需模拟"));
+  if (someDrawn && !ready.isEmpty())
+    curveNote_->setText(tr("图中没有%1：打出后已听牌，价值就是和牌张数，排在所有未听牌的打法前面，不用模拟，所以没有曲线；"
+                           "曲线是未听牌的打法中最好的几种。")
+                            .arg(ready.join(tr("、"))));
+  else
+    curveNote_->clear();
+  curveNote_->setVisible(!curveNote_->text().isEmpty());
 }
 
 }  // namespace velmora::train

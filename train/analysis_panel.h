@@ -31,6 +31,7 @@ struct AnalysedPosition {
   TileCounts dead{};
   bool chowAllowed = false;
   bool discardWinAllowed = true;
+  WildTile wild = kNoTile;
   bool operator==(const AnalysedPosition&) const = default;
 };
 
@@ -48,6 +49,9 @@ class AnalysisPanel : public QDialog {
   // True while the panel lists the discards of `position`.
   bool Shows(const AnalysedPosition& position) const { return showing_ && of_ == position; }
   QString summaryText() const;
+  // Under the curves: which discards they leave out and why (ready ones
+  // have no playouts); empty when none is left out.
+  QString curveNoteText() const;
 
   QTableWidget* table() const { return table_; }
   WinCurveView* curves() const { return curves_; }
@@ -64,6 +68,7 @@ class AnalysisPanel : public QDialog {
   QLabel* summary_ = nullptr;
   QTableWidget* table_ = nullptr;
   WinCurveView* curves_ = nullptr;
+  QLabel* curveNote_ = nullptr;
   std::vector<TileCode> rowTiles_;
   AnalysedPosition of_;
   bool showing_ = false;

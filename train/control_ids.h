@@ -52,6 +52,11 @@ inline constexpr std::array<int, kQuizChoices> kChoiceX{213, 283, 353, 423};
 // Rule toggles (pictures that flip on a click).
 inline constexpr int kChowToggleId = 1093;
 inline constexpr int kWinOnDiscardToggleId = 1094;
+// The wild tile of the computations, a button that steps through 无, 中, 白.
+inline constexpr int kWildButtonId = 1141;
+// How many dead tiles there are in all, when the eight positions hold
+// only the first ones.
+inline constexpr int kDeadCountId = 1142;
 
 // What the window shows while an evaluation runs (not in the original
 // control set: the compute command used to freeze the window instead).

@@ -21,10 +21,14 @@ class EditorView {
   // a discard of 0 hides the whole row.
   virtual void ShowRow(int row, const TileList& kept, TileCode discard) = 0;
   // Positions 1..8: a kind shows its small tile, 0 hides the position.
-  virtual void ShowPositions(const std::array<TileCode, 8>& kinds) = 0;
+  // `deadTiles`: how many dead tiles the position holds in all (the first
+  // eight stand on the positions), 0 while the positions show anything else.
+  virtual void ShowPositions(const std::array<TileCode, 8>& kinds, int deadTiles) = 0;
   // Empties both result labels.
   virtual void ClearResults() = 0;
   virtual void ShowRuleToggles(bool chowAllowed, bool discardWinAllowed) = 0;
+  // The wild tile of the computations: kNoTile, kRedDragon or kWhiteDragon.
+  virtual void ShowWildTile(WildTile wild) = 0;
   // The letters A..D over the four quiz choices.
   virtual void ShowQuizLetters(bool shown) = 0;
   // The mark under quiz choice 0..3.

@@ -28,9 +28,7 @@ void HandEditor::DisarmClick() {
 }
 
 void HandEditor::PaletteClick(TileCode kind) {
-  // The white dragon stands in as the wild tile of the ready test, so it can
-  // never be in the hand; its palette tile only answers a double-click.
-  if (mode_ != WindowMode::Editing || !IsPaletteKind(kind) || kind == kWhiteDragon) return;
+  if (mode_ != WindowMode::Editing || !IsPaletteKind(kind)) return;
   pendingKind_ = kind;
   // A second click before the tick only changes the kind: the timer keeps
   // its first deadline, so two quick clicks add the second tile once.
@@ -53,7 +51,7 @@ void HandEditor::PaletteTimer() {
 }
 
 void HandEditor::AddToHand(TileCode kind) {
-  if (mode_ != WindowMode::Editing || !IsPaletteKind(kind) || kind == kWhiteDragon) return;
+  if (mode_ != WindowMode::Editing || !IsPaletteKind(kind)) return;
   if (position_.handSize < kMaxHandTiles && CanTakeAnother(kind)) {
     ++position_.hand[kind];
     ++position_.handSize;
@@ -63,7 +61,7 @@ void HandEditor::AddToHand(TileCode kind) {
 
 void HandEditor::PaletteDoubleClick(TileCode kind) {
   if (mode_ != WindowMode::Editing || !IsPaletteKind(kind)) return;
-  if (position_.deadSize < kMaxDeadTiles && CanTakeAnother(kind)) {
+  if (CanTakeAnother(kind)) {
     ++position_.deadTiles[kind];
     ++position_.deadSize;
     ShowDeadTiles();
@@ -142,13 +140,29 @@ void HandEditor::ToggleWinOnDiscard() {
   view_.ShowRuleToggles(chowAllowed_, discardWinAllowed_);
 }
 
+void HandEditor::CycleWildTile() {
+  if (mode_ != WindowMode::Editing) return;
+  wild_ = wild_ == kNoTile ? kRedDragon : wild_ == kRedDragon ? kWhiteDragon : kNoTile;
+  view_.ShowWildTile(wild_);
+}
+
+bool HandEditor::SetRules(bool chowAllowed, bool discardWinAllowed, WildTile wild) {
+  if (busy() || (wild != kNoTile && wild != kRedDragon && wild != kWhiteDragon)) return false;
+  chowAllowed_ = chowAllowed;
+  discardWinAllowed_ = discardWinAllowed;
+  wild_ = wild;
+  view_.ShowRuleToggles(chowAllowed_, discardWinAllowed_);
+  view_.ShowWildTile(wild_);
+  return true;
+}
+
 void HandEditor::Clear() {
   if (busy()) return;
   view_.ClearResults();
   position_.Clear();  // the rule switches keep their values
   view_.ShowHand({});
   ShowRows();
-  view_.ShowPositions({});
+  view_.ShowPositions({}, 0);
   LeaveQuiz();
 }
 
@@ -218,7 +232,7 @@ void HandEditor::OfferQuiz(const TileCounts& hand, const std::array<int, 4>& cho
   std::array<TileCode, kPositions> shown{};
   for (int choice = 0; choice < kQuizChoices; ++choice)
     shown[2 * choice] = choices[choice] & ~kBestChoiceFlag;
-  view_.ShowPositions(shown);
+  view_.ShowPositions(shown, 0);
   mode_ = WindowMode::QuizShown;
 }
 
@@ -247,7 +261,7 @@ void HandEditor::ShowDeadTiles() {
   const TileList dead = ListInDisplayOrder(position_.deadTiles);
   std::array<TileCode, kPositions> shown{};
   for (size_t i = 0; i < dead.size() && i < shown.size(); ++i) shown[i] = dead[i];
-  view_.ShowPositions(shown);
+  view_.ShowPositions(shown, position_.deadSize);
 }
 
 void HandEditor::LeaveQuiz() {

@@ -3,9 +3,9 @@
 // window's mode. It owns no widgets; every change is shown through an
 // EditorView, so the rules of editing can be tested without a window.
 //
-// Requests the position cannot take (a 15th tile, a 9th dead tile, a fifth
-// copy of a kind) are ignored without a message, as are editing commands in
-// a mode that does not edit.
+// Requests the position cannot take (a 15th tile, a fifth copy of a kind,
+// in hand and dead together) are ignored without a message, as are editing
+// commands in a mode that does not edit.
 #pragma once
 
 #include <array>
@@ -52,10 +52,17 @@ class HandEditor {
 
   void ToggleChow();
   void ToggleWinOnDiscard();
+  // The wild tile of the computations: none, the red dragon, the white
+  // dragon, and round again. The quiz always deals without one.
+  void CycleWildTile();
+  // All three rules at once (a position handed over from a game); false,
+  // and nothing changed, while busy or for a wild tile that is none of the
+  // three.
+  bool SetRules(bool chowAllowed, bool discardWinAllowed, WildTile wild);
   void Clear();
 
   // Puts a whole position into the editor (a paste, or the command line):
-  // 14 tiles and up to 8 dead ones, already checked. Leaves a quiz and
+  // 14 tiles and any dead ones, already checked. Leaves a quiz and
   // drops the picks and results. false, and nothing changed, while busy.
   bool LoadPosition(const TileCounts& hand, const TileCounts& dead, int deadSize);
 
@@ -84,6 +91,7 @@ class HandEditor {
   const TrainingPosition& position() const { return position_; }
   bool chowAllowed() const { return chowAllowed_; }
   bool discardWinAllowed() const { return discardWinAllowed_; }
+  WildTile wildTile() const { return wild_; }
   WindowMode mode() const { return mode_; }
   // True while an evaluation runs and commands are held back.
   bool busy() const { return mode_ == WindowMode::QuizGenerating || mode_ == WindowMode::Computing; }
@@ -103,6 +111,7 @@ class HandEditor {
   TrainingPosition position_;
   bool chowAllowed_ = false;
   bool discardWinAllowed_ = true;
+  WildTile wild_ = kNoTile;
   TileCode pendingKind_ = 0;
   bool clickArmed_ = false;
   WindowMode mode_ = WindowMode::Editing;

@@ -9,30 +9,40 @@
 #include <string>
 #include <string_view>
 
+#include "cli/hand_notation.h"
 #include "engine/tiles.h"
 #include "train/core/training_position.h"
 
 namespace velmora::train {
+
+// Why a text is no position, for the window to say in its own words.
+enum class PositionFault {
+  None,
+  NoHand,          // nothing before the "|"
+  Notation,        // `notation` tells what the hand notation refused
+  HandSize,        // the hand holds `handTiles` tiles, not 14
+  TooManyOfAKind,  // more than four of `kind` in the hand and dead tiles together
+};
 
 struct PositionText {
   bool ok = false;
   TileCounts hand{};
   TileCounts dead{};
   int deadSize = 0;
-  std::string error;  // one line when not ok
+  PositionFault fault = PositionFault::None;
+  bool inDead = false;      // the fault lies in the dead tiles (after the "|")
+  NotationResult notation;  // Notation: its fault, with `at` counted in the whole text
+  int handTiles = 0;        // HandSize
+  TileCode kind = kNoTile;  // TooManyOfAKind
+  std::string error;        // one line in English when not ok, for the command line
 };
 
 // Only what the editor could have built itself is accepted: exactly 14
-// tiles, no white dragon in the hand (it stands in for the wild tile of the
-// ready test), at most 8 dead tiles, at most four of a kind in hand and
-// dead together.
+// tiles and at most four of a kind in hand and dead together. Any number
+// of dead tiles is taken (a table late in a hand shows dozens).
 PositionText ParsePositionText(std::string_view text);
 
 // The hand, and "|" with the dead tiles when there are any.
 std::string FormatPositionText(const TrainingPosition& position);
-
-// "1z".."7z" turned into the project's honour letters; anything else is
-// left for the hand parser to judge.
-std::string HonourDigitsToLetters(std::string_view text, std::string& error);
 
 }  // namespace velmora::train

@@ -1,5 +1,6 @@
 #include "train/train_app.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QString>
 #include <memory>
@@ -7,6 +8,7 @@
 #include "engine/hand_shape_tables.h"
 #include "engine/hand_value.h"
 #include "train/core/quiz.h"
+#include "train/position_text.h"
 #include "train/train_dialog.h"
 #include "ui/table_file_message.h"
 
@@ -27,10 +29,13 @@ int CtrainApp::InitInstance() {
   // blocks live as long as the window.
   auto evaluator = std::make_unique<HandValueEvaluator>(tables);
   auto quiz = std::make_unique<QuizEngine>(tables);
-  CtrainDlg window(TrainEngines{*evaluator, *quiz});
-  if (!startPosition_.empty() &&
-      !window.LoadPositionText(QString::fromStdString(startPosition_), QStringLiteral("命令行")))
-    errors_ << "train: " << window.statusText().toStdString() << std::endl;
+  CtrainDlg window(TrainEngines{*evaluator, *quiz, &WorkerPool::Shared(), [] { return Random::ClockSeed(); },
+                                recordFile_});
+  window.SetRules(start_.chowAllowed, start_.discardWinAllowed, start_.wild);
+  if (!start_.position.empty() &&
+      !window.LoadPositionText(QString::fromStdString(start_.position), QCoreApplication::translate("CtrainApp", "命令行")))
+    errors_ << "train: the command line holds no position: " << ParsePositionText(start_.position).error
+            << std::endl;
   window.exec();
   return 0;
 }

@@ -21,8 +21,9 @@
 #include "train/core/analysis.h"
 #include "train/core/compute.h"
 #include "train/dialog_units.h"
-#include "train/position_text.h"
 #include "train/keyboard_editing.h"
+#include "train/position_messages.h"
+#include "train/position_text.h"
 
 namespace velmora::train {
 namespace {
@@ -52,6 +53,7 @@ CtrainDlg::CtrainDlg(TrainEngines engines, QWidget* parent)
     : QDialog(parent),
       engines_(std::move(engines)),
       controls_(BuildTrainWindowControls(this, pictures_, BannerText())),
+      explain_(BuildExplainPanel(this)),
       editor_(*this),
       quizPanel_(BuildQuizPanel(this)),
       session_(std::make_unique<QuizSession>(engines_.recordFile)),
@@ -71,6 +73,7 @@ CtrainDlg::CtrainDlg(TrainEngines engines, QWidget* parent)
     ShowStatus(RecordOffText(session_->failure()), QString::fromStdString(session_->offMessage()));
   }
   ShowScore();
+  ShowWildTile(editor_.wildTile());
   keyboard_ = new KeyboardEditing(*this, controls_, editor_,
                                   {[this] { controls_.computeButton->click(); }, [this] { OnAbout(); }});
 }
@@ -103,6 +106,7 @@ void CtrainDlg::WireControls() {
   }
   connect(c.chowToggle, &PictureControl::clicked, this, [this] { editor_.ToggleChow(); });
   connect(c.winOnDiscardToggle, &PictureControl::clicked, this, [this] { editor_.ToggleWinOnDiscard(); });
+  connect(c.wildButton, &QPushButton::clicked, this, [this] { editor_.CycleWildTile(); });
   connect(c.computeButton, &QPushButton::clicked, this, &CtrainDlg::OnCompute);
   connect(c.clearButton, &QPushButton::clicked, this, [this] { editor_.Clear(); });
   connect(c.quizButton, &QPushButton::clicked, this, &CtrainDlg::OnQuiz);
@@ -114,18 +118,24 @@ void CtrainDlg::WireControls() {
 
 bool CtrainDlg::LoadPositionText(const QString& text, const QString& source) {
   if (editor_.busy()) {
-    ShowStatus(QStringLiteral("计算中，%1的牌等算完再放").arg(source));
+    ShowStatus(tr("计算中，%1的牌等算完再放").arg(source));
     return false;
   }
   const PositionText parsed = ParsePositionText(text.toStdString());
   if (!parsed.ok) {
-    ShowStatus(QStringLiteral("%1不是一手牌：%2").arg(source, QString::fromStdString(parsed.error)), text);
+    // The whole refusal and the text refused stay in the tooltip when the
+    // line has to be cut.
+    ShowPositionStatus(tr("%1不是一手牌：%2").arg(source, PositionRefusal(parsed)), text);
     return false;
   }
   editor_.LoadPosition(parsed.hand, parsed.dead, parsed.deadSize);
-  ShowStatus(QStringLiteral("已放入%1的牌：%2")
-                 .arg(source, QString::fromStdString(FormatPositionText(editor_.position()))));
+  const QString loaded = QString::fromStdString(FormatPositionText(editor_.position()));
+  ShowPositionStatus(tr("已放入%1的牌：%2").arg(source, loaded), loaded);
   return true;
+}
+
+bool CtrainDlg::SetRules(bool chowAllowed, bool discardWinAllowed, WildTile wild) {
+  return editor_.SetRules(chowAllowed, discardWinAllowed, wild);
 }
 
 void CtrainDlg::PastePosition() {
@@ -134,12 +144,12 @@ void CtrainDlg::PastePosition() {
 
 void CtrainDlg::CopyPosition() {
   if (editor_.position().handSize == 0) {
-    ShowStatus(QStringLiteral("没有牌可复制"));
+    ShowPositionStatus(tr("没有牌可复制"));
     return;
   }
   const QString text = QString::fromStdString(FormatPositionText(editor_.position()));
   QGuiApplication::clipboard()->setText(text);
-  ShowStatus(QStringLiteral("已复制：%1").arg(text));
+  ShowPositionStatus(tr("已复制：%1").arg(text), text);
 }
 
 QString CtrainDlg::statusText() const { return quizPanel_.status->text(); }
@@ -184,7 +194,7 @@ void CtrainDlg::FinishDeferredClose() {
 void CtrainDlg::SetBusy(bool busy, const QString& status) {
   TrainWindowControls& c = controls_;
   for (QPushButton* button :
-       {c.quizButton, c.clearButton, c.computeButton, c.analyseButton, quizPanel_.reviewButton})
+       {c.quizButton, c.clearButton, c.computeButton, c.analyseButton, quizPanel_.reviewButton, c.wildButton})
     button->setEnabled(!busy);
   c.progressText->setText(status);
   c.progressText->setVisible(busy);
@@ -209,7 +219,12 @@ void CtrainDlg::ProcessEvents() {
 }
 
 void CtrainDlg::OnCompute() {
-  if (!editor_.BeginCompute()) return;
+  if (!editor_.BeginCompute()) {
+    // Pressed too early: say what the command still needs.
+    if (!editor_.busy() && editor_.mode() == WindowMode::Editing)
+      if (const QString needs = ComputeRefusalText(editor_.position(), false); !needs.isEmpty()) ShowStatus(needs);
+    return;
+  }
   // A copy: the editor holds every change back, but the second discard is
   // read after the window has processed events.
   const TrainingPosition position = editor_.position();
@@ -217,8 +232,7 @@ void CtrainDlg::OnCompute() {
   {
     BusyScope busy(*this, QStringLiteral("AI计算中…"));
     try {
-      result = Compute(position, editor_.chowAllowed(), editor_.discardWinAllowed(),
-                       engines_.seed(), engines_.evaluator, engines_.pool,
+      result = Compute(position, ComputeRules(), engines_.seed(), engines_.evaluator, engines_.pool,
                        [this](int finished, int total) { KeepResponsive(finished, total); });
     } catch (...) {
       editor_.EndCompute();
@@ -228,12 +242,14 @@ void CtrainDlg::OnCompute() {
   editor_.EndCompute();
   controls_.results[0]->setText(QString::fromStdString(result.firstLine));
   controls_.results[1]->setText(QString::fromStdString(result.secondLine));
+  ShowWinningTiles(explain_, 0, result.firstWinning, pictures_);
+  ShowWinningTiles(explain_, 1, result.secondWinning, pictures_);
   FinishDeferredClose();
 }
 
 AnalysedPosition CtrainDlg::CurrentAnalysedPosition() const {
   return {editor_.position().hand, editor_.position().deadTiles, editor_.chowAllowed(),
-          editor_.discardWinAllowed()};
+          editor_.discardWinAllowed(), editor_.wildTile()};
 }
 
 void CtrainDlg::FollowAnalysis() {
@@ -241,15 +257,18 @@ void CtrainDlg::FollowAnalysis() {
 }
 
 void CtrainDlg::OnAnalyse() {
-  if (!editor_.BeginAnalysis()) return;
+  if (!editor_.BeginAnalysis()) {
+    if (!editor_.busy() && editor_.mode() == WindowMode::Editing)
+      if (const QString needs = ComputeRefusalText(editor_.position(), true); !needs.isEmpty()) ShowStatus(needs);
+    return;
+  }
   const TrainingPosition position = editor_.position();
   const AnalysedPosition analysed = CurrentAnalysedPosition();
   Analysis analysis;
   {
     BusyScope busy(*this, QStringLiteral("全部分析中…"));
     try {
-      analysis = AnalyseDiscards(position, editor_.chowAllowed(), editor_.discardWinAllowed(),
-                                 engines_.seed(), engines_.evaluator, engines_.pool,
+      analysis = AnalyseDiscards(position, ComputeRules(), engines_.seed(), engines_.evaluator, engines_.pool,
                                  [this](int finished, int total) { KeepResponsive(finished, total); });
     } catch (...) {
       editor_.EndCompute();
@@ -279,6 +298,12 @@ PlayoutRules CtrainDlg::CurrentRules() const {
   PlayoutRules rules;
   rules.chowAllowed = editor_.chowAllowed();
   rules.discardWinAllowed = editor_.discardWinAllowed();
+  return rules;
+}
+
+PlayoutRules CtrainDlg::ComputeRules() const {
+  PlayoutRules rules = CurrentRules();
+  rules.wild = editor_.wildTile();
   return rules;
 }
 
@@ -375,9 +400,13 @@ void CtrainDlg::ShowQuizOffer(const QuizOffer& offer, uint64_t seed, const Playo
   ShowScore();
 }
 
-void CtrainDlg::QuizAnswered(int, TileCode kind, bool best) {
+void CtrainDlg::QuizAnswered(int choice, TileCode kind, bool best) {
   session_->Answered(kind, best);
-  if (!answered_ && shownOffer_) ShowExplanations(quizPanel_, ExplainChoices(*shownOffer_));
+  if (!answered_ && shownOffer_) {
+    const std::array<ChoiceExplanation, 4> explained = ExplainChoices(*shownOffer_);
+    ShowExplanations(quizPanel_, explained);
+    ShowQuizReason(explain_, QuizReasonText(explained, choice, kQuizBlocks * engines_.quiz.rowsPerBlock()));
+  }
   answered_ = true;
   if (!session_->recording())
     ShowStatus(RecordOffText(session_->failure()), QString::fromStdString(session_->offMessage()));
@@ -387,8 +416,27 @@ void CtrainDlg::QuizAnswered(int, TileCode kind, bool best) {
 void CtrainDlg::ShowScore() { quizPanel_.score->setText(QuizScoreText(session_->Score())); }
 
 void CtrainDlg::ShowStatus(const QString& text, const QString& detail) {
-  quizPanel_.status->setText(text);
-  quizPanel_.status->setToolTip(detail);
+  QLabel* line = quizPanel_.status;
+  // One line in its place: a text too long for it is cut with an ellipsis
+  // and kept whole in the tooltip.
+  const QString shown = line->fontMetrics().elidedText(text, Qt::ElideRight, line->width());
+  line->setText(shown);
+  line->setToolTip(shown == text ? detail : detail.isEmpty() ? text : text + QLatin1Char('\n') + detail);
+  positionStatus_ = false;
+}
+
+void CtrainDlg::ShowPositionStatus(const QString& text, const QString& detail) {
+  ShowStatus(text, detail);
+  positionStatus_ = true;
+}
+
+void CtrainDlg::PositionChanged() {
+  // A word about a position (a refusal, what was pasted or copied) goes
+  // with it; the record's state stays.
+  if (!positionStatus_) return;
+  quizPanel_.status->clear();
+  quizPanel_.status->setToolTip({});
+  positionStatus_ = false;
 }
 
 void CtrainDlg::ShowHand(const TileList& kinds) {
@@ -403,6 +451,7 @@ void CtrainDlg::ShowHand(const TileList& kinds) {
       slot->hide();
     }
   }
+  PositionChanged();
   FollowAnalysis();
 }
 
@@ -425,7 +474,7 @@ void CtrainDlg::ShowRow(int row, const TileList& kept, TileCode discard) {
   }
 }
 
-void CtrainDlg::ShowPositions(const std::array<TileCode, 8>& kinds) {
+void CtrainDlg::ShowPositions(const std::array<TileCode, 8>& kinds, int deadTiles) {
   for (int p = 0; p < kPositions; ++p) {
     PictureControl* position = controls_.positions[p];
     if (kinds[p] == kNoTile) {
@@ -437,12 +486,18 @@ void CtrainDlg::ShowPositions(const std::array<TileCode, 8>& kinds) {
     position->setAccessibleName(SpokenTileName(kinds[p]));
     position->show();
   }
+  // The first eight dead tiles stand on the positions; the count tells how
+  // many more there are.
+  controls_.deadCount->setVisible(deadTiles > kPositions);
+  controls_.deadCount->setText(tr("死牌共%1张").arg(deadTiles));
+  PositionChanged();
   FollowAnalysis();  // the dead tiles, or a quiz's choices in their places
 }
 
 void CtrainDlg::ClearResults() {
   // The labels have no background: Qt repaints the cloth under them.
   for (QLabel* result : controls_.results) result->clear();
+  for (int row = 0; row < 2; ++row) ShowWinningTiles(explain_, row, {}, pictures_);
 }
 
 void CtrainDlg::ShowRuleToggles(bool chowAllowed, bool discardWinAllowed) {
@@ -453,11 +508,19 @@ void CtrainDlg::ShowRuleToggles(bool chowAllowed, bool discardWinAllowed) {
   FollowAnalysis();
 }
 
+void CtrainDlg::ShowWildTile(WildTile wild) {
+  const QString kind = wild == kRedDragon ? tr("中") : wild == kWhiteDragon ? tr("白") : tr("无");
+  controls_.wildButton->setText(tr("万能牌：%1").arg(kind));
+  controls_.wildButton->setAccessibleName(tr("万能牌规则：%1").arg(kind));
+  FollowAnalysis();
+}
+
 void CtrainDlg::ShowQuizLetters(bool shown) {
   for (PictureControl* letter : controls_.letters) letter->setVisible(shown);
   // The explanations belong to the problem: they go when it is left.
   if (!shown) {
     HideExplanations(quizPanel_);
+    ShowQuizReason(explain_, {});
     shownOffer_.reset();
     session_->Left();
   }

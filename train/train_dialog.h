@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "train/editor_view.h"
+#include "train/explain_panel.h"
 #include "train/core/quiz_prefetcher.h"
 #include "train/hand_editor.h"
 #include "train/keyboard_editing.h"
@@ -44,6 +45,7 @@ class CtrainDlg : public QDialog, private EditorView {
   const HandEditor& editor() const { return editor_; }
   const TrainWindowControls& controls() const { return controls_; }
   const QuizPanel& quizPanel() const { return quizPanel_; }
+  const ExplainPanel& explainPanel() const { return explain_; }
   QuizSession& quizSession() { return *session_; }
   QuizPrefetcher& quizPrefetcher() { return *prefetcher_; }
   // The right-click menu of the window's background; its last entry opens
@@ -74,6 +76,8 @@ class CtrainDlg : public QDialog, private EditorView {
   // Puts a position given as text into the editor, as a paste does; false
   // (and the refusal on the status line) when it is none.
   bool LoadPositionText(const QString& text, const QString& source);
+  // The rules the window starts with (its command line); false while busy.
+  bool SetRules(bool chowAllowed, bool discardWinAllowed, WildTile wild);
   QString statusText() const;
 
  protected:
@@ -96,8 +100,14 @@ class CtrainDlg : public QDialog, private EditorView {
   void ShowQuizOffer(const QuizOffer& offer, uint64_t seed, const PlayoutRules& rules, int64_t reviewOf);
   void ShowScore();
   void ShowStatus(const QString& text, const QString& detail = {});
+  // A status about the position on screen: cleared when the position changes.
+  void ShowPositionStatus(const QString& text, const QString& detail = {});
+  void PositionChanged();
   uint64_t NextQuizSeed();
+  // The quiz's rules: the two switches, never a wild tile.
   PlayoutRules CurrentRules() const;
+  // The compute command's and the analysis's: with the wild tile.
+  PlayoutRules ComputeRules() const;
   void OnAbout();
   void KeepResponsive(int finished, int total);
   void ProcessEvents();
@@ -107,9 +117,10 @@ class CtrainDlg : public QDialog, private EditorView {
   // EditorView
   void ShowHand(const TileList& kinds) override;
   void ShowRow(int row, const TileList& kept, TileCode discard) override;
-  void ShowPositions(const std::array<TileCode, 8>& kinds) override;
+  void ShowPositions(const std::array<TileCode, 8>& kinds, int deadTiles) override;
   void ClearResults() override;
   void ShowRuleToggles(bool chowAllowed, bool discardWinAllowed) override;
+  void ShowWildTile(WildTile wild) override;
   void ShowQuizLetters(bool shown) override;
   void ShowAnswerMark(int choice, AnswerMark mark) override;
   void QuizAnswered(int choice, TileCode kind, bool best) override;
@@ -119,6 +130,7 @@ class CtrainDlg : public QDialog, private EditorView {
   TrainEngines engines_;
   PictureStore pictures_;
   TrainWindowControls controls_;
+  ExplainPanel explain_;
   HandEditor editor_;
   QTimer clickTimer_;
   QMenu* windowMenu_ = nullptr;
@@ -133,6 +145,7 @@ class CtrainDlg : public QDialog, private EditorView {
   bool answered_ = false;                // the problem on screen has had its first click
   uint64_t lastQuizSeed_ = 0;
   bool quizSeeded_ = false;
+  bool positionStatus_ = false;  // the status line speaks of the position
   KeyboardEditing* keyboard_ = nullptr;
 };
 

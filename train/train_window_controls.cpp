@@ -49,6 +49,20 @@ QLabel* MakeYellowLabel(QWidget* window, int id, const QRect& units, Qt::Alignme
   return label;
 }
 
+// In the dialog font, yellow on the cloth; hidden until there is something
+// to say.
+QLabel* MakeSmallYellowLabel(QWidget* window, int id, const QRect& units, Qt::Alignment alignment) {
+  auto* label = new QLabel(window);
+  SetControlId(label, id);
+  label->setGeometry(DialogRect(units.x(), units.y(), units.width(), units.height()));
+  label->setAlignment(alignment | Qt::AlignVCenter);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, kLabelYellow);
+  label->setPalette(palette);
+  label->hide();
+  return label;
+}
+
 QPushButton* MakeButton(QWidget* window, int id, const QString& text, int x) {
   auto* button = new QPushButton(text, window);
   SetControlId(button, id);
@@ -130,6 +144,10 @@ TrainWindowControls BuildTrainWindowControls(QWidget* window, const PictureStore
   c.chowToggle = MakePicture(window, kChowToggleId, 220, 365, pictures, kChowForbiddenPicture, true);
   c.winOnDiscardToggle =
       MakePicture(window, kWinOnDiscardToggleId, 300, 365, pictures, kDiscardWinAllowedPicture, true);
+  // Under "全部分析", on the cloth between the two rows.
+  c.wildButton = MakeButton(window, kWildButtonId, {}, 600);
+  c.wildButton->move(DialogRect(600, 252, 50, 18).topLeft());
+  c.deadCount = MakeSmallYellowLabel(window, kDeadCountId, QRect(488, 222, 104, 14), Qt::AlignLeft);
   c.paletteFrame->setAccessibleName(QStringLiteral("牌库"));
   c.firstRowPanel->setAccessibleName(QStringLiteral("打法一"));
   c.secondRowPanel->setAccessibleName(QStringLiteral("打法二"));
@@ -137,14 +155,7 @@ TrainWindowControls BuildTrainWindowControls(QWidget* window, const PictureStore
   c.winOnDiscardToggle->setAccessibleName(QStringLiteral("点炮胡规则"));
   for (int q = 0; q < kQuizChoices; ++q) c.letters[q]->setAccessibleName(QString(QChar(u'A' + q)));
 
-  c.progressText = new QLabel(window);
-  SetControlId(c.progressText, kProgressTextId);
-  c.progressText->setGeometry(DialogRect(365, 361, 102, 11));
-  c.progressText->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-  QPalette textPalette = c.progressText->palette();
-  textPalette.setColor(QPalette::WindowText, kLabelYellow);
-  c.progressText->setPalette(textPalette);
-  c.progressText->hide();
+  c.progressText = MakeSmallYellowLabel(window, kProgressTextId, QRect(365, 361, 102, 11), Qt::AlignHCenter);
   c.progressBar = new QProgressBar(window);
   SetControlId(c.progressBar, kProgressBarId);
   c.progressBar->setGeometry(DialogRect(365, 374, 102, 12));

@@ -37,6 +37,11 @@ struct TrainWindowControls {
   std::array<PictureControl*, kQuizChoices> marks{};
   PictureControl* chowToggle = nullptr;
   PictureControl* winOnDiscardToggle = nullptr;
+  // The wild tile of the computations ("万能牌：无/中/白"); a click moves
+  // it on.
+  QPushButton* wildButton = nullptr;
+  // Beside the positions, when there are more dead tiles than positions.
+  QLabel* deadCount = nullptr;
   QPushButton* quizButton = nullptr;
   QPushButton* clearButton = nullptr;
   QPushButton* computeButton = nullptr;

@@ -4,14 +4,9 @@
 
 namespace velmora::ui {
 
-namespace {
-
-// Bright against the green cloth and the ivory faces alike.
-const QColor kFrameColour(255, 214, 0);
-
-}  // namespace
-
-SelectionFrame::SelectionFrame(QWidget* parent) : QWidget(parent) {
+// The default yellow is bright against the green cloth and the ivory faces
+// alike.
+SelectionFrame::SelectionFrame(QWidget* parent, const QColor& colour) : QWidget(parent), colour_(colour) {
   setObjectName(QStringLiteral("selectionFrame"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -28,7 +23,7 @@ void SelectionFrame::Frame(const QWidget& tile) {
 void SelectionFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(kFrameColour, kWidth));
+  painter.setPen(QPen(colour_, kWidth));
   painter.setBrush(Qt::NoBrush);
   const qreal inset = kWidth / 2.0;
   painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 5, 5);

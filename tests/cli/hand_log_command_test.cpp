@@ -178,6 +178,49 @@ TEST_F(HandLogCommand, ReviewFindsTheEnginesPlayInItsBandAndABadDiscardCostly) {
   EXPECT_EQ(d["tiles"], "123456789m1235p9s");
 }
 
+// The band a discard is judged in, pinned at its edge: the engine's level
+// allows 1.8 % above the best cost. Two self-played discards the review
+// judges on its own rows: 6p costs 1.735 % more than the engine's 9m, in
+// the band (so between 1.735 % and 1.8 % above the best); 1p costs 1.835 %
+// more than its 9m, outside. A band narrowed by a tenth of a percent turns
+// the first out, one widened to take in the second's cost lets it in, and
+// a change of any figure fails.
+TEST_F(HandLogCommand, ReviewBandIsPinnedJustInsideAndJustOutside) {
+  struct Pinned {
+    int seed;
+    int hand;
+    int line;
+    const char* played;
+    const char* engine;
+    double costPlayed;
+    double costEngine;
+    bool withinBand;
+  };
+  for (const Pinned& p : {Pinned{14, 4, 218, "6p", "9m", 39.2311803883156, 38.56194205625607, true},
+                          Pinned{1, 1, 36, "1p", "9m", 134.22429020355844, 131.80560145026598, false}}) {
+    SCOPED_TRACE("seed " + std::to_string(p.seed) + " line " + std::to_string(p.line));
+    const std::string log = File("band" + std::to_string(p.seed) + ".jsonl");
+    ASSERT_EQ(RunCommand(kVelmora + " selfplay --hands " + std::to_string(p.hand) + " --seed " +
+                         std::to_string(p.seed) + " --samples 200 --threads 2 --log " + log + kTables)
+                  .status,
+              0);
+    auto review = RunCommand(kVelmora + " review " + log + " --samples 200 --seed 9 --json --hand " +
+                             std::to_string(p.hand) + kTables);
+    ASSERT_EQ(review.status, 0) << review.out;
+    const nlohmann::json decisions = nlohmann::json::parse(review.out)["decisions"];
+    const auto found = std::find_if(decisions.begin(), decisions.end(),
+                                    [&](const nlohmann::json& d) { return d["line"] == p.line; });
+    ASSERT_NE(found, decisions.end()) << review.out;
+    const nlohmann::json& d = *found;
+    EXPECT_EQ(d["kind"], "discard");
+    EXPECT_EQ(d["played"], p.played);
+    EXPECT_EQ(d["engine"], p.engine);
+    EXPECT_EQ(d["cost_played"].get<double>(), p.costPlayed);
+    EXPECT_EQ(d["cost_engine"].get<double>(), p.costEngine);
+    EXPECT_EQ(d["within_band"].get<bool>(), p.withinBand);
+  }
+}
+
 TEST_F(HandLogCommand, RecordedHandsAreListedAndExportedAndSurviveAKill) {
   const std::string in = "cd " + folder_.string() + " && ";
   // Killed in the middle of a run: every hand stored before is whole.

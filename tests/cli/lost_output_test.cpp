@@ -46,6 +46,8 @@ TEST_F(LostOutput, EveryCommandWritingToAFullDeviceFailsWithOneLine) {
 
   const std::string commands[] = {
       " --help",
+      " --version",
+      " help arena",
       " complete 11m" + kTables,
       " selfplay --hands 1 --seed 1 --samples 8 --threads 1" + kTables,
       " replay run.jsonl --check" + kTables,
@@ -71,7 +73,12 @@ TEST_F(LostOutput, EveryCommandWritingToAFullDeviceFailsWithOneLine) {
       EXPECT_EQ(lines.size(), 1u) << "a shard stops at once: " << lost.out;
     }
     ASSERT_FALSE(lines.empty()) << command;
-    EXPECT_EQ(lines.back(), "velmora: standard output could not be written: No space left on device") << command;
+    // With the reason where the C library still holds it (one text larger
+    // than the stream's buffer goes past it, and its failure leaves none).
+    const std::string& line = lines.back();
+    EXPECT_TRUE(line == "velmora: standard output could not be written" ||
+                line == "velmora: standard output could not be written: No space left on device")
+        << command << ": " << line;
   }
 }
 

@@ -143,12 +143,26 @@ TEST(VelmoraValue, PrintsTheWindowsLinesAndRefusesBadPositions) {
   EXPECT_EQ(again.out, result.out);
   auto json = RunCommand(velmora + " 123m456m789m1112sN --discard N --json 2>&1");
   EXPECT_EQ(json.out, "{\"discard\":\"N\",\"line\":\"手牌价值100+7\",\"winning_tiles\":7}\n");
+  // A white dragon in the hand and a table's worth of dead tiles are a
+  // position like any other: 1112s waits on 2s and 3s, 3 + 4 copies, less
+  // the dead 3s. A wild tile completes any ready hand: with the red dragon
+  // wild, its four copies count as well.
+  struct Accepted {
+    const char* args;
+    const char* line;
+  };
+  for (const Accepted& a : {Accepted{" 123m456m789m1112sP --discard P", "手牌价值100+7"},
+                            Accepted{" 123m456m789m1112sP --discard P --dead 11223344p5p55s3s", "手牌价值100+6"},
+                            Accepted{" 123m456m789m1112sP --discard P --wild C", "手牌价值100+11"}}) {
+    auto accepted = RunCommand(velmora + a.args + " 2>&1");
+    EXPECT_EQ(accepted.status, 0) << a.args << ": " << accepted.out;
+    EXPECT_EQ(accepted.out, std::string(a.line) + "\n") << a.args;
+  }
 
   const char* refused[] = {
       " 123m456m789m111s --discard 1s",           // 13 tiles
       " 123m456m789m1112sN --discard E",          // not in the hand
-      " 123m456m789m1112sP --discard P",          // a white dragon in the hand
-      " 123m456m789m1112sN --discard N --dead 11223344p5p",  // 9 dead tiles
+      " 123m456m789m1112sN --discard N --wild F",  // the green dragon is never wild
       " 123m456m789m1112sN --discard N --dead 9999m",        // five 9m
       " 123m456m789m1112sN",                      // no discard
   };
@@ -185,7 +199,7 @@ TEST(VelmoraAnalyse, EveryDiscardInJsonAndBadHandsRefused) {
   EXPECT_EQ(out["discards"][0]["steps_to_ready"], 0);
   EXPECT_EQ(out["discards"][0]["line"], "手牌价值100+7");
 
-  const char* refused[] = {" 123m456m789m111s", " 123m456m789m1112sP", " 123m456m789m1112sN --dead 9999m", ""};
+  const char* refused[] = {" 123m456m789m111s", " 123m456m789m1112sN --wild 30", " 123m456m789m1112sN --dead 9999m", ""};
   for (const char* args : refused) {
     auto bad = RunCommand(velmora + args + " 2>&1 >/dev/null");
     EXPECT_EQ(bad.status, 2) << args;
@@ -223,6 +237,46 @@ TEST(VelmoraValue, ASeededValueIsPinnedToItsExactLine) {
                               " 123p56p78s99s247mEW --discard W --rows 20000 --seed 7";
   EXPECT_EQ(RunCommand(velmora + " 2>&1").out, "手牌价值 41.17\n");
   EXPECT_EQ(RunCommand(velmora + " --chow 2>&1").out, "手牌价值 53.95\n");
+}
+
+// The interval and the tie mark a user reads, pinned for one hand on two
+// seeds: on seed 27 the east's difference from the best (W) is 0.997 of its
+// paired interval's half-width, a tie; on seed 22 the west's from the best
+// (E) is 1.003 of it, no tie. A change of the interval's width, of its
+// quantile or of the tie's boundary by a third of a percent flips one.
+TEST(VelmoraAnalyse, IntervalsAndTiesArePinnedForASeededHand) {
+  struct Pinned {
+    int seed;
+    const char* tile;
+    double value;
+    double ci95;
+    bool best;
+    bool tied;
+  };
+  const Pinned pinned[] = {
+      {27, "W", 41.502, 0.8404245369647957, true, false},
+      {27, "E", 41.09, 0.8454126415001048, false, true},    // just inside the tie
+      {27, "7m", 38.433, 0.8744136649501327, false, false},
+      {22, "E", 40.929, 0.8681237222605599, true, false},
+      {22, "W", 40.494, 0.8637574634147525, false, false},  // just outside it
+  };
+  for (int seed : {27, 22}) {
+    auto result = RunCommand(std::string(VELMORA_BINARY) + " analyse --tables " + VELMORA_TABLE_FILE +
+                             " 123p56p78s99s247mEW --rows 2000 --json --seed " + std::to_string(seed) + " 2>&1");
+    ASSERT_EQ(result.status, 0) << result.out;
+    const nlohmann::json discards = nlohmann::json::parse(result.out)["discards"];
+    for (const Pinned& p : pinned) {
+      if (p.seed != seed) continue;
+      SCOPED_TRACE(std::string(p.tile) + " seed " + std::to_string(seed));
+      size_t at = 0;
+      while (at < discards.size() && discards[at]["tile"] != p.tile) ++at;
+      ASSERT_LT(at, discards.size());
+      EXPECT_EQ(at == 0, p.best);
+      EXPECT_EQ(discards[at]["value"].get<double>(), p.value);
+      EXPECT_EQ(discards[at]["ci95"].get<double>(), p.ci95);
+      EXPECT_EQ(discards[at]["tied_with_best"].get<bool>(), p.tied);
+    }
+  }
 }
 
 TEST(VelmoraCommands, ErrorLinesQuoteInputSafely) {

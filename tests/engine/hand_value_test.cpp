@@ -3,7 +3,9 @@
 #include "cli/hand_notation.h"
 #include "engine/hand_value.h"
 #include "engine/random.h"
+#include "tests/reference/brute_force.h"
 #include "tests/reference/generated_tables.h"
+#include "tests/reference/playout_reference.h"
 
 namespace velmora {
 namespace {
@@ -165,8 +167,7 @@ TEST_F(HandValueTest, AllDiscardsInOnePassGiveEachDiscardsOwnFigures) {
   for (int trial = 0; trial < 12; ++trial) {
     std::vector<uint8_t> wall;
     for (TileCode k = 1; k <= kKindCount; ++k)
-      if (k != kWhiteDragon)
-        for (int c = 0; c < kCopiesPerKind; ++c) wall.push_back(static_cast<uint8_t>(k));
+      for (int c = 0; c < kCopiesPerKind; ++c) wall.push_back(static_cast<uint8_t>(k));
     random.Shuffle(wall.data(), static_cast<int>(wall.size()));
     TileCounts hand{}, dead{};
     for (int i = 0; i < 14; ++i) ++hand[wall[i]];
@@ -215,6 +216,81 @@ TEST_F(HandValueTest, AllDiscardsInOnePassGiveEachDiscardsOwnFigures) {
     }
   }
   EXPECT_GT(readyDiscards, 0);
+}
+
+// The white dragon is a kind like any other in the hand: a wait on it
+// counts its live copies (the count once borrowed its slot and never tried
+// it), and its playouts are the obvious playout's on every row.
+TEST_F(HandValueTest, WhiteDragonsInTheHandAreCountedAndPlayedLikeAnyKind) {
+  struct Ready {
+    const char* hand;
+    const char* discard;
+    const char* dead;
+    const char* line;
+  };
+  for (const Ready& c : {Ready{"123m456m789m11sPPN", "N", "", "手牌价值100+4"},   // 1s or P: 2 + 2
+                         Ready{"123m456m789m11sPPN", "N", "P", "手牌价值100+3"},  // one P dead
+                         Ready{"123m456m789mPPPSN", "N", "", "手牌价值100+3"},    // S alone
+                         // A single wait, one copy held and one just thrown.
+                         Ready{"123m456m789m5sPPP5s", "5s", "", "手牌价值100+2"},
+                         Ready{"123m456m789mPPPNN", "N", "", "手牌价值100+2"}}) {
+    SCOPED_TRACE(std::string(c.hand) + " discard " + c.discard + " dead " + c.dead);
+    EXPECT_EQ(Value(c.hand, c.discard, c.dead).line, c.line);
+  }
+  // Every kind's count against the brute-force completion test, on hands
+  // dealt from the whole wall with two white dragons forced in.
+  Random random(30);
+  for (int trial = 0; trial < 300; ++trial) {
+    std::vector<uint8_t> wall;
+    for (TileCode k = 1; k <= kKindCount; ++k)
+      for (int c = 0; c < kCopiesPerKind - (k == kWhiteDragon ? 2 : 0); ++c) wall.push_back(static_cast<uint8_t>(k));
+    random.Shuffle(wall.data(), static_cast<int>(wall.size()));
+    // Ready hands are rare in random deals: most trials start from a
+    // complete one (four pungs of the first kinds dealt, a white pair).
+    TileCounts hand{};
+    hand[kWhiteDragon] = 2;
+    for (int i = 0; TileTotal(hand) < 14; ++i)
+      if (trial % 3 == 0) ++hand[wall[i]];
+      else if (hand[wall[i]] == 0 && wall[i] != kWhiteDragon && TileTotal(hand) <= 11) hand[wall[i]] = 3;
+    const TileCode discard = trial % 2 ? kWhiteDragon : wall[0];
+    if (hand[discard] == 0) continue;
+    HandValueEvaluator evaluator(Tables(), 10);
+    evaluator.SetPosition(hand, TileCounts{});
+    evaluator.PrepareEvaluation(discard);
+    int expected = 0;
+    TileCounts rest = hand;
+    --rest[discard];
+    for (TileCode k = 1; k <= kKindCount; ++k) {
+      if (rest[k] >= kCopiesPerKind) continue;
+      ++rest[k];
+      if (reference::IsCompleteBruteForce(rest, kNoTile)) expected += kCopiesPerKind - hand[k];
+      --rest[k];
+    }
+    ASSERT_EQ(evaluator.WinningTileCount(), expected) << FormatHand(hand) << " less " << FormatTile(discard);
+  }
+
+  // Not ready: each row's steps are the reference playout's, with and
+  // without chows, and the seeded sums are pinned.
+  constexpr int kRows = 400;
+  HandValueEvaluator evaluator(Tables(), kRows);
+  evaluator.SetPosition(Counts("1357p2569s38mPPPN"), Counts("P"));
+  evaluator.PrepareEvaluation(Tile("N"));
+  evaluator.FillSampleRows(18);
+  for (bool chow : {false, true}) {
+    PlayoutRules rules;
+    rules.chowAllowed = chow;
+    std::vector<int> steps(kRows);
+    const int64_t sum = evaluator.PlayRows(rules, 0, kRows, true, steps.data());
+    for (int r = 0; r < kRows; ++r) {
+      uint8_t row[kSampleRowStride];
+      evaluator.DealRow(r, row);
+      reference::ReferencePlayout slow{&Tables(), rules, PlayoutVariant::HandValue, row,
+                                       evaluator.unseenCount() - 4, kTrainStepBudget, 0, 0};
+      slow.Play(evaluator.engineHand(), 0);
+      ASSERT_EQ(steps[r], slow.bestSteps) << "row " << r << " chow " << chow;
+    }
+    EXPECT_EQ(sum, chow ? 10981 : 14100) << "chow " << chow;
+  }
 }
 
 TEST_F(HandValueTest, RowsArePermutationsOfTheUnseenTiles) {

@@ -1,5 +1,6 @@
 #include "window_driver.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -80,7 +81,7 @@ int SuggestedSlot(CZandorDlg& window) {
   const QString line = LabelText(window, kSuggestionLine);
   const QString prefix = QStringLiteral("推荐打出");
   if (!line.startsWith(prefix)) return -1;
-  const QString name = line.mid(prefix.size());
+  const QString name = line.mid(prefix.size(), 2);  // every tile's name has two characters
   const HandSlots& hand = window.state().seats[kUserSeat].hand;
   for (int slot = kHandSlots - 1; slot >= 0; --slot) {
     if (hand[slot] == kNoTile) continue;
@@ -92,7 +93,8 @@ int SuggestedSlot(CZandorDlg& window) {
 
 }  // namespace
 
-PlayLog PlayHandByClicks(CZandorDlg& window, const ClaimPolicy& policy, int stopAfterDiscards) {
+PlayLog PlayHandByClicks(CZandorDlg& window, const ClaimPolicy& policy, int stopAfterDiscards,
+                         const StopCondition& stop) {
   PlayLog log;
   for (int step = 0; step < 1000; ++step) {
     if (!window.flow().HandInPlay()) {
@@ -100,6 +102,9 @@ PlayLog PlayHandByClicks(CZandorDlg& window, const ClaimPolicy& policy, int stop
       return log;
     }
     if (stopAfterDiscards > 0 && log.discards >= stopAfterDiscards) return log;
+    // The claim bar is named once the flow waits: let that happen first.
+    QApplication::processEvents();
+    if (stop && stop(window)) return log;
     const ClaimButtonSet shown = VisibleClaimButtons(window);
     if (shown != 0) {
       ++log.claimPrompts;
@@ -129,6 +134,37 @@ PlayLog PlayHandByClicks(CZandorDlg& window, const ClaimPolicy& policy, int stop
     ClickControl(window, kHandBase[kUserSeat] + slot);
   }
   throw std::logic_error("the hand did not end");
+}
+
+bool PlayUntil(CZandorDlg& window, const StopCondition& stop, int hands) {
+  for (int hand = 0; hand < hands; ++hand) {
+    if (!window.flow().HandInPlay()) ClickControl(window, kStartButton);
+    PlayHandByClicks(window, [](ClaimButtonSet, const PlayLog&) { return kPassButtonId; }, 0, stop);
+    if (window.flow().HandInPlay()) return true;
+  }
+  return false;
+}
+
+void StageMelds(CZandorDlg& window, int melds, int kongs, bool justClaimed) {
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    SeatRecord& record = window.state().seats[seat];
+    record.melds = {};
+    record.hand = {};
+    record.meldCount = melds;
+    TileCode kind = static_cast<TileCode>(1 + 8 * seat);
+    const auto next = [&kind] {
+      kind = static_cast<TileCode>(kind % kKindCount + 1);
+      return kind;
+    };
+    for (int m = 0; m < melds; ++m) {
+      const TileCode tile = next();
+      record.melds[m] = {tile, tile, tile, m < kongs ? tile : kNoTile};
+    }
+    const int held = 13 - 3 * melds + (justClaimed ? 1 : 0);
+    for (int i = 0; i < held; ++i) record.hand[12 - i] = next();
+    if (seat != kEastSeat && !window.Revealed(seat)) window.ToggleReveal(seat);
+    window.ShowSeat(seat);
+  }
 }
 
 }  // namespace velmora::zandor::testing

@@ -69,11 +69,24 @@ struct PlayLog {
 using ClaimPolicy = std::function<int(ClaimButtonSet shown, const PlayLog& log)>;
 int DefaultClaimPolicy(ClaimButtonSet shown, const PlayLog& log);
 
+// A moment to stop at, checked before every step.
+using StopCondition = std::function<bool(CZandorDlg& window)>;
+
 // Plays seat 0 until the hand is over (or `stopAfterDiscards` discards have
-// been made, when positive): at a discard it presses "AI建议", reads the
-// tile the line names and clicks that tile; at a claim prompt it clicks the
-// button the policy names. Each step is a real click.
+// been made, when positive, or `stop` holds): at a discard it presses
+// "AI建议", reads the tile the line names and clicks that tile; at a claim
+// prompt it clicks the button the policy names. Each step is a real click.
 PlayLog PlayHandByClicks(CZandorDlg& window, const ClaimPolicy& policy = DefaultClaimPolicy,
-                         int stopAfterDiscards = 0);
+                         int stopAfterDiscards = 0, const StopCondition& stop = {});
+
+// Plays hands (pressing Start as needed, passing on every claim) until
+// `stop` holds, for at most `hands` deals; false when it never did.
+bool PlayUntil(CZandorDlg& window, const StopCondition& stop, int hands = 8);
+
+// Sets every seat's melds (kongs first, then pungs) and fills the rest of
+// its row from the right with other kinds; each row is one tile longer
+// than the places beside its melds when `justClaimed` (a claim waiting for
+// its discard). Then draws the table with every hand face up.
+void StageMelds(CZandorDlg& window, int melds, int kongs, bool justClaimed);
 
 }  // namespace velmora::zandor::testing

@@ -3,14 +3,17 @@
 // Esc), the selection frame around the selected tile, keys that do nothing
 // where a click would do nothing, and the tiles' accessible names.
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 #include "game/rule_controls.h"
 #include "game_window/control_ids.h"
 #include "game_window/control_lookup.h"
 #include "game_window/game_flow_adapter.h"
 #include "game_window/keyboard_play.h"
+#include "game_window/result_panel.h"
 #include "window_driver.h"
 
 using namespace velmora;
@@ -117,6 +120,11 @@ class ZandorKeyboardTest : public QObject {
     QVERIFY(log.claims + log.wins > 0);
     QVERIFY(w.state().statistics.handsPlayed == kHandsPerMatch);
     for (int id : kRuleControlIds) QVERIFY(FindControl(&w, id)->isEnabled());
+    // The match's end is on the table: the standings and the user's place.
+    const QString standings = w.resultPanel().StandingsText();
+    QVERIFY2(standings.startsWith(QStringLiteral("比赛结束：")), qPrintable(standings));
+    QVERIFY(standings.contains(QStringLiteral("您：")));
+    QCOMPARE(LabelText(w, kRankTitleLabel), QStringLiteral("定级中 1/5"));
   }
 
   // Keys do what a click does and nothing more: no claim letter acts while
@@ -141,6 +149,70 @@ class ZandorKeyboardTest : public QObject {
       QCOMPARE(w.state().promptState, PromptState::DiscardPrompt);
       CheckFrame(w);
     }
+  }
+
+  // Between hands no play key acts: Enter opens no box (no button is the
+  // default), Escape starts nothing, and after a hand its result stays on
+  // the table whatever is pressed until Start (or Ctrl+N).
+  void playKeysBetweenHandsDoNothing() {
+    auto open = OpenGameWindow(folder_->path(), 20240601);
+    CZandorDlg& w = *open->window;
+    bool boxOpened = false;
+    const auto pressAll = [&] {
+      QTimer::singleShot(100, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+          boxOpened = true;
+          box->close();
+        }
+      });
+      for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_X, Qt::Key_A, Qt::Key_Left})
+        QTest::keyClick(&w, key);
+      QTest::qWait(150);
+    };
+    pressAll();
+    QVERIFY(!boxOpened);
+    QVERIFY(!w.flow().HandInPlay());
+    QCOMPARE(w.state().handNumber, 8);
+
+    QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+    PlayHandByClicks(w);
+    QVERIFY(!w.flow().HandInPlay());
+    const QString result = LabelText(w, kResultTitle);
+    pressAll();
+    QVERIFY(!boxOpened);
+    QVERIFY(!w.flow().HandInPlay());
+    QCOMPARE(w.state().handNumber, 1);
+    QVERIFY(ControlShown(w, kResultTitle));
+    QCOMPARE(LabelText(w, kResultTitle), result);
+    QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(w.state().handNumber, 2);
+  }
+
+  // At a claim question that no tile answers (a pung of South's or West's
+  // discard, a win), Enter, Space and the arrows do nothing: the question
+  // stays open until its own keys answer it.
+  void tileKeysDoNothingAtAClaimTheyCannotAnswer() {
+    auto open = OpenGameWindow(folder_->path(), 20240601);
+    CZandorDlg& w = *open->window;
+    const auto noTileAnswers = [](CZandorDlg& t) {
+      const PromptState prompt = t.state().promptState;
+      return VisibleClaimButtons(t) != 0 &&
+             (prompt == PromptState::PungPrompt || prompt == PromptState::DiscardWinPrompt ||
+              prompt == PromptState::OwnDrawPrompt);
+    };
+    QVERIFY(PlayUntil(w, noTileAnswers, 24));
+    const PromptState prompt = w.state().promptState;
+    const ClaimButtonSet shown = VisibleClaimButtons(w);
+    const int selected = w.keyboard().SelectedSlot();
+    const HandSlots hand = w.state().seats[kUserSeat].hand;
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Left, Qt::Key_Right, Qt::Key_Enter})
+      QTest::keyClick(&w, key);
+    QCOMPARE(w.state().promptState, prompt);
+    QCOMPARE(VisibleClaimButtons(w), shown);
+    QCOMPARE(w.keyboard().SelectedSlot(), selected);
+    QCOMPARE(w.state().seats[kUserSeat].hand, hand);
+    QTest::keyClick(&w, Qt::Key_Escape);  // its own key: pass
+    QVERIFY(w.state().promptState != prompt || VisibleClaimButtons(w) != shown);
   }
 
   // A screen reader reads the user's tiles by name and the other seats'

@@ -252,13 +252,14 @@ class ZandorPlayTest : public QObject {
 
   // The suggestion names a tile in hand (never the wild tile) and the same
   // tile on a second press; a tile click returns the line to its banner;
-  // pressing while no discard is due changes nothing.
+  // pressing while no question is open moves nothing and says why.
   void suggestionLine() {
     auto open = OpenGameWindow(folder_->path(), 99);
     CZandorDlg& w = *open->window;
     ClickControl(w, kRedWildRadio);
     ClickControl(w, kSuggestButton);  // between hands
-    QCOMPARE(LabelText(w, kSuggestionLine), CZandorDlg::SuggestionBanner());
+    QCOMPARE(LabelText(w, kSuggestionLine), QStringLiteral("AI建议：请先点击“开始”，出牌或叫牌时再来问"));
+    QCOMPARE(w.state().handNumber, 8);
 
     ClickControl(w, kStartButton);
     // Pass on anything until a discard is due.

@@ -6,13 +6,22 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QProcess>
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <limits>
 
 #include "game_window/control_ids.h"
 #include "game_window/control_lookup.h"
 #include "game_window/game_flow_adapter.h"
 #include "game_window/hand_review_dialog.h"
+#include "game_window/review_cells.h"
+#include "game_window/stored_hands_dialog.h"
 #include "records/hand_log_store.h"
+#include "train/position_text.h"
+#include "train/start_arguments.h"
 #include "window_driver.h"
 
 using namespace velmora;
@@ -82,19 +91,97 @@ class ZandorReviewTest : public QObject {
     QCOMPARE(review->position(), review->positions() - 1);
 
     // Every row, whatever its kind, jumps to its moment (a claim or a win
-    // on a discard just after that discard) and opens in train: fourteen
-    // tiles (digits and honour capitals), then the dead tiles.
+    // on a discard just after that discard) and opens in train under the
+    // hand's rules: train's own parsers take the command line, fourteen
+    // tiles, however many dead ones. Late decisions see far more than the
+    // eight dead tiles the positions show.
+    const RuleSwitches rules = w.state().rules.Switches();
+    int mostDead = 0;
     for (int row = 0; row < review->rowCount(); ++row) {
       const records::ReviewedDecision& d = review->RowDecision(row);
       review->SelectRow(row);
       QCOMPARE(review->position(), d.onDiscard() ? d.eventIndex + 1 : d.eventIndex);
-      const QString argument = review->TrainArgument(row);
-      QVERIFY2(argument.contains('|'), qPrintable(argument));
-      int tiles = 0;
-      for (QChar c : argument.section('|', 0, 0)) tiles += c.isDigit() || c.isUpper();
-      QVERIFY2(tiles == 14, qPrintable(argument + " (" + QString::fromStdString(d.played) + ")"));
+      std::vector<std::string> words;
+      for (const QString& word : review->TrainArguments(row)) words.push_back(word.toStdString());
+      const train::StartArguments start = train::ParseStartArguments(words);
+      QVERIFY2(start.ok, start.error.c_str());
+      QCOMPARE(start.chowAllowed, rules.ChowAllowed != 0);
+      QCOMPARE(start.discardWinAllowed, rules.DiscardWinAllowed != 0);
+      QCOMPARE(start.wild, rules.WildTile);
+      const train::PositionText position = train::ParsePositionText(start.position);
+      QVERIFY2(position.ok, (start.position + ": " + position.error + " (" + d.played + ")").c_str());
+      mostDead = std::max(mostDead, position.deadSize);
     }
+    QVERIFY2(mostDead > 8, qPrintable(QString::number(mostDead)));
+    // Columns fit the list: nothing behind a horizontal scroll bar.
+    auto* table = review->findChild<QTableWidget*>();
+    QVERIFY(table);
+    QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(table->horizontalHeader()->length()).arg(table->viewport()->width())));
     review->close();
+    std::vector<records::ReviewedDecision> live;
+    for (int row = 0; row < review->rowCount(); ++row) live.push_back(review->RowDecision(row));
+
+    // A restart: 复盘 is there at once, lists the stored match, and the
+    // hand chosen is reviewed again with the very figures of the table.
+    open.reset();
+    auto again = OpenGameWindow(folder_->path(), 20240607);
+    CZandorDlg& restarted = *again->window;
+    QVERIFY(FindControl(&restarted, kReviewButton)->isEnabled());
+    int listedMatches = -1;
+    QTimer::singleShot(0, [&] {
+      if (auto* stored = qobject_cast<StoredHandsDialog*>(QApplication::activeModalWidget())) {
+        listedMatches = stored->matchCount();
+        QVERIFY(!stored->Choose(0, 2));  // two hands only
+        QVERIFY(stored->Choose(0, 1));
+      }
+    });
+    ClickControl(restarted, kReviewButton);
+    QCOMPARE(listedMatches, 1);
+    HandReviewDialog* stored = restarted.storedReview();
+    QVERIFY(stored);
+    QTRY_VERIFY_WITH_TIMEOUT(stored->rowCount() > 0, 30000);
+    QCOMPARE(stored->rowCount(), static_cast<int>(live.size()));
+    for (int row = 0; row < stored->rowCount(); ++row) {
+      QCOMPARE(stored->RowDecision(row).loss, live[row].loss);
+      QCOMPARE(stored->RowDecision(row).played, live[row].played);
+      QCOMPARE(stored->TrainArguments(row).isEmpty(), false);
+    }
+    stored->close();
+  }
+
+  // The list's figure: the share of the engine's prospects a move lost, with
+  // its sign, never "-0.0%"; a never-winning move loses them all.
+  void lossesAreShownAsAChangeOfProspects() {
+    const struct {
+      double loss;
+      bool lowerBound;
+      const char* shown;
+    } cases[] = {{0, false, "0%"},
+                 {-0.00001, false, "0%"},
+                 {0.00002, false, "0%"},
+                 {1.0, false, "\u221250.0%"},
+                 {1.458, false, "\u221259.3%"},
+                 {-0.2, false, "+25.0%"},
+                 {3.0, true, "\u2264\u221275.0%"},
+                 {std::numeric_limits<double>::infinity(), false, "\u2212100.0%"}};
+    for (const auto& c : cases) {
+      records::ReviewedDecision d;
+      d.loss = c.loss;
+      d.lossIsLowerBound = c.lowerBound;
+      QCOMPARE(ReviewCells::ChangeText(d), QString::fromUtf8(c.shown));
+    }
+    // The tiles a move names, for its pictures.
+    records::ReviewedDecision claim;
+    claim.claimedTile = records::TileFromMjai("4p");
+    claim.played = "chow 3-4-5p";
+    claim.engine = "pass";
+    QCOMPARE(MoveTiles(claim, false), (std::vector<TileCode>{records::TileFromMjai("3p"), records::TileFromMjai("4p"),
+                                                             records::TileFromMjai("5p")}));
+    QCOMPARE(MoveTiles(claim, true), std::vector<TileCode>{claim.claimedTile});
+    claim.played = "kong E";
+    QCOMPARE(MoveTiles(claim, false), std::vector<TileCode>{records::TileFromMjai("E")});
+    QCOMPARE(ReviewCells::MoveWord(claim, false), QStringLiteral("杠"));
   }
 
  private:

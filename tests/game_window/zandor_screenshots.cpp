@@ -1,20 +1,39 @@
-// Drives the game window through a hand and saves the typical screens as
+// Drives the game window through hands and saves the typical screens as
 // PNGs: the window at start, the table in the middle of a hand (with two
-// engine hands turned face up), the result of the hand, and the help box.
+// engine hands turned face up), the result of a hand, one with a multiplier,
+// a match's standings, a claim prompt named, the suggestion at a claim and
+// at a discard, a kong and four melds at every seat, its review, the
+// review's decision that saw the most tiles opened in train (the training
+// window made here, from the very command line the button would start it
+// with), the help box, and after a restart the list of stored matches and a
+// stored hand's review.
 //
 //   zandor_screenshots OUTDIR TABLEFILE [--seed S]
 //
 // Every step is a real click on the window's controls.
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <string>
 
+#include "game/rule_controls.h"
 #include "game_window/control_ids.h"
 #include "game_window/game_flow_adapter.h"
+#include "engine/hand_shape_tables.h"
+#include "engine/hand_value.h"
 #include "game_window/hand_review_dialog.h"
+#include "game_window/result_panel.h"
+#include "game_window/stored_hands_dialog.h"
+#include "train/control_ids.h"
+#include "train/control_lookup.h"
+#include "train/core/quiz.h"
+#include "train/display_order.h"
+#include "train/position_text.h"
+#include "train/start_arguments.h"
+#include "train/train_dialog.h"
 #include "window_driver.h"
 
 using namespace velmora;
@@ -28,6 +47,35 @@ void Save(QWidget& widget, const QDir& out, const char* name) {
   const QString path = out.filePath(QString::fromLatin1(name));
   if (!widget.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
   std::printf("%s\n", qPrintable(path));
+}
+
+// The training window as the review's button starts it, with the seat's
+// discard and the engine's picked and computed.
+void TrainInWindow(const char* tableFile, const WorkFolder& folder, const train::StartArguments& start,
+                   const records::ReviewedDecision& decision, const QDir& out) {
+  HandShapeTables tables;
+  if (!LoadHandShapeTablesFile(tables, tableFile).ok) return;
+  HandValueEvaluator evaluator(tables, 100000);
+  train::QuizEngine quiz(tables, 300);
+  train::CtrainDlg window(train::TrainEngines{evaluator, quiz, &WorkerPool::Shared(), [] { return uint64_t{7}; },
+                                              folder.file("train-quiz.db").toStdString()});
+  window.show();
+  window.SetRules(start.chowAllowed, start.discardWinAllowed, start.wild);
+  window.LoadPositionText(QString::fromStdString(start.position), QStringLiteral("命令行"));
+  // The seat's discard and the engine's, or the hand's first tile for a
+  // decision that threw none.
+  TileCode first = decision.playedTile, second = decision.engineTile;
+  for (TileCode k = 1; k <= kKindCount && first == kNoTile; ++k)
+    if (window.editor().position().hand[k] > 0) first = k;
+  window.editor().PickFirstDiscard(first);
+  const train::TileList shown = train::ListInDisplayOrder(window.editor().position().hand);
+  for (size_t slot = 0; slot < shown.size() && second != first && second != kNoTile; ++slot)
+    if (shown[slot] == second) {
+      window.editor().HandClick(static_cast<int>(slot) + 1);
+      break;
+    }
+  QTest::mouseClick(FindControlAs<QPushButton>(&window, train::kComputeButtonId), Qt::LeftButton);
+  Save(window, out, "zandor_review_in_train.png");
 }
 
 }  // namespace
@@ -81,6 +129,22 @@ int main(int argc, char** argv) {
   if (HandReviewDialog* review = window.reviewDialog()) {
     review->resize(1400, 560);
     Save(*review, out, "zandor_review.png");
+    // The decision that saw the most tiles, opened in train.
+    int latest = -1, mostDead = -1;
+    train::StartArguments start;
+    for (int row = 0; row < review->rowCount(); ++row) {
+      std::vector<std::string> words;
+      for (const QString& word : review->TrainArguments(row)) words.push_back(word.toStdString());
+      const train::StartArguments parsed = train::ParseStartArguments(words);
+      const int dead = train::ParsePositionText(parsed.position).deadSize;
+      if (parsed.ok && dead > mostDead) latest = row, mostDead = dead, start = parsed;
+    }
+    if (latest >= 0) {
+      review->SelectRow(latest);
+      Save(*review, out, "zandor_review_handoff.png");
+      std::printf("train %s (%d dead tiles)\n", start.position.c_str(), mostDead);
+      TrainInWindow(argv[2], folder, start, review->RowDecision(latest), out);
+    }
     review->JumpTo(review->positions() / 2);
     Save(*review, out, "zandor_replay.png");
     review->close();
@@ -94,6 +158,27 @@ int main(int argc, char** argv) {
   });
   ClickControl(window, kHelpButton);
 
+  // A restart on the same folder: 复盘 lists the stored matches, and the
+  // hand chosen opens in a review of its own.
+  open.reset();
+  auto restarted = OpenGameWindow(folder.path(), seed, 64, 400);
+  if (restarted->started.ok) {
+    CZandorDlg& again = *restarted->window;
+    QTimer::singleShot(300, [&] {
+      if (auto* list = qobject_cast<StoredHandsDialog*>(QApplication::activeModalWidget())) {
+        Save(*list, out, "zandor_stored_matches.png");
+        list->Choose(0, 0);
+      }
+    });
+    ClickControl(again, kReviewButton);
+    if (HandReviewDialog* stored = again.storedReview()) {
+      for (int wait = 0; wait < 600 && stored->rowCount() == 0; ++wait) QTest::qWait(50);
+      stored->resize(1400, 560);
+      Save(*stored, out, "zandor_stored_review.png");
+      stored->close();
+    }
+  }
+
   // A fresh window with 高手 chosen before the first hand: the radio and
   // the scoreboard's difficulty line.
   WorkFolder otherFolder(argv[2]);
@@ -101,6 +186,73 @@ int main(int argc, char** argv) {
   if (other->started.ok) {
     ClickControl(*other->window, kExpertRadio);
     Save(*other->window, out, "zandor_difficulty.png");
+    // Early in a hand the suggestion weighs hands far from ready: its
+    // figure beside the runner-up's.
+    if (PlayUntil(*other->window,
+                  [](CZandorDlg& t) { return t.state().promptState == PromptState::DiscardPrompt; })) {
+      ClickControl(*other->window, kSuggestButton);
+      Save(*other->window, out, "zandor_suggestion_early.png");
+    }
+  }
+  // Melds at every seat, drawn from a dealt table: a kong and a pung each
+  // (East just after its pung, before the discard), then four kongs each.
+  WorkFolder meldFolder(argv[2]);
+  auto melds = OpenGameWindow(meldFolder.path(), seed, 64, 400);
+  if (melds->started.ok) {
+    CZandorDlg& w = *melds->window;
+    ClickControl(w, kStartButton);
+    StageMelds(w, 2, 1, true);
+    Save(w, out, "zandor_kong_each_seat.png");
+    StageMelds(w, 4, 4, false);
+    Save(w, out, "zandor_four_melds.png");
+    StageMelds(w, 4, 2, true);
+    Save(w, out, "zandor_four_melds_claimed.png");
+  }
+
+  // A result with a multiplier: 清一色/混一色 and 碰碰胡 on, hands played
+  // until a win is worth more than one; then the rest of the match and its
+  // standings after the eighth hand.
+  WorkFolder ruleFolder(argv[2]);
+  auto rules = OpenGameWindow(ruleFolder.path(), seed, 64, 400);
+  if (rules->started.ok) {
+    CZandorDlg& w = *rules->window;
+    ClickControl(w, kFlushBox);
+    ClickControl(w, kAllPungsBox);
+    bool saved = false;
+    for (int hand = 0; hand < 48 && !saved; ++hand) {
+      ClickControl(w, kStartButton);
+      PlayHandByClicks(w);
+      if (!w.resultPanel().ReasonText().startsWith(QStringLiteral("倍数 ×1：")) &&
+          !w.resultPanel().HowText().startsWith(QStringLiteral("流局"))) {
+        Save(w, out, "zandor_result_multiplier.png");
+        saved = true;
+      }
+      if (hand == 7) Save(w, out, "zandor_match_standings.png");
+    }
+  }
+
+  // A claim prompt, named: a chow with several choices when one comes up
+  // within a match, else any claim.
+  WorkFolder claimFolder(argv[2]);
+  auto claim = OpenGameWindow(claimFolder.path(), seed, 64, 400);
+  if (claim->started.ok) {
+    CZandorDlg& w = *claim->window;
+    const auto severalChows = [](CZandorDlg& table) {
+      const int32_t chows = table.state().chowOptions;
+      return (VisibleClaimButtons(table) & kChowButton) && (chows & (chows - 1)) != 0;
+    };
+    if (PlayUntil(w, severalChows, 16) ||
+        PlayUntil(w, [](CZandorDlg& table) { return VisibleClaimButtons(table) != 0; })) {
+      Save(w, out, "zandor_claim.png");
+      // The suggestion at that claim: claim or pass, and why.
+      ClickControl(w, kSuggestButton);
+      Save(w, out, "zandor_suggestion_claim.png");
+    }
+    // And at a discard: the tile selected, its reasons over the rule box.
+    if (PlayUntil(w, [](CZandorDlg& table) { return table.state().promptState == PromptState::DiscardPrompt; })) {
+      ClickControl(w, kSuggestButton);
+      Save(w, out, "zandor_suggestion.png");
+    }
   }
   return 0;
 }

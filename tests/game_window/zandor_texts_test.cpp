@@ -3,6 +3,8 @@
 // the help text, the slot pictures of each seat and the layout's places.
 #include <QTest>
 
+#include "game/rank_title.h"
+
 #include "game/hand_outcome.h"
 #include "game_window/control_ids.h"
 #include "game_window/dialog_units.h"
@@ -29,15 +31,18 @@ class ZandorTextsTest : public QObject {
           .arg(played).arg(percent).arg(QString::fromLatin1(average));
     };
     QTest::newRow("no statistics") << 0 << 0 << 0 << stats(0, 0, "0.0") << QStringLiteral("未定品级");
-    QTest::newRow("first hand lost") << 1 << 0 << 0 << stats(1, 0, "0.0") << QStringLiteral("超品");
-    QTest::newRow("two of eight, no match") << 8 << 2 << 0 << stats(8, 25, "0.0") << QStringLiteral("未定品级");
-    QTest::newRow("two of eight, placement 2") << 8 << 2 << 2000 << stats(8, 25, "2.0") << QStringLiteral("从二品");
-    QTest::newRow("ninth hand lost") << 9 << 2 << 2000 << stats(9, 22, "2.0") << QStringLiteral("正三品【暂定】");
-    QTest::newRow("half won") << 16 << 8 << 1500 << stats(16, 50, "1.5") << QStringLiteral("超品【暂定】");
+    // Fewer than five finished matches: the title (超品 after one lost hand,
+    // as computed) is withheld.
+    QTest::newRow("first hand lost") << 1 << 0 << 0 << stats(1, 0, "0.0") << QStringLiteral("定级中 0/5");
+    QTest::newRow("two of eight, no match") << 8 << 2 << 0 << stats(8, 25, "0.0") << QStringLiteral("定级中 1/5");
+    QTest::newRow("two of eight, placement 2") << 8 << 2 << 2000 << stats(8, 25, "2.0") << QStringLiteral("定级中 1/5");
+    QTest::newRow("ninth hand lost") << 9 << 2 << 2000 << stats(9, 22, "2.0") << QStringLiteral("定级中 1/5");
+    QTest::newRow("half won") << 16 << 8 << 1500 << stats(16, 50, "1.5") << QStringLiteral("定级中 2/5");
+    QTest::newRow("one hand short of five") << 39 << 10 << 2500 << stats(39, 25, "2.5") << QStringLiteral("定级中 4/5");
     QTest::newRow("fifth grade") << 40 << 10 << 2500 << stats(40, 25, "2.5") << QStringLiteral("正五品【暂定】");
     QTest::newRow("settled, below the grades")
         << 128 << 20 << 3200 << stats(128, 15, "3.2") << QStringLiteral("不入流");
-    QTest::newRow("truncated percentage") << 3 << 2 << 2333 << stats(3, 66, "2.3") << QStringLiteral("从一品");
+    QTest::newRow("truncated percentage") << 3 << 2 << 2333 << stats(3, 66, "2.3") << QStringLiteral("定级中 0/5");
   }
   void statisticsAndRankTitle() {
     QFETCH(int, played);
@@ -48,6 +53,10 @@ class ZandorTextsTest : public QObject {
     QFETCH(QString, title);
     QCOMPARE(StatisticsText(stats), statistics);
     QCOMPARE(RankTitleText(stats), title);
+    // A withheld title is still told, as computed, in the tooltip.
+    if (title.startsWith(QStringLiteral("定级中")))
+      QVERIFY(RankTitleToolTip(stats).endsWith(QStringLiteral("按目前成绩计算：") + QString::fromUtf8(
+                                                   reinterpret_cast<const char*>(RankLabel(stats).c_str()))));
   }
 
   void matchTexts() {
@@ -74,9 +83,6 @@ class ZandorTextsTest : public QObject {
     const QString text = HelpText();
     QVERIFY(text.startsWith(QStringLiteral("Velmora____本软件用于测试和提高麻将爱好者水平。\r\n\r\n◆使用者方位固定为东方")));
     QVERIFY(text.contains(QStringLiteral(
-        "◆出牌时有疑惑时可参考AI推荐打法，也可点击门风让AI明牌进行观摩。\r\n\r\n"
-        "◆品级的评定以名次为主胜率为辅，由于麻将存在较大的运气成份，前面几局排名暂定超品也不要骄傲，"
-        "排名暂定不入流也无须气馁，16局后品级才会接近您的真实水平。\r\n\r\n"
         "◆本软件需要较大算力，建议在I7或更高级的电脑上运行，I5/I3的电脑运算会花费较长时间。\r\n\r\n◆")));
     // Eight paragraphs; every one but the last followed by an empty line,
     // and the text ends in a single line break.
@@ -84,6 +90,15 @@ class ZandorTextsTest : public QObject {
     QCOMPARE(text.count(QStringLiteral("◆")), 7);
     QVERIFY(text.endsWith(QStringLiteral("\r\n")));
     QVERIFY(!text.endsWith(QStringLiteral("\r\n\r\n")));
+    // No contact that does not exist; the rank waits for five matches.
+    QVERIFY(!text.contains(QStringLiteral("400-")));
+    QVERIFY(!text.contains(QStringLiteral("致电")));
+    QVERIFY(text.contains(QStringLiteral("完成5局比赛前显示“定级中”")));
+    // The opponents follow the difficulty; no fixed grade is claimed.
+    QVERIFY(text.contains(QStringLiteral("标准AI")));
+    QVERIFY(HelpText(Difficulty::Beginner).contains(QStringLiteral("入门AI")));
+    QVERIFY(HelpText(Difficulty::Expert).contains(QStringLiteral("高手AI")));
+    QVERIFY(!HelpText(Difficulty::Expert).contains(QStringLiteral("五品")));
   }
 
   // The face sets skip the missing ids 241 and 340; the hands of hidden
@@ -155,7 +170,8 @@ class ZandorTextsTest : public QObject {
     QCOMPARE(at(1103), QRect(372, 38, 23, 30));
     QCOMPARE(at(1104), QRect(350, 39, 23, 30));
     QCOMPARE(at(1047), QRect(160, 308, 15, 23));
-    QCOMPARE(at(1225), QRect(138, 249, 29, 22));
+    // North's last kong tile: on its meld's middle tile, raised towards the centre.
+    QCOMPARE(at(1225), QRect(144, 239, 29, 22));
     QCOMPARE(at(1155), QRect(216, 241, 30, 23));
   }
 };

@@ -22,6 +22,7 @@
 #include "game_window/user_settings.h"
 #include <QFile>
 #include <QTemporaryDir>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include "game_window/picture_control.h"
@@ -94,7 +95,8 @@ class ZandorWindowTest : public QObject {
     }
     QCOMPARE(LabelText(w, kSuggestionLine), CZandorDlg::SuggestionBanner());
     QVERIFY(FindControl(&w, kStartButton)->isEnabled());
-    QVERIFY(FindControlAs<QAbstractButton>(&w, kHelpButton)->property("default").toBool());
+    // No button is the default: Enter belongs to the table.
+    for (QPushButton* button : w.findChildren<QPushButton*>()) QVERIFY(!button->isDefault());
     QCOMPARE(PictureOf(w, kCentreSquare), 444);
     QCOMPARE(PictureOf(w, kWinButtonId), 416);
   }
@@ -161,7 +163,12 @@ class ZandorWindowTest : public QObject {
       QCOMPARE(box.windowTitle(), QStringLiteral("帮助"));
       auto* edit = FindControlAs<QPlainTextEdit>(&box, kHelpTextEdit);
       QVERIFY(edit);
-      QVERIFY(!edit->isEnabled());
+      // Readable: enabled (a disabled edit draws grey on grey), read-only,
+      // dark text on a light ground.
+      QVERIFY(edit->isEnabled());
+      QVERIFY(edit->isReadOnly());
+      QVERIFY(edit->palette().color(QPalette::Base).lightness() -
+                  edit->palette().color(QPalette::Text).lightness() > 150);
       QCOMPARE(static_cast<help&>(box).text(), HelpText());
       QString shown = HelpText();
       shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -171,6 +178,12 @@ class ZandorWindowTest : public QObject {
       // inside the box.
       QCOMPARE(edit->verticalScrollBar()->maximum(), 0);
       QVERIFY(box.rect().contains(edit->geometry()));
+    });
+    // The opponents as the difficulty chosen makes them.
+    ClickControl(w, kExpertRadio);
+    WithModalBox([&] { ClickControl(w, kHelpButton); }, [](QWidget& box) {
+      QCOMPARE(static_cast<help&>(box).text(), HelpText(Difficulty::Expert));
+      QVERIFY(static_cast<help&>(box).text().contains(QStringLiteral("高手AI")));
     });
   }
 
@@ -229,6 +242,14 @@ class ZandorWindowTest : public QObject {
       QVERIFY(w.SoundAction()->isChecked());
       w.SoundAction()->trigger();
       QVERIFY(!settings.soundOn());
+      // The check box 声音 is the same switch, both ways.
+      auto* box = FindControlAs<QCheckBox>(&w, kSoundBox);
+      QVERIFY(!box->isChecked());
+      w.show();
+      ClickControl(w, kSoundBox);
+      QVERIFY(w.SoundAction()->isChecked() && settings.soundOn());
+      ClickControl(w, kSoundBox);
+      QVERIFY(!w.SoundAction()->isChecked() && !settings.soundOn());
       w.show();
       ClickControl(w, kStartButton);
       PlayHandByClicks(w);
@@ -245,21 +266,17 @@ class ZandorWindowTest : public QObject {
     QVERIFY(!statistics.readAll().contains("sound"));
   }
 
-  // Closing asks the program to end at once; Escape is the Start key and
-  // never closes the window.
-  void closingEndsTheProgramAndEscapeStarts() {
+  // Closing asks the program to end at once; Escape neither closes the
+  // window nor starts a hand (Start and Ctrl+N do).
+  void closingEndsTheProgramAndEscapeDoesNotStart() {
     CZandorDlg& w = window();
     w.close();
     QCOMPARE(open_->closeRequests, 1);
     QVERIFY(w.isVisible());
     QTest::keyClick(&w, Qt::Key_Escape);
     QVERIFY(w.isVisible());
-    QCOMPARE(w.state().handNumber, 1);  // Start dealt hand 1
-    QVERIFY(w.flow().HandInPlay());
-    // During the hand Start is disabled, and so is its key.
-    QTest::keyClick(&w, Qt::Key_Escape);
-    QCOMPARE(w.state().handNumber, 1);
-    QVERIFY(w.flow().HandInPlay());
+    QCOMPARE(w.state().handNumber, 8);  // nothing dealt
+    QVERIFY(!w.flow().HandInPlay());
   }
 
   // A marker click turns an engine seat's hand face up and back; the choice
@@ -299,7 +316,9 @@ class ZandorWindowTest : public QObject {
     QCOMPARE(LabelText(w, kHandHeading), QStringLiteral("________本局(8/8)________"));
     QCOMPARE(LabelText(w, kDealerLabel), QStringLiteral("庄家：西"));
     QCOMPARE(LabelText(w, kStatisticsText), QStringLiteral(" 总对战：9盘\n\n 胜率：22%\n\n 平均排名：2.0"));
-    QCOMPARE(LabelText(w, kRankTitleLabel), QStringLiteral("正三品【暂定】"));
+    // One finished match: the title (正三品【暂定】 as computed) waits for five.
+    QCOMPARE(LabelText(w, kRankTitleLabel), QStringLiteral("定级中 1/5"));
+    QVERIFY(FindControl(&w, kRankTitleLabel)->toolTip().endsWith(QStringLiteral("正三品【暂定】")));
 
     // North wins with its reveal flag off: its hand face up until the next
     // ShowSeat; a drawn hand shows "流局" and the zero deltas.

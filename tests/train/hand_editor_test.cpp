@@ -17,6 +17,8 @@ struct RecordingView : EditorView {
   std::array<TileList, 2> rowKept;
   std::array<TileCode, 2> rowDiscard{};
   std::array<TileCode, 8> positions{};
+  int deadTiles = 0;
+  WildTile wild = kNoTile;
   bool resultsCleared = false;
   bool chowAllowed = false;
   bool discardWinAllowed = true;
@@ -30,12 +32,16 @@ struct RecordingView : EditorView {
     rowKept[row] = kept;
     rowDiscard[row] = discard;
   }
-  void ShowPositions(const std::array<TileCode, 8>& kinds) override { positions = kinds; }
+  void ShowPositions(const std::array<TileCode, 8>& kinds, int dead) override {
+    positions = kinds;
+    deadTiles = dead;
+  }
   void ClearResults() override { resultsCleared = true; }
   void ShowRuleToggles(bool chow, bool win) override {
     chowAllowed = chow;
     discardWinAllowed = win;
   }
+  void ShowWildTile(WildTile shown) override { wild = shown; }
   void ShowQuizLetters(bool shown) override { letters = shown; }
   void ShowAnswerMark(int choice, AnswerMark mark) override { marks[choice] = mark; }
   void StartClickTimer() override {
@@ -148,7 +154,10 @@ class HandEditorTest : public QObject {
     }
   }
 
-  void fifteenthTileAndNinthDeadTileAreIgnored() {
+  // A table late in a hand shows dozens of tiles: every one is taken as
+  // dead, the first eight stand on the positions and the count says how
+  // many there are in all. Only the fifteenth hand tile is refused.
+  void fifteenthTileIsIgnoredButDeadTilesHaveNoLimit() {
     RecordingView view;
     HandEditor editor(view);
     BuildFourteen(editor);
@@ -156,20 +165,32 @@ class HandEditorTest : public QObject {
     QCOMPARE(editor.position().handSize, 14);
     QCOMPARE(editor.position().hand[25], 0);
     for (TileCode kind : {21, 21, 22, 22, 23, 23, 24, 24}) AddDead(editor, kind);
-    AddDead(editor, 26);
-    QCOMPARE(editor.position().deadSize, 8);
-    QCOMPARE(editor.position().deadTiles[26], 0);
+    QCOMPARE(view.deadTiles, 8);
+    for (int i = 0; i < 4; ++i) AddDead(editor, 26);
+    AddDead(editor, 26);  // a fifth copy is still refused
+    QCOMPARE(editor.position().deadSize, 12);
+    QCOMPARE(editor.position().deadTiles[26], 4);
+    QCOMPARE(view.deadTiles, 12);
+    QCOMPARE(view.positions, (std::array<TileCode, 8>{21, 21, 22, 22, 23, 23, 24, 24}));
+    editor.PositionClick(1);  // takes back the first listed one
+    QCOMPARE(editor.position().deadTiles[21], 1);
+    QCOMPARE(view.deadTiles, 11);
+    QCOMPARE(view.positions[7], 26);
   }
 
-  void whiteDragonOnlyAnswersADoubleClick() {
+  // The white dragon is a tile like any other: click, Enter, double-click,
+  // and four copies at most over hand and dead tiles.
+  void whiteDragonGoesIntoTheHandLikeAnyTile() {
     RecordingView view;
     HandEditor editor(view);
-    editor.PaletteClick(kWhiteDragon);
-    QVERIFY(!view.timerRunning);
-    editor.PaletteTimer();
-    QCOMPARE(editor.position().handSize, 0);
-    for (int i = 0; i < 5; ++i) AddDead(editor, kWhiteDragon);
-    QCOMPARE(editor.position().deadTiles[kWhiteDragon], 4);
+    AddToHand(editor, kWhiteDragon);
+    editor.AddToHand(kWhiteDragon);
+    QCOMPARE(editor.position().hand[kWhiteDragon], 2);
+    QCOMPARE(view.hand, TileList({kWhiteDragon, kWhiteDragon}));
+    for (int i = 0; i < 3; ++i) AddDead(editor, kWhiteDragon);
+    QCOMPARE(editor.position().deadTiles[kWhiteDragon], 2);
+    AddToHand(editor, kWhiteDragon);
+    QCOMPARE(editor.position().hand[kWhiteDragon], 2);
   }
 
   void handIsListedInDisplayOrder() {
@@ -270,6 +291,24 @@ class HandEditorTest : public QObject {
     QVERIFY(!editor.discardWinAllowed() && !view.discardWinAllowed);
     QVERIFY(!view.resultsCleared);
     QCOMPARE(editor.position().firstDiscard, 1);
+    for (WildTile expected : {kRedDragon, kWhiteDragon, kNoTile}) {
+      editor.CycleWildTile();
+      QCOMPARE(editor.wildTile(), expected);
+      QCOMPARE(view.wild, expected);
+    }
+  }
+
+  // A position handed over from a game brings all three rules; a wild
+  // tile that is none of the three is refused and changes nothing.
+  void setRulesTakesAllThreeAtOnce() {
+    RecordingView view;
+    HandEditor editor(view);
+    QVERIFY(editor.SetRules(true, false, kRedDragon));
+    QVERIFY(view.chowAllowed && !view.discardWinAllowed);
+    QCOMPARE(view.wild, kRedDragon);
+    QVERIFY(!editor.SetRules(false, true, 20));
+    QVERIFY(editor.chowAllowed() && !editor.discardWinAllowed());
+    QCOMPARE(editor.wildTile(), kRedDragon);
   }
 
   void clearEmptiesThePositionButKeepsTheRules() {
@@ -399,6 +438,8 @@ class HandEditorTest : public QObject {
     editor.PositionClick(1);
     editor.ToggleChow();
     editor.ToggleWinOnDiscard();
+    editor.CycleWildTile();
+    QVERIFY(!editor.SetRules(true, false, kRedDragon));
     editor.Clear();
     QVERIFY(!editor.BeginCompute());
     QVERIFY(!editor.BeginQuizSearch());
@@ -406,6 +447,7 @@ class HandEditorTest : public QObject {
     QCOMPARE(editor.position().deadTiles, before.deadTiles);
     QCOMPARE(editor.position().firstDiscard, before.firstDiscard);
     QVERIFY(!editor.chowAllowed() && editor.discardWinAllowed());
+    QCOMPARE(editor.wildTile(), kNoTile);
     QVERIFY(editor.busy());
 
     if (quizSearch)

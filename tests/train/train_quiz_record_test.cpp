@@ -23,6 +23,7 @@
 #include "train/core/quiz.h"
 #include "train/core/quiz_explanation.h"
 #include "train/position_text.h"
+#include "train/explain_panel.h"
 #include "train/quiz_panel.h"
 #include "train/train_dialog.h"
 
@@ -113,7 +114,12 @@ class TrainQuizRecordTest : public QObject {
       QCOMPARE(why[q].best, q == ChoiceOf(expected, true));
       QVERIFY(why[q].ci95 > 0);
     }
+    // One sentence on why the best is best, against the answer given.
+    QLabel* reason = Label(*window, kQuizReasonId);
+    QVERIFY(reason->isVisible());
+    QCOMPARE(reason->text(), QuizReasonText(why, wrong, kQuizBlocks * kQuizRows));
     Answer(*window, ChoiceOf(expected, true));  // a second click is not a first try
+    QCOMPARE(reason->text(), QuizReasonText(why, wrong, kQuizBlocks * kQuizRows));
     records::QuizTotals totals = StoredTotals();
     QCOMPARE(totals.shown, 1);
     QCOMPARE(totals.answered, 1);
@@ -123,6 +129,33 @@ class TrainQuizRecordTest : public QObject {
     // Leaving the problem takes its explanation away.
     QTest::mouseClick(Picture(*window, kFirstHandSlotId), Qt::LeftButton);
     for (int q = 0; q < 4; ++q) QVERIFY(!Label(*window, kFirstExplanationId + q)->isVisible());
+    QVERIFY(!Label(*window, kQuizReasonId)->isVisible());
+  }
+
+  // The reason compares the best with the answer when it was wrong, else
+  // with the closest of the others, in dealt tiles and turns; it says why a
+  // larger count of useful tiles does not decide.
+  void theReasonNamesTheBestAndHowMuchSoonerItWins() {
+    std::array<ChoiceExplanation, 4> why{};
+    const TileCode tiles[4] = {12, 21, 22, 29};
+    const double steps[4] = {17.75, 18.2, 17.9, 19.0};
+    const int useful[4] = {16, 24, 12, 30};
+    for (int q = 0; q < 4; ++q) {
+      why[q].tile = tiles[q];
+      why[q].meanSteps = steps[q];
+      why[q].usefulLive = useful[q];
+      why[q].best = q == 0;
+    }
+    const QString wrong = QuizReasonText(why, 1, 120000);
+    QVERIFY2(wrong.startsWith(QStringLiteral("打二条最好")), qPrintable(wrong));
+    QVERIFY2(wrong.contains(QStringLiteral("120000")) && wrong.contains(QStringLiteral("第17.75张")) &&
+                 wrong.contains(QStringLiteral("打一万第18.20张")) && wrong.contains(QStringLiteral("早0.45张（约0.11巡）")) &&
+                 wrong.contains(QStringLiteral("16张对24张")),
+             qPrintable(wrong));
+    // Answered right: against 二万, the closest; it has fewer useful tiles.
+    const QString right = QuizReasonText(why, 0, 120000);
+    QVERIFY2(right.contains(QStringLiteral("打二万第17.90张")) && !right.contains(QStringLiteral("有效牌")),
+             qPrintable(right));
   }
 
   // The record outlives the window: a new one starts from its totals.
@@ -213,15 +246,39 @@ class TrainQuizRecordTest : public QObject {
     QVERIFY(Picture(*window, kPositionIds[1])->isVisible());
     QVERIFY(window->statusText().startsWith(QStringLiteral("已放入剪贴板的牌")));
 
-    // Anything else is refused and changes nothing.
+    // Anything else is refused in Chinese, on one line that fits, and
+    // changes nothing.
     const TrainingPosition kept = window->editor().position();
-    for (const char* text : {"hello", "123p456s789m11p1z2z", "123p456s789m11p555z", ""}) {
-      clipboard->setText(QString::fromUtf8(text));
+    struct Refused {
+      const char* text;
+      const char* says;
+    };
+    for (const Refused& r :
+         {Refused{"hello", "剪贴板不是一手牌：第1个字符“h”不是牌（牌写作数字加m、p、s、z，或E S W N C F P）"},
+          Refused{"123p456s789m11p1z2z", "剪贴板不是一手牌：手牌要14张，这里是13张"},
+          Refused{"123p456s789m11p888z", "剪贴板不是一手牌：第19个字符处没有8z这张字牌（只有1z到7z）"},
+          Refused{"123p456s789m11pEEE|5p5p5p5p5p", "剪贴板不是一手牌：五饼超过四张（手牌和死牌合计）"},
+          Refused{"123p456s789m11pEEE|5p x", "剪贴板不是一手牌：死牌：第23个字符“x”不是牌（牌写作数字加m、p、s、z，或E S W N C F P）"},
+          Refused{"123p456s789m11pEE12", "剪贴板不是一手牌：第18个字符起的数字后面缺少花色（m、p、s或z）"},
+          Refused{"", "剪贴板不是一手牌：没有手牌"}}) {
+      clipboard->setText(QString::fromUtf8(r.text));
       QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
-      QVERIFY2(window->statusText().startsWith(QStringLiteral("剪贴板不是一手牌：")), text);
+      const QLabel* status = Label(*window, kStatusLineId);
+      const QString says = QString::fromUtf8(r.says);
+      // Cut to its place when it is too long; the tooltip keeps it whole.
+      if (status->fontMetrics().horizontalAdvance(says) <= status->width())
+        QCOMPARE(window->statusText(), says);
+      else
+        QVERIFY2(window->statusText().endsWith(QChar(0x2026)) && status->toolTip().startsWith(says), r.text);
+      QVERIFY(status->fontMetrics().horizontalAdvance(status->text()) <= status->width());
       QCOMPARE(window->editor().position().hand, kept.hand);
       QCOMPARE(window->editor().position().deadTiles, kept.deadTiles);
     }
+    // The refusal speaks of a position: it goes when the position changes.
+    QTest::mouseClick(Button(*window, kClearButtonId), Qt::LeftButton);
+    QCOMPARE(window->statusText(), QString());
+    clipboard->setText(QString::fromStdString(FormatPositionText(kept)));
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
 
     QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), QString::fromStdString(FormatPositionText(kept)));

@@ -1,9 +1,10 @@
 // Drives the training window through its three typical screens and saves
 // each as a PNG: the window at start, an edited position with both picked
 // discards computed, the analysis of every discard (running, its panel, a
-// row picked), a quiz search in progress, an answered quiz with its
+// row picked; a hand holding white dragons), a quiz search in progress, an answered quiz with its
 // explanation and score, a mistake served again for review, a position
-// pasted from the clipboard and a paste refused, a window whose quiz record
+// pasted from the clipboard and a paste refused, a ready hand's lines with
+// their winning tiles and its analysis, a window whose quiz record
 // is damaged, and the About box. The quiz record is a fresh file in a
 // temporary folder, never the user's.
 //
@@ -50,6 +51,15 @@ PictureControl* PaletteTile(const CtrainDlg& window, TileCode kind) {
   for (const PaletteEntry& entry : kPalette)
     if (entry.kind == kind) return FindControlAs<PictureControl>(&window, entry.id);
   return nullptr;
+}
+
+// Lone palette clicks: each counts once the desktop's double-click interval
+// is over (a quicker second click would only change the kind).
+void ClickIntoHand(CtrainDlg& window, std::initializer_list<TileCode> kinds) {
+  for (TileCode kind : kinds) {
+    QTest::mouseClick(PaletteTile(window, kind), Qt::LeftButton);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 60);
+  }
 }
 
 void Save(QWidget& window, const QDir& out, const char* name) {
@@ -101,11 +111,7 @@ int main(int argc, char** argv) {
 
   // 1 3 5 6 8 dots, 2 7 bamboo, 1 2 3 6 7 8 9 characters; two 4 dots and a
   // 7 of dots dead; discards 2 and 7 of bamboo; chow allowed.
-  for (TileCode kind : {1, 3, 5, 6, 8, 12, 17, 21, 22, 23, 26, 27, 28, 29}) {
-    QTest::mouseClick(PaletteTile(window, kind), Qt::LeftButton);
-    // A lone click counts once the desktop's double-click interval is over.
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 60);
-  }
+  ClickIntoHand(window, {1, 3, 5, 6, 8, 12, 17, 21, 22, 23, 26, 27, 28, 29});
   for (TileCode kind : {4, 4, 7}) {
     QTest::mouseClick(PaletteTile(window, kind), Qt::LeftButton);
     QTest::mouseDClick(PaletteTile(window, kind), Qt::LeftButton);
@@ -143,11 +149,10 @@ int main(int argc, char** argv) {
   }
   // A two-away hand whose best discards the rows cannot tell apart (W and E
   // are alike here): the panel marks the tie. 123p 56p 78s 99s 247m E W.
+  // Given as text: clicked in, two quick clicks on the 9 of bamboo would be
+  // a double-click, which makes it dead.
   QTest::mouseClick(FindControlAs<QPushButton>(&window, kClearButtonId), Qt::LeftButton);
-  for (TileCode kind : {1, 2, 3, 5, 6, 17, 18, 19, 19, 22, 24, 27, 31, 33}) {
-    QTest::mouseClick(PaletteTile(window, kind), Qt::LeftButton);
-    QTest::qWait(260);
-  }
+  window.LoadPositionText(QStringLiteral("123p56p78s99s247mEW"), QStringLiteral("test"));
   QTest::mouseClick(FindControlAs<QPushButton>(&window, kAnalyseButtonId), Qt::LeftButton);
   if (AnalysisPanel* panel = window.analysisPanel()) {
     QTest::qWait(300);
@@ -159,6 +164,19 @@ int main(int argc, char** argv) {
     QTest::qWait(100);
     Save(*panel, out, "train_analysis_outdated.png");
     QTest::mouseClick(chow, Qt::LeftButton);
+    panel->close();
+  }
+  // A hand holding two white dragons, clicked in from the palette like any
+  // tile, and analysed: 123p 56p 789s 9s 24m P P E.
+  QTest::mouseClick(FindControlAs<QPushButton>(&window, kClearButtonId), Qt::LeftButton);
+  ClickIntoHand(window, {1, 2, 3, 5, 6, 17, 18, 19, 19, 22, 24, 30, 30, 31});
+  QTest::mouseClick(FindControlAs<QPushButton>(&window, kAnalyseButtonId), Qt::LeftButton);
+  if (AnalysisPanel* panel = window.analysisPanel()) {
+    QTest::qWait(300);
+    Save(*panel, out, "train_white_analysis.png");
+    QTableWidget* table = panel->table();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 0)).center());
+    Save(window, out, "train_white_hand.png");
     panel->close();
   }
 
@@ -199,6 +217,23 @@ int main(int argc, char** argv) {
   QGuiApplication::clipboard()->setText(QStringLiteral("123m456p 89z"));
   QTest::keyClick(&window, Qt::Key_V, Qt::ControlModifier);
   Save(window, out, "train_paste_refused.png");
+
+  // A ready hand: "AI计算" before a discard is picked says what to do; then
+  // E and 8m picked, both lines ready with their winning tiles beside them,
+  // and the analysis, whose chart says why the ready discards have no curve.
+  window.LoadPositionText(QStringLiteral("2345678m456p789sE"), QStringLiteral("test"));
+  QTest::mouseClick(FindControlAs<QPushButton>(&window, kComputeButtonId), Qt::LeftButton);
+  Save(window, out, "train_compute_needs_discard.png");
+  QTest::mouseClick(FindControlAs<PictureControl>(&window, kFirstHandSlotId + 13), Qt::LeftButton);
+  QTest::mouseClick(FindControlAs<PictureControl>(&window, kFirstHandSlotId + 12), Qt::LeftButton);
+  QTest::mouseClick(FindControlAs<QPushButton>(&window, kComputeButtonId), Qt::LeftButton);
+  Save(window, out, "train_ready_line.png");
+  QTest::mouseClick(FindControlAs<QPushButton>(&window, kAnalyseButtonId), Qt::LeftButton);
+  if (AnalysisPanel* panel = window.analysisPanel()) {
+    QTest::qWait(300);
+    Save(*panel, out, "train_analysis_ready.png");
+    panel->close();
+  }
 
   // A record file that is no database: the window says so once, and the
   // file is left as it is.

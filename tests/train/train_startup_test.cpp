@@ -10,8 +10,14 @@
 #include <QTimer>
 #include <sstream>
 
+#include <QFileInfo>
+#include <QPushButton>
+
 #include "engine/hand_shape_tables.h"
+#include "train/control_ids.h"
+#include "train/control_lookup.h"
 #include "train/train_app.h"
+#include "train/train_dialog.h"
 #include "ui/table_file_message.h"
 
 using namespace velmora;
@@ -61,6 +67,38 @@ class TrainStartupTest : public QObject {
     QCOMPARE(boxText, ui::TableFileMessage(expected));
     QVERIFY(boxText.contains(QStringLiteral("trainss.dat")));
     QVERIFY(boxText.contains(folder.path()));
+  }
+
+  // A start with rules and a text that is no position: the window opens
+  // empty under those rules and says why in Chinese; the error stream keeps
+  // the parser's English.
+  void aRefusedStartPositionIsChineseInTheWindowAndEnglishOnTheStream() {
+    std::ostringstream errors;
+    CtrainApp app(errors);
+    app.SetTableFolder(QFileInfo(QStringLiteral(VELMORA_TABLE_FILE)).absolutePath().toStdString());
+    app.SetStartArguments(ParseStartArguments({"--chow", "--wild", "P", "hello"}));
+    QTemporaryDir records;
+    app.SetRecordFile(QDir(records.path()).filePath(QStringLiteral("velmora.db")).toStdString());
+    QString status, wild;
+    bool chow = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* window = qobject_cast<CtrainDlg*>(QApplication::activeModalWidget());
+      if (!window) return;
+      poll.stop();
+      status = window->statusText();
+      chow = window->editor().chowAllowed();
+      wild = FindControlAs<QPushButton>(window, kWildButtonId)->text();
+      window->reject();
+    });
+    poll.start(20);
+    QCOMPARE(app.InitInstance(), 0);
+    QVERIFY2(status.startsWith(QStringLiteral("命令行不是一手牌：第1个字符“h”不是牌")), qPrintable(status));
+    QVERIFY(chow);
+    QCOMPARE(wild, QStringLiteral("万能牌：白"));
+    QCOMPARE(QString::fromStdString(errors.str()),
+             QStringLiteral("train: the command line holds no position: bad character 'h' at position 1 of "
+                            "\"hello\" (expected digits 1-9 with m, p, s or z, or one of E S W N C F P)\n"));
   }
 };
 

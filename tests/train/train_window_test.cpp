@@ -27,6 +27,8 @@
 #include "train/core/compute.h"
 #include "train/core/quiz.h"
 #include "train/dialog_units.h"
+#include "train/display_order.h"
+#include "train/explain_panel.h"
 #include "train/keyboard_editing.h"
 #include "train/picture_store.h"
 #include "train/train_dialog.h"
@@ -374,6 +376,7 @@ class TrainWindowTest : public QObject {
         {"chow switched", [](CtrainDlg& w) { QTest::mouseClick(Picture(w, kChowToggleId), Qt::LeftButton); }, true},
         {"win on a discard switched",
          [](CtrainDlg& w) { QTest::mouseClick(Picture(w, kWinOnDiscardToggleId), Qt::LeftButton); }, true},
+        {"wild tile switched", [](CtrainDlg& w) { QTest::mouseClick(Button(w, kWildButtonId), Qt::LeftButton); }, true},
         {"cleared", [](CtrainDlg& w) { QTest::mouseClick(Button(w, kClearButtonId), Qt::LeftButton); }, true},
         {"another hand pasted",
          [](CtrainDlg& w) { QVERIFY(w.LoadPositionText(QStringLiteral("123m456p789s11pEEE|5p"), QStringLiteral("测试"))); },
@@ -418,6 +421,41 @@ class TrainWindowTest : public QObject {
     }
   }
 
+  // A decision handed over from the game: its rules (chow, the red dragon
+  // wild), a hand holding white dragons and 23 dead tiles. The first eight
+  // stand on the positions, the count says the rest, and the computations
+  // play with every one of them and with the wild tile.
+  void aPositionFromTheGameOpensWithItsRulesAndEveryDeadTile() {
+    HandValueEvaluator evaluator(tables_, 4000);
+    CtrainDlg window(TrainEngines{evaluator, *quiz_, &WorkerPool::Shared(), [] { return kSeed; }, RecordFile()});
+    window.show();
+    QVERIFY(window.SetRules(true, true, kRedDragon));
+    const QString text = QStringLiteral("234m67p456s22sPPPN|1955m1199p19s19sESWNEFFFFNN");
+    QVERIFY(window.LoadPositionText(text, QStringLiteral("命令行")));
+    const TrainingPosition& position = window.editor().position();
+    QCOMPARE(position.hand[kWhiteDragon], 3);
+    QCOMPARE(position.deadSize, 23);
+    for (int p = 0; p < kPositions; ++p) QVERIFY(Picture(window, kPositionIds[p])->isVisible());
+    QVERIFY(Label(window, kDeadCountId)->isVisible());
+    QCOMPARE(Label(window, kDeadCountId)->text(), QStringLiteral("死牌共23张"));
+    QCOMPARE(Button(window, kWildButtonId)->text(), QStringLiteral("万能牌：中"));
+    QVERIFY(Picture(window, kChowToggleId)->pictureId() == kChowAllowedPicture);
+
+    window.editor().PickFirstDiscard(kWhiteDragon);
+    QTest::mouseClick(Button(window, kComputeButtonId), Qt::LeftButton);
+    HandValueEvaluator reference(tables_, 4000);
+    const ComputeResult expected = Compute(window.editor().position(), TrainingRules(true, true, kRedDragon), kSeed,
+                                           reference, nullptr);
+    QCOMPARE(Label(window, kFirstResultId)->text(), QString::fromStdString(expected.firstLine));
+    const ComputeResult noWild = Compute(window.editor().position(), TrainingRules(true, true), kSeed, reference, nullptr);
+    QVERIFY(expected.firstLine != noWild.firstLine);
+
+    // Taking dead tiles back down to eight hides the count.
+    for (int i = 0; i < 15; ++i) window.editor().PositionClick(1);
+    QCOMPARE(window.editor().position().deadSize, 8);
+    QVERIFY(!Label(window, kDeadCountId)->isVisible());
+  }
+
   void stepsToReadyInPlayersWords() {
     QCOMPARE(StepsToReadyWords(-1), QStringLiteral("和了"));
     QCOMPARE(StepsToReadyWords(0), QStringLiteral("听牌"));
@@ -427,14 +465,62 @@ class TrainWindowTest : public QObject {
 
   void computeWithoutAPickOnlyEmptiesTheLabels() {
     auto window = MakeWindow();
+    QVERIFY(Label(*window, kEditorHintId)->isVisible());  // how the editor works, from the start
     EditPosition(window->editor());
+    // No discard picked: the window says what to do.
+    QTest::mouseClick(Button(*window, kComputeButtonId), Qt::LeftButton);
+    QCOMPARE(window->statusText(), ComputeRefusalText(window->editor().position(), false));
+    QVERIFY(window->statusText().contains(QStringLiteral("单击手牌")));
     window->editor().HandClick(1);
     QTest::mouseClick(Button(*window, kComputeButtonId), Qt::LeftButton);
     QVERIFY(!Label(*window, kFirstResultId)->text().isEmpty());
     QVERIFY(Label(*window, kSecondResultId)->text().isEmpty());  // one pick, one line
+    QVERIFY(!Label(*window, kFirstWinningTilesId)->isVisible());  // not ready: no winning tiles
     window->editor().HandDoubleClick(1);                         // 13 tiles now
     QTest::mouseClick(Button(*window, kComputeButtonId), Qt::LeftButton);
     QVERIFY(Label(*window, kFirstResultId)->text().isEmpty());
+    QVERIFY(window->statusText().contains(QStringLiteral("现在13张")));
+    QTest::mouseClick(Button(*window, kAnalyseButtonId), Qt::LeftButton);
+    QCOMPARE(window->statusText(), ComputeRefusalText(window->editor().position(), true));
+  }
+
+  // Ready discards have no playouts, hence no curve: the chart says which
+  // it leaves out; an analysis without one says nothing.
+  void theChartSaysWhyReadyDiscardsHaveNoCurve() {
+    HandValueEvaluator evaluator(tables_, 2000);
+    CtrainDlg window(TrainEngines{evaluator, *quiz_, &WorkerPool::Shared(), [] { return kSeed; }});
+    window.show();
+    QVERIFY(window.LoadPositionText(QStringLiteral("2345678m456p789sE"), QStringLiteral("test")));
+    QTest::mouseClick(Button(window, kAnalyseButtonId), Qt::LeftButton);
+    QVERIFY(window.analysisPanel());
+    const QString note = window.analysisPanel()->curveNoteText();
+    QVERIFY2(note.contains(QStringLiteral("和牌9张")) && note.contains(QStringLiteral("听牌")), qPrintable(note));
+    QVERIFY(!window.analysisPanel()->curves()->curves().empty());
+    QVERIFY(window.LoadPositionText(QStringLiteral("123p56p78s99s247mEW"), QStringLiteral("test")));
+    QTest::mouseClick(Button(window, kAnalyseButtonId), Qt::LeftButton);
+    QVERIFY(window.analysisPanel()->curveNoteText().isEmpty());
+  }
+
+  // A ready line shows its winning kinds beside it, as pictures with their
+  // live copies (the tooltip spells them); they go with the line.
+  void readyLinesShowTheirWinningTiles() {
+    auto window = MakeWindow();
+    QVERIFY(window->LoadPositionText(QStringLiteral("2345678m456p789sE|555m"), QStringLiteral("test")));
+    const std::vector<TileCode> order = ListInDisplayOrder(window->editor().position().hand);
+    const auto slotOf = [&](TileCode kind) {
+      return static_cast<int>(std::find(order.begin(), order.end(), kind) - order.begin()) + 1;
+    };
+    window->editor().HandClick(slotOf(31));  // E: waits on 2m 5m 8m
+    window->editor().HandClick(slotOf(4));   // 4p: not ready
+    QTest::mouseClick(Button(*window, kComputeButtonId), Qt::LeftButton);
+    QCOMPARE(Label(*window, kFirstResultId)->text(), QStringLiteral("手牌价值100+6"));
+    QLabel* winning = Label(*window, kFirstWinningTilesId);
+    QVERIFY(winning->isVisible());
+    QVERIFY(!winning->pixmap().isNull());
+    QCOMPARE(winning->toolTip(), QStringLiteral("和牌张：二万剩3张，五万剩0张，八万剩3张"));
+    QVERIFY(!Label(*window, kFirstWinningTilesId + 1)->isVisible());
+    window->editor().HandClick(slotOf(31));  // a new pick empties the results
+    QVERIFY(!winning->isVisible());
   }
 
   void quizShowsProgressChoicesAndMarks() {

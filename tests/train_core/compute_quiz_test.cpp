@@ -50,22 +50,55 @@ TEST_F(TrainCoreTest, ComputeLines) {
   EXPECT_EQ(Compute(position, false, true, 1, evaluator).firstLine, one.firstLine);
 }
 
+// A ready line names its winning kinds, each with the live copies the
+// line's count adds up: copies in the hand, the one thrown and the dead ones
+// are gone, and a wait with none left is listed with 0.
+TEST_F(TrainCoreTest, ReadyLinesListTheirWinningTiles) {
+  HandValueEvaluator evaluator(Tables(), 3000);
+  TrainingPosition position;
+  position.hand = Counts("2345678m456p789sE");
+  position.handSize = 14;
+  position.deadTiles = Counts("555m");
+  position.deadSize = 3;
+  position.firstDiscard = 31;   // E: 2345678m waits on 2, 5 and 8 of characters
+  position.secondDiscard = 28;  // 8m: 234567m and a single E
+  const ComputeResult result = Compute(position, false, true, 1, evaluator);
+  EXPECT_EQ(result.firstLine, "手牌价值100+6");
+  ASSERT_EQ(result.firstWinning.size(), 3u);
+  const TileCode firstKinds[3] = {22, 25, 28};
+  const int firstLive[3] = {3, 0, 3};  // 5m: one in the hand, three dead
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(result.firstWinning[i].tile, firstKinds[i]);
+    EXPECT_EQ(result.firstWinning[i].live, firstLive[i]);
+  }
+  EXPECT_EQ(result.secondLine, "手牌价值100+3");
+  ASSERT_EQ(result.secondWinning.size(), 1u);
+  EXPECT_EQ(result.secondWinning[0].tile, 31);
+  EXPECT_EQ(result.secondWinning[0].live, 3);
+  // A hand that is not ready has no winning tiles to show.
+  position.secondDiscard = 4;  // 4p: one away
+  EXPECT_TRUE(Compute(position, false, true, 1, evaluator).secondWinning.empty());
+}
+
 TEST_F(TrainCoreTest, PositionProblems) {
   TrainingPosition position;
   position.hand = Counts("123p56p78s99s247mEW");
   position.handSize = 14;
   position.firstDiscard = 33;
   EXPECT_STREQ(PositionProblem(position), "");
+  // A white dragon is a tile like any other, and a table late in a hand
+  // shows dozens of dead tiles.
   TrainingPosition white = position;
   white.hand = Counts("123p56p78s99s247mEP");
   white.firstDiscard = 31;
-  EXPECT_STRNE(PositionProblem(white), "");
+  EXPECT_STREQ(PositionProblem(white), "");
+  TrainingPosition manyDead = position;
+  manyDead.deadTiles = Counts("111222333444p111222333s");
+  manyDead.deadSize = 21;
+  EXPECT_STREQ(PositionProblem(manyDead), "");
   TrainingPosition notHeld = position;
   notHeld.firstDiscard = 34;
   EXPECT_STRNE(PositionProblem(notHeld), "");
-  TrainingPosition tooManyDead = position;
-  tooManyDead.deadTiles = Counts("111222333p");
-  EXPECT_STRNE(PositionProblem(tooManyDead), "");
   TrainingPosition fifth = position;
   fifth.deadTiles = Counts("999s");
   EXPECT_STRNE(PositionProblem(fifth), "");

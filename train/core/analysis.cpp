@@ -65,9 +65,8 @@ bool Better(const DiscardAnalysis& a, const DiscardAnalysis& b) {
 
 }  // namespace
 
-Analysis AnalyseDiscards(const TrainingPosition& position, bool chowAllowed, bool discardWinAllowed,
-                         uint64_t seed, HandValueEvaluator& evaluator, WorkerPool* pool,
-                         const WorkerPool::WaitCallback& wait) {
+Analysis AnalyseDiscards(const TrainingPosition& position, const PlayoutRules& rules, uint64_t seed,
+                         HandValueEvaluator& evaluator, WorkerPool* pool, const WorkerPool::WaitCallback& wait) {
   const auto start = std::chrono::steady_clock::now();
   Analysis analysis;
   analysis.hand = position.hand;
@@ -92,11 +91,11 @@ Analysis AnalyseDiscards(const TrainingPosition& position, bool chowAllowed, boo
       TileCounts rest = position.hand;
       rest[0] = 0;
       --rest[d.tile];
-      d.stepsToReady = StepsToReady(rest, kNoTile);
+      d.stepsToReady = StepsToReady(rest, rules.wild);
       std::array<int8_t, 35> unavailable{};
       for (TileCode u = 1; u <= kKindCount; ++u) unavailable[u] = static_cast<int8_t>(position.deadTiles[u]);
       ++unavailable[d.tile];  // the copy just thrown
-      d.useful = UsefulTiles(rest, kNoTile, unavailable);
+      d.useful = UsefulTiles(rest, rules.wild, unavailable);
       for (const UsefulTile& u : d.useful) d.usefulLive += u.live;
     }
   };
@@ -108,10 +107,7 @@ Analysis AnalyseDiscards(const TrainingPosition& position, bool chowAllowed, boo
   // them), with the rows' steps kept aside for the intervals and the paired
   // tests. The lines are the compute command's: the same rows for the seed,
   // the same playouts, the same formatting.
-  PlayoutRules rules;
-  rules.chowAllowed = chowAllowed;
-  rules.discardWinAllowed = discardWinAllowed;
-  evaluator.SetPosition(position.hand, position.deadTiles);
+  evaluator.SetPosition(position.hand, position.deadTiles, rules.wild);
   evaluator.FillSampleRows(seed);
   const int rows = analysis.rows;
   std::vector<TileCode> tiles;

@@ -15,6 +15,7 @@
 #include "engine/hand_value.h"
 #include "engine/steps_to_ready.h"
 #include "engine/worker_pool.h"
+#include "train/core/compute.h"
 #include "train/core/training_position.h"
 
 namespace velmora::train {
@@ -46,8 +47,15 @@ struct Analysis {
 // (the picked discards are ignored). The position must hold 14 tiles and
 // otherwise pass PositionProblem. Progress counts the blocks of every
 // discard that is not ready.
-Analysis AnalyseDiscards(const TrainingPosition& position, bool chowAllowed, bool discardWinAllowed,
-                         uint64_t seed, HandValueEvaluator& evaluator, WorkerPool* pool = nullptr,
+// The rules' chow, win-on-discard and wild-tile switches are read.
+Analysis AnalyseDiscards(const TrainingPosition& position, const PlayoutRules& rules, uint64_t seed,
+                         HandValueEvaluator& evaluator, WorkerPool* pool = nullptr,
                          const WorkerPool::WaitCallback& wait = {});
+
+inline Analysis AnalyseDiscards(const TrainingPosition& position, bool chowAllowed, bool discardWinAllowed,
+                                uint64_t seed, HandValueEvaluator& evaluator, WorkerPool* pool = nullptr,
+                                const WorkerPool::WaitCallback& wait = {}) {
+  return AnalyseDiscards(position, TrainingRules(chowAllowed, discardWinAllowed), seed, evaluator, pool, wait);
+}
 
 }  // namespace velmora::train

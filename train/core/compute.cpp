@@ -3,16 +3,13 @@
 namespace velmora::train {
 
 const char* PositionProblem(const TrainingPosition& p) {
-  int tiles = 0, dead = 0;
+  int tiles = 0;
   for (TileCode k = 1; k <= kKindCount; ++k) {
     tiles += p.hand[k];
-    dead += p.deadTiles[k];
     if (p.hand[k] < 0 || p.deadTiles[k] < 0) return "negative count";
     if (p.hand[k] + p.deadTiles[k] > kCopiesPerKind) return "more than four of a kind counting dead tiles";
   }
   if (tiles != 14) return "the hand must hold 14 tiles";
-  if (p.hand[kWhiteDragon] != 0) return "the hand may not hold a white dragon";
-  if (dead > kMaxDeadTiles) return "at most 8 dead tiles";
   if (p.firstDiscard == 0) return "no discard picked";
   for (TileCode discard : {p.firstDiscard, p.secondDiscard})
     if (discard != 0 && (discard < 1 || discard > kKindCount || p.hand[discard] == 0))
@@ -20,15 +17,19 @@ const char* PositionProblem(const TrainingPosition& p) {
   return "";
 }
 
-ComputeResult Compute(const TrainingPosition& position, bool chowAllowed, bool discardWinAllowed,
-                      uint64_t seed, HandValueEvaluator& evaluator, WorkerPool* pool,
-                      const WorkerPool::WaitCallback& wait) {
-  ComputeResult result;
-  if (position.handSize != 14 || position.firstDiscard == 0) return result;
+PlayoutRules TrainingRules(bool chowAllowed, bool discardWinAllowed, WildTile wild) {
   PlayoutRules rules;
   rules.chowAllowed = chowAllowed;
   rules.discardWinAllowed = discardWinAllowed;
-  evaluator.SetPosition(position.hand, position.deadTiles);
+  rules.wild = wild;
+  return rules;
+}
+
+ComputeResult Compute(const TrainingPosition& position, const PlayoutRules& rules, uint64_t seed,
+                      HandValueEvaluator& evaluator, WorkerPool* pool, const WorkerPool::WaitCallback& wait) {
+  ComputeResult result;
+  if (position.handSize != 14 || position.firstDiscard == 0) return result;
+  evaluator.SetPosition(position.hand, position.deadTiles, rules.wild);
 
   // One progress count over the whole command: the playouts of each discard
   // that is not ready (a ready one is only counted).
@@ -48,10 +49,12 @@ ComputeResult Compute(const TrainingPosition& position, bool chowAllowed, bool d
   evaluator.FillSampleRows(seed);
   result.first = evaluator.HandValue(position.firstDiscard, rules, pool, phaseWait);
   result.firstLine = result.first.line;
+  if (result.first.ready) result.firstWinning = evaluator.WinningTiles();
   if (!result.first.ready) done += blocks;
   if (position.secondDiscard != 0) {
     result.second = evaluator.HandValue(position.secondDiscard, rules, pool, phaseWait);
     result.secondLine = result.second.line;
+    if (result.second.ready) result.secondWinning = evaluator.WinningTiles();
   }
   return result;
 }

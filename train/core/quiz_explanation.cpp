@@ -15,6 +15,7 @@ ChoiceExplanation ExplainCandidate(const QuizOffer& offer, TileCode tile) {
   e.best = judged.candidateCount > 0 && judged.candidates[0] == tile;
   for (int i = 0; i < judged.candidateCount; ++i) {
     if (judged.candidates[i] != tile) continue;
+    e.meanSteps = judged.means[i];
     e.value = HandValueOfSteps(judged.means[i]);
     e.ci95 = 2 * judged.ci95[i];  // the value moves two points per step
   }

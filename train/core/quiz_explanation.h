@@ -13,6 +13,7 @@ namespace velmora::train {
 struct ChoiceExplanation {
   TileCode tile = kNoTile;
   bool best = false;
+  double meanSteps = 0;  // mean BestSteps over the quiz's rows: tiles dealt until the win
   double value = 0;  // 100 - min(100, 2 * mean steps), as "手牌价值 NN.NN"
   double ci95 = 0;   // half-width of its 95 % interval, in the same units
   int stepsToReady = 0;  // tile exchanges to ready after the discard; 0 ready
