@@ -29,16 +29,8 @@ class HandLogCommand : public ::testing::Test {
  protected:
   std::string File(const std::string& name) const { return temp_.File(name); }
 
-  static std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-  }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  static std::vector<std::string> Lines(const std::string& text) { return velmora::testing::OutputLines(text); }
+  static std::string Read(const std::string& path) { return velmora::testing::FileBytes(path); }
 
   velmora::testing::TempFolder temp_;
   const std::filesystem::path folder_ = temp_.path();
