@@ -108,9 +108,11 @@ TEST(HandLog, PlayedHandsReplayToTheTableTheGameLeft) {
   // discard rows and the seats' discard weights.
   ReplayTable replay(SharedTables());
   size_t hand = 0;
+  std::vector<ReplayedHand> replayed;
   for (const LoggedEvent& entry : logged) {
     ASSERT_EQ(replay.Apply(entry.event), "") << "line " << entry.line;
     if (entry.event.kind != GameEventKind::EndHand) continue;
+    replayed.push_back(replay.lastHand());
     const GameState& game = tablesAtEnd.at(hand);
     for (int seat = 0; seat < kSeatCount; ++seat) {
       SCOPED_TRACE("hand " + std::to_string(hand + 1) + " seat " + std::to_string(seat));
@@ -120,9 +122,10 @@ TEST(HandLog, PlayedHandsReplayToTheTableTheGameLeft) {
     }
     ++hand;
   }
-  ASSERT_EQ(replay.hands().size(), endings.size());
+  ASSERT_EQ(replayed.size(), endings.size());
+  EXPECT_EQ(ReplayLog(logged, SharedTables()).hands.size(), endings.size());
   for (size_t i = 0; i < endings.size(); ++i) {
-    const ReplayedHand& r = replay.hands()[i];
+    const ReplayedHand& r = replayed[i];
     const HandEnding& e = endings[i];
     EXPECT_EQ(r.handNumber, e.handNumber);
     EXPECT_EQ(r.dealer, e.dealer);
