@@ -48,6 +48,8 @@ int RunReplay(std::vector<std::string> argv) {
       });
   // A line that is not an event stops the reading: the replay saw the log
   // end there, so that is the error to report.
+  // The hands printed so far come before the error, also in one stream.
+  std::fflush(stdout);
   if (const int status = log.Status(); status != 0) return status;
   if (!replay.ok) {
     PrintError(log.path() + " line " + std::to_string(replay.line) + ": " + replay.reason);

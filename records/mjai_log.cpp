@@ -186,8 +186,10 @@ GameEvent Read(const json& object) {
     event.handNumber = extra.contains("hand") ? Int(extra, "hand", 1, kHandsPerMatch)
                                               : (bakaze == "S" ? 4 : 0) + kyoku;
     if (extra.contains("seed")) {
+      // Any of 0..2^64-1 (a number built in memory may be signed).
       const json& seed = extra["seed"];
-      if (!seed.is_number_unsigned()) throw ReadError{"\"seed\" is " + Shown(seed) + ", not a whole number 0 or more"};
+      if (!seed.is_number_integer() || (!seed.is_number_unsigned() && seed.get<int64_t>() < 0))
+        throw ReadError{"\"seed\" is " + Shown(seed) + ", not a whole number 0 or more"};
       event.seed = seed.get<uint64_t>();
     }
     if (!extra.contains("rules")) throw ReadError{"start_kyoku has no \"velmora\": {\"rules\"}"};
@@ -398,7 +400,7 @@ std::optional<GameEvent> EventFromMjai(const nlohmann::json& json, std::string& 
     error = bad.message;
   } catch (const std::exception& bad) {
     // Whatever else the JSON library finds wrong with a value.
-    error = MessageExcerpt(bad.what(), 160);
+    error = MessageExcerpt(bad.what());
   }
   return std::nullopt;
 }
@@ -454,9 +456,11 @@ std::string QuotedExcerpt(std::string_view text, size_t limit) {
 }
 
 std::string MessageExcerpt(std::string_view text, size_t limit) {
+  // The library's words are ASCII; what it quotes of the line may be any
+  // byte, and is shown as '?' (a broken character, a terminal's control).
   std::string cut = Cut(text, limit);
   for (char& c : cut)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) c = '?';
   return cut;
 }
 
@@ -514,11 +518,11 @@ bool MjaiLogReader::Next(LoggedEvent& event) {
     try {
       object = json::parse(text_);
     } catch (const json::parse_error& bad) {
-      return Fail("not JSON (" + MessageExcerpt(bad.what(), 160) + ")");
+      return Fail("not JSON (" + MessageExcerpt(bad.what()) + ")");
+    } catch (const json::out_of_range& bad) {
+      return Fail("a number out of range (" + MessageExcerpt(bad.what()) + ")");  // 1e400: beyond a double
     } catch (const std::exception& bad) {
-      // A number too large for a double (1e400), and anything else the
-      // library refuses while parsing.
-      return Fail(MessageExcerpt(bad.what(), 160));
+      return Fail(MessageExcerpt(bad.what()));  // whatever else the library refuses while parsing
     }
     std::string error;
     std::optional<GameEvent> parsed = EventFromMjai(object, error);

@@ -124,7 +124,8 @@ MjaiLogReadResult ReadMjaiLog(std::istream& in);
 // as a JSON string: quoted, with control characters escaped, so that a
 // value quoted in an error message stays one short line.
 std::string QuotedExcerpt(std::string_view text, size_t limit = 40);
-// Likewise unquoted, control characters made spaces: a library's message.
+// Likewise unquoted, every byte outside printable ASCII made '?': a
+// library's message.
 std::string MessageExcerpt(std::string_view text, size_t limit = 160);
 
 }  // namespace velmora::records
