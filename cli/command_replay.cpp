@@ -46,9 +46,9 @@ int RunReplay(std::vector<std::string> argv) {
                                       : HandLineText(hand.handNumber, hand.dealer, hand.winner, hand.discarder, hand.deltas);
         std::printf("%s\n", line.c_str());
       });
-  // A line that is not an event stops the reading: the replay saw the log
-  // end there, so that is the error to report.
-  // The hands printed so far come before the error, also in one stream.
+  // The hands printed so far come before the error, also in one stream. A
+  // line that is not an event stops the reading: the replay saw the log end
+  // there, so that is the error to report.
   std::fflush(stdout);
   if (const int status = log.Status(); status != 0) return status;
   if (!replay.ok) {
