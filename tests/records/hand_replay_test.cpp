@@ -67,6 +67,7 @@ Refusal Replay(const std::vector<json>& lines) {
     json line = lines[i];
     if (line["type"] == "hora" && line["deltas"].is_null()) {
       GameState settled = table.state();
+      settled.matchTotals = {};  // the deltas alone (totals near the limit would overflow)
       const int seat = line["actor"].get<int>(), target = line["target"].get<int>();
       ScoreHand(settled, seat, seat == target ? kSelfDraw : target);
       line["deltas"] = settled.handDeltas;
