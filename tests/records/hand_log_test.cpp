@@ -3,6 +3,8 @@
 // left; a log changed in one place is refused at that line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "game/hand_outcome.h"
@@ -278,6 +280,30 @@ TEST(HandLog, AnErrorQuotesAShortExcerptOnOneLine) {
   // Cut before a character, never inside one.
   EXPECT_EQ(QuotedExcerpt("\xe4\xb8\xad\xe4\xb8\xad", 4), "\"\xe4\xb8\xad...\"");
   EXPECT_EQ(QuotedExcerpt("a\nb"), "\"a\\nb\"");
+}
+
+// The fuzzer's seeds and what it found: the played logs replay, and every
+// input it broke the reader with before (a number beyond a double that
+// ended the program, parse errors quoting a token of control characters
+// whole) is refused in one short line.
+TEST(HandLog, TheFuzzersInputsAreReadOrRefusedInOneShortLine) {
+  int found = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(VELMORA_LOG_CORPUS)) {
+    const std::string name = entry.path().filename().string();
+    SCOPED_TRACE(name);
+    std::ifstream file(entry.path(), std::ios::binary);
+    const MjaiLogReadResult read = ReadMjaiLog(file);
+    if (name.rfind("found_", 0) != 0) {
+      ASSERT_TRUE(read.ok) << read.error;
+      EXPECT_TRUE(ReplayLog(read.events, SharedTables()).ok);
+      continue;
+    }
+    ++found;
+    EXPECT_FALSE(read.ok);
+    EXPECT_LE(read.error.size(), 200u) << read.error;
+    EXPECT_EQ(read.error.find('\n'), std::string::npos) << read.error;
+  }
+  EXPECT_GE(found, 4);
 }
 
 // Gives `text`, then fails as a disk does (a file stream's buffer throws).
