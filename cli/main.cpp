@@ -57,6 +57,11 @@ const Command kCommands[] = {
      "                                   engine:samples=K,...; a shard writes JSON lines"},
     {"arena-merge", velmora::cli::RunArenaMerge,
      "arena-merge [--json] FILE...      the figures of an arena run from its shards' files"},
+    {"danger-train", velmora::cli::RunDangerTrain,
+     "danger-train --matches M --out FILE [--seed S] [--rules RULES] [--engine-seats K]\n"
+     "             [--samples K] [--shard I/N] [--holdout H] [--threads T] [--json]\n"
+     "             | --fit --out MODEL SHARD... | --evaluate MODEL --holdout H\n"
+     "                                   learn the danger model from self-play; held-out figures"},
     {"bench", velmora::cli::RunBench,
      "bench [--json]                   fixed positions and seed, one thread: signature and speed"},
 };

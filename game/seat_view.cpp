@@ -85,6 +85,7 @@ bool SeatView::StartHand(const GameEvent& event) {
   currentSeat_ = event.dealer;
   handOver_ = false;
   wallLeft_ = wallTiles - kDealtTiles;
+  discardsInHand_ = 0;
   own_ = own;
   ownDrawn_ = kNoTile;
   seats_ = {};
@@ -106,7 +107,7 @@ bool SeatView::Discard(const GameEvent& event) {
     if (!TakeOwn(event.tile, 1)) return false;
     ownDrawn_ = kNoTile;
   }
-  row.discards[row.discardCount++] = {event.tile, event.fromDraw, -1};
+  row.discards[row.discardCount++] = {event.tile, event.fromDraw, -1, static_cast<int16_t>(discardsInHand_++)};
   --row.concealedCount;
   currentSeat_ = event.seat;
   return true;
@@ -226,13 +227,14 @@ std::vector<uint8_t> SeatView::Bytes() const {
   put(seat_);
   put(rules_.MissingGroupRule), put(rules_.WildTile), put(rules_.AllPungsRule), put(rules_.FlushRule);
   put(rules_.DealerDoubleRule), put(rules_.ChowAllowed), put(rules_.DiscardWinAllowed);
-  put(handNumber_), put(dealer_), put(currentSeat_), put(handOver_), put(wallLeft_), put(ownDrawn_);
+  put(handNumber_), put(dealer_), put(currentSeat_), put(handOver_), put(wallLeft_), put(discardsInHand_), put(ownDrawn_);
   for (int32_t score : scores_) put(score);
   for (TileCode k = 1; k <= kKindCount; ++k) put(own_[k]);
   for (const ViewSeat& seat : seats_) {
     put(seat.concealedCount), put(seat.discardCount), put(seat.meldCount);
     for (int i = 0; i < seat.discardCount; ++i)
-      put(seat.discards[i].tile), put(seat.discards[i].fromDraw), put(seat.discards[i].claimedBy);
+      put(seat.discards[i].tile), put(seat.discards[i].fromDraw), put(seat.discards[i].claimedBy),
+          put(seat.discards[i].order);
     for (int i = 0; i < seat.meldCount; ++i) {
       const ViewMeld& meld = seat.melds[i];
       put(static_cast<int>(meld.kind)), put(meld.claimed), put(meld.from), put(meld.discardIndex);

@@ -28,6 +28,7 @@ struct ViewDiscard {
   TileCode tile = kNoTile;
   bool fromDraw = false;    // the tile just drawn, thrown at once
   int8_t claimedBy = -1;    // the seat that took it into a meld, -1 when none
+  int16_t order = 0;        // its place among all the hand's discards, from 0
 };
 
 enum class ViewMeldKind : uint8_t { Chow, Pung, OpenKong, ConcealedKong, AddedKong };
@@ -79,6 +80,8 @@ class SeatView {
   TileCounts OwnCounts() const;
 
   const ViewSeat& Seat(int s) const { return seats_[s]; }
+  // Discards so far in this hand, every row together.
+  int32_t discardsInHand() const { return discardsInHand_; }
 
   // Copies of each kind the seat can see: its own concealed tiles, every
   // tile on a row (a taken one counted once, in its meld) and every meld.
@@ -105,6 +108,7 @@ class SeatView {
   int32_t currentSeat_ = kEastSeat;
   bool handOver_ = true;
   int32_t wallLeft_ = 0;
+  int32_t discardsInHand_ = 0;
   TileCounts own_{};
   TileCode ownDrawn_ = kNoTile;
   std::array<ViewSeat, kSeatCount> seats_{};
