@@ -6,7 +6,7 @@ namespace velmora {
 
 const std::array<const char*, kDangerFeatureCount> kDangerFeatureNames = {
     "tile-class", "unseen", "passed", "thrown-before", "suji", "melds", "meld-suit",
-    "tsumogiri",  "last-discard", "near-last", "turn", "wild", "chow"};
+    "tsumogiri",  "last-discard", "near-last", "turn", "wall-left", "wild", "chow"};
 
 namespace {
 
@@ -89,6 +89,7 @@ DangerFeatures DangerFeaturesOf(const SeatView& view, int opponent, TileCode til
   f[kNearLastFeature] = IsSuited(tile) && IsSuited(last) && tile / 10 == last / 10 &&
                         std::abs(RankOf(tile) - RankOf(last)) <= 2;
   f[kTurnFeature] = static_cast<uint8_t>(TurnBand(them.discardCount));
+  f[kWallLeftFeature] = static_cast<uint8_t>(3 - std::min(view.wallLeft(), 79) / 20);
   f[kWildFeature] = view.rules().WildTile != kNoTile;
   f[kChowFeature] = view.rules().ChowAllowed == 1;
   return f;

@@ -30,12 +30,13 @@ enum DangerFeature : int {
   kLastDiscardFeature,   // its last discard: 0 none, 1 honour, 2 rank 1 or 9, 3 rank 2 to 8
   kNearLastFeature,      // its last discard is within two ranks of the tile, in its suit
   kTurnFeature,          // its discards so far: 0-2, 3-5, 6-8, 9-11, 12 or more
+  kWallLeftFeature,      // tiles left in the wall: 60 or more, 40-59, 20-39, fewer
   kWildFeature,          // a wild kind is in play
   kChowFeature,          // chows are allowed
   kDangerFeatureCount
 };
 
-inline constexpr std::array<int, kDangerFeatureCount> kDangerFeatureSizes = {6, 4, 2, 2, 3, 5, 3, 4, 4, 2, 5, 2, 2};
+inline constexpr std::array<int, kDangerFeatureCount> kDangerFeatureSizes = {6, 4, 2, 2, 3, 5, 3, 4, 4, 2, 5, 4, 2, 2};
 extern const std::array<const char*, kDangerFeatureCount> kDangerFeatureNames;
 
 using DangerFeatures = std::array<uint8_t, kDangerFeatureCount>;

@@ -5,9 +5,10 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "players/whole_file.h"
 
 namespace velmora {
 
@@ -170,32 +171,12 @@ bool ParseDangerModel(std::string_view text, const std::string& source, DangerMo
 }
 
 bool ReadDangerModelFile(const std::string& path, DangerModel& model, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read the danger model " + path;
-    return false;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseDangerModel(text.str(), path, model, error);
+  std::string text;
+  return ReadWholeFile(path, "danger model", text, error) && ParseDangerModel(text, path, model, error);
 }
 
 bool WriteDangerModelFile(const std::string& path, const DangerModel& model, std::string& error) {
-  const std::string temporary = path + ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << DangerModelText(model);
-    if (!out.flush()) {
-      error = "cannot write " + temporary;
-      return false;
-    }
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    error = "cannot rename " + temporary + " to " + path;
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+  return ReplaceWholeFile(path, DangerModelText(model), error);
 }
 
 const DangerModel& DefaultDangerModel() {

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+
+#include "players/whole_file.h"
 
 namespace velmora {
 
@@ -94,32 +94,12 @@ bool ParseDangerShard(const std::string& bytes, const std::string& source, Dange
 }
 
 bool ReadDangerShardFile(const std::string& path, DangerShard& shard, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read the shard " + path;
-    return false;
-  }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return ParseDangerShard(bytes.str(), path, shard, error);
+  std::string bytes;
+  return ReadWholeFile(path, "shard", bytes, error) && ParseDangerShard(bytes, path, shard, error);
 }
 
 bool WriteDangerShardFile(const std::string& path, const DangerShard& shard, std::string& error) {
-  const std::string temporary = path + ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << DangerShardBytes(shard);
-    if (!out.flush()) {
-      error = "cannot write " + temporary;
-      return false;
-    }
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    error = "cannot rename " + temporary + " to " + path;
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+  return ReplaceWholeFile(path, DangerShardBytes(shard), error);
 }
 
 bool MergeDangerShards(const std::vector<DangerShard>& shards, const std::vector<std::string>& names,

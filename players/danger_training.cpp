@@ -67,6 +67,7 @@ void ForEachMatch(const std::vector<int32_t>& matches, int threads,
                   const std::function<void(int thread, size_t slot, int32_t match)>& play,
                   const DangerProgress& progress) {
   std::atomic<size_t> next{0}, done{0};
+  std::atomic<bool> failed{false};
   std::exception_ptr fault;
   std::mutex faultLock;
   auto work = [&](int thread) {
@@ -76,6 +77,7 @@ void ForEachMatch(const std::vector<int32_t>& matches, int threads,
       } catch (...) {
         std::lock_guard<std::mutex> hold(faultLock);
         if (!fault) fault = std::current_exception();
+        failed = true;
         next = matches.size();
       }
       ++done;
@@ -88,7 +90,7 @@ void ForEachMatch(const std::vector<int32_t>& matches, int threads,
     // The calling thread reports while the others play.
     std::thread last(work, 0);
     auto shown = std::chrono::steady_clock::now();
-    while (done < matches.size() && !fault) {
+    while (done < matches.size() && !failed) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
       if (std::chrono::steady_clock::now() - shown > std::chrono::seconds(10)) {
         progress(static_cast<int64_t>(done), static_cast<int64_t>(matches.size()));

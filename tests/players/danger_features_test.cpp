@@ -83,6 +83,7 @@ TEST(DangerFeatures, SayWhatTheTableShows) {
       {1, 1, kUnseenFeature, 2},         // two in East's hand
       {1, 7, kUnseenFeature, 3},         // in North's chow
       {1, 4, kTurnFeature, 0},
+      {1, 4, kWallLeftFeature, 0},       // 84 less 4 draws
       {1, 4, kChowFeature, 1},
       {1, 4, kWildFeature, 0},
   };

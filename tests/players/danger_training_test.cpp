@@ -49,7 +49,7 @@ TEST(DangerTraining, AFixedSeedGivesExactFiguresOnAnyThreadsAndShards) {
 
   const DangerModel model = FitDangerModel(setup, one);
   const std::string text = DangerModelText(model);
-  EXPECT_EQ(XXH3_64bits(text.data(), text.size()), 0x92CD081276284B6Cull) << text.substr(0, 300);
+  EXPECT_EQ(XXH3_64bits(text.data(), text.size()), 0x45694AD995BF7E24ull) << text.substr(0, 300);
 
   const DangerReport report = EvaluateDangerModel(model, 1, SharedTables(), 2);
   EXPECT_EQ(report.firstMatch, 3);
@@ -58,7 +58,7 @@ TEST(DangerTraining, AFixedSeedGivesExactFiguresOnAnyThreadsAndShards) {
   EXPECT_EQ(report.dealIns, 118);
   EXPECT_NEAR(report.logLossBase, 0.17451813215124423, 1e-12);
   EXPECT_NEAR(report.logLossTable, 0.14144376558998964, 1e-12);
-  EXPECT_NEAR(report.logLossModel, 0.12698903472261819, 1e-12);
+  EXPECT_NEAR(report.logLossModel, 0.12695384452772998, 1e-12);
   int64_t inDeciles = 0;
   for (const DangerReliabilityRow& row : report.deciles) inDeciles += row.throws;
   EXPECT_EQ(inDeciles, report.throws);
