@@ -5,9 +5,9 @@
 #include <ctime>
 #include <cstdio>
 #include <iostream>
-#include <map>
 #include <string>
 
+#include "cli/checked_output.h"
 #include "command_line.h"
 #include "command_table.h"
 #include "commands.h"
@@ -96,9 +96,11 @@ int RunArena(std::vector<std::string> argv, ProgramWorkers& workers) {
 
   // A shard prints its raw lines as it goes, so that a shard stopped early
   // still leaves every match it finished.
+  // A shard whose output is lost stops at once rather than play on for
+  // nobody.
   if (shardText) {
     std::printf("%s\n", records::HeaderLine(header).c_str());
-    std::fflush(stdout);
+    if (!StandardOutputWritten()) return kExitFileError;
   }
   std::vector<records::ArenaMatch> played;
   const auto start = std::chrono::steady_clock::now();
@@ -112,7 +114,7 @@ int RunArena(std::vector<std::string> argv, ProgramWorkers& workers) {
     }
     if (shardText) {
       std::printf("%s\n", records::MatchLine(played.back()).c_str());
-      std::fflush(stdout);
+      if (!StandardOutputWritten()) return kExitFileError;
     }
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -139,34 +141,12 @@ int RunArenaMerge(std::vector<std::string> argv, ProgramWorkers&) {
     return kExitBadInput;
   }
   records::ArenaHeader header;
-  std::map<int32_t, records::ArenaMatch> byIndex;
-  for (size_t i = 0; i < files.size(); ++i) {
-    records::ArenaHeader fileHeader;
-    std::vector<records::ArenaMatch> matches;
-    std::string error;
-    if (!records::ReadShardFile(files[i], fileHeader, matches, error)) {
-      PrintError(error);
-      return kExitBadInput;
-    }
-    if (i == 0) {
-      header = fileHeader;
-    } else if (!(fileHeader == header)) {
-      PrintError(files[i] + " belongs to another run (players, rules, seed or match count differ from " + files[0] +
-                 ")");
-      return kExitBadInput;
-    }
-    for (const records::ArenaMatch& match : matches) {
-      const auto [it, inserted] = byIndex.emplace(match.index, match);
-      // The same match from two shards must be the same game; anything else
-      // means the files were not made by one run.
-      if (!inserted && !(it->second == match)) {
-        PrintError("match " + std::to_string(match.index) + " differs between shards (" + files[i] + ")");
-        return kExitBadInput;
-      }
-    }
-  }
   std::vector<records::ArenaMatch> matches;
-  for (const auto& entry : byIndex) matches.push_back(entry.second);
+  std::string error;
+  if (!records::MergeShardFiles(files, header, matches, error)) {
+    PrintError(error);
+    return kExitBadInput;
+  }
   if (static_cast<int32_t>(matches.size()) < header.matches)
     std::fprintf(stderr, "velmora: %zu of %d matches present; the figures cover those only\n", matches.size(),
                  header.matches);

@@ -3,7 +3,6 @@
 // line cost.
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -73,27 +72,44 @@ int RunReview(std::vector<std::string> argv, ProgramWorkers& workers) {
   }
   if (!SeedOption(seedText, options.seed)) return kExitBadInput;
 
-  const std::string& path = rest[0];
-  records::MjaiLogReadResult read;
-  if (const int status = ReadLogFile(path, read); status != 0) return status;
+  // Two passes over the log, one hand at a time: the first checks it whole
+  // and counts the decisions, so that a refused log prints nothing but its
+  // error; the second judges them and prints each as it is judged.
+  LogFile log(rest[0]);
+  if (const int status = log.Open(); status != 0) return status;
   HandShapeTables tables;
   if (!LoadTablesOrReport(tables, tablesPath)) return kExitFileError;
+  const records::ReviewCheck check = records::CheckReview(log.Events(), tables, options);
+  if (const int status = log.Status(); status != 0) return status;
+  if (!check.ok) {
+    PrintError(log.path() + " line " + std::to_string(check.line) + ": " + check.reason);
+    return kExitBadInput;
+  }
+  if (const int status = log.Open(); status != 0) return status;
 
   WorkerPool& pool = workers.Pool(threads);
   WorkerBlocks blocks(options.samplesPerWorker);
   DiscardEvaluator evaluator(tables, blocks, &pool);
-  const records::ReviewResult review = records::ReviewLog(read.events, tables, evaluator, options);
+  // The JSON is written as the decisions come, in the layout dump() gives
+  // the whole document.
+  if (json) std::printf("{\"seat\":%d,\"decisions\":[", options.seat);
+  bool first = true;
+  const records::ReviewResult review = records::ReviewLog(
+      log.Events(), tables, evaluator, options, [&](const records::ReviewedDecision& d) {
+        if (json) std::printf("%s%s", first ? "" : ",", records::ReviewedDecisionJson(d).dump().c_str());
+        else std::printf("%s\n", DecisionText(d).c_str());
+        first = false;
+      });
+  // The log changed between the passes.
+  if (const int status = log.Status(); status != 0) return status;
   if (!review.ok) {
-    PrintError(path + " line " + std::to_string(review.line) + ": " + review.reason);
+    PrintError(log.path() + " line " + std::to_string(review.line) + ": " + review.reason);
     return kExitBadInput;
   }
 
   const records::ReviewSummary& summary = review.summary;
+  const std::vector<records::ReviewedDecision>& worst = review.worst;
   if (json) {
-    nlohmann::ordered_json out;
-    out["seat"] = options.seat;
-    out["decisions"] = nlohmann::ordered_json::array();
-    for (const records::ReviewedDecision& d : review.decisions) out["decisions"].push_back(records::ReviewedDecisionJson(d));
     nlohmann::ordered_json sum;
     sum["decisions"] = summary.decisions;
     sum["by_kind"] = {{"discard", summary.discards}, {"claim", summary.claims}, {"kong", summary.kongs},
@@ -103,18 +119,16 @@ int RunReview(std::vector<std::string> argv, ProgramWorkers& workers) {
     sum["total_loss"] = summary.totalLoss;
     sum["mean_loss"] = summary.meanLoss;
     sum["worst"] = nlohmann::ordered_json::array();
-    for (int i : summary.worst) sum["worst"].push_back(records::ReviewedDecisionJson(review.decisions[i]));
-    out["summary"] = sum;
-    std::printf("%s\n", out.dump().c_str());
+    for (const records::ReviewedDecision& d : worst) sum["worst"].push_back(records::ReviewedDecisionJson(d));
+    std::printf("],\"summary\":%s}\n", sum.dump().c_str());
     return 0;
   }
-  for (const records::ReviewedDecision& d : review.decisions) std::printf("%s\n", DecisionText(d).c_str());
   std::printf("%d decisions (%d discards, %d claims, %d kongs, %d wins), %d as the engine (%.1f%%); "
               "total loss %.3f, mean loss per decision %.4f\n",
               summary.decisions, summary.discards, summary.claims, summary.kongs, summary.wins, summary.agreements,
               summary.agreementRate * 100, summary.totalLoss, summary.meanLoss);
-  if (!summary.worst.empty()) std::printf("worst:\n");
-  for (int i : summary.worst) std::printf("  %s\n", DecisionText(review.decisions[i]).c_str());
+  if (!worst.empty()) std::printf("worst:\n");
+  for (const records::ReviewedDecision& d : worst) std::printf("  %s\n", DecisionText(d).c_str());
   return 0;
 }
 

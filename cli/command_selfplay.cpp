@@ -5,11 +5,11 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "cli/checked_output.h"
 #include "command_line.h"
 #include "command_table.h"
 #include "cli/quoted_input.h"
@@ -20,6 +20,7 @@
 #include "game/headless_play.h"
 #include "game/rule_word.h"
 #include "game/sampling.h"
+#include "game/silent_table_view.h"
 #include "game/statistics_file.h"
 #include "records/hand_log_store.h"
 #include "records/mjai_log.h"
@@ -30,24 +31,6 @@ namespace velmora::cli {
 namespace {
 
 const char* const kSeatNames[kSeatCount] = {"East", "South", "West", "North"};
-
-// Self-play shows nothing and waits for no voice.
-class SilentTableView : public TableView {
- public:
-  void ShowSeat(int) override {}
-  void RedrawSeat(int) override {}
-  void ShowWindMarkers() override {}
-  void ShowHandResult(int) override {}
-  void HideHandResult() override {}
-  void ShowScoreboard() override {}
-  void ShowClaimButtons(ClaimButtonSet) override {}
-  void HideClaimButtons() override {}
-  void SetStartEnabled(bool) override {}
-  void SetRuleControlsEnabled(bool) override {}
-  void SetSuggestionText(std::u8string_view) override {}
-  void ResetSuggestionLine() override {}
-  void PlayVoice(int) override {}
-};
 
 const char* ReasonWord(int reason) {
   if (reason == kExhaustiveDraw) return "exhaustive-draw";
@@ -141,16 +124,16 @@ int RunSelfplay(std::vector<std::string> argv, ProgramWorkers& workers) {
   }
 
   // A hand log is never overwritten: it may be the only copy of a game.
-  std::ofstream logFile;
+  OutputFile logFile;
   if (logPath) {
-    std::error_code error;
-    if (logPath->empty() || std::filesystem::exists(*logPath, error)) {
-      PrintError(logPath->empty() ? "--log needs a file name" : *logPath + " already exists; logs are never overwritten");
-      return logPath->empty() ? kExitBadInput : kExitFileError;
+    if (logPath->empty()) {
+      PrintError("--log needs a file name");
+      return kExitBadInput;
     }
-    logFile.open(*logPath);
-    if (!logFile) {
-      PrintError("cannot create the log " + *logPath);
+    if (!logFile.Create(*logPath)) {
+      std::error_code error;
+      PrintError(std::filesystem::exists(*logPath, error) ? *logPath + " already exists; logs are never overwritten"
+                                                          : "cannot create the log " + *logPath + ": " + logFile.failure());
       return kExitFileError;
     }
   }
@@ -195,7 +178,8 @@ int RunSelfplay(std::vector<std::string> argv, ProgramWorkers& workers) {
   SilentTableView view;
   FlowContext flow(state, view, evaluator, tables, SeedSequence(seed), statsPath.value_or(""));
   EngineUserPlayer player;
-  records::MjaiLogWriter logWriter(logFile);
+  std::ostream logStream(&logFile);
+  records::MjaiLogWriter logWriter(logStream);
   if (logPath) flow.events.Subscribe([&logWriter](const GameEvent& event) { logWriter.Write(event); });
   std::optional<records::HandLogStore> handStore;
   if (record) {
@@ -205,6 +189,9 @@ int RunSelfplay(std::vector<std::string> argv, ProgramWorkers& workers) {
 
   std::array<int64_t, kSeatCount> wins{};
   int64_t draws = 0;
+  // The log's length after its last whole hand: a write that fails later
+  // is cut back to it, so the log stays one that replays.
+  uint64_t wholeHands = 0;
   const auto start = std::chrono::steady_clock::now();
   for (long long played = 0; played < *hands; ++played) {
     HandEnding hand;
@@ -217,13 +204,28 @@ int RunSelfplay(std::vector<std::string> argv, ProgramWorkers& workers) {
       PrintError(database.store->file().string() + ": hand not stored: " + error.what());
       return kExitFileError;
     }
+    if (logPath && !logFile.Flush()) {
+      logFile.Truncate(wholeHands);
+      logFile.Close();
+      PrintError(*logPath + ": hand " + std::to_string(played + 1) + " and after were not written (" +
+                 logFile.failure() + "); " +
+                 (played == 0 ? std::string("the log is empty")
+                              : "the log holds the " + std::to_string(played) + (played == 1 ? " hand" : " hands") +
+                                    " before"));
+      return kExitFileError;
+    }
+    wholeHands = logFile.written();
     if (hand.reason == kExhaustiveDraw)
       ++draws;
     else
       ++wins[hand.winner];
     PrintHand(hand, json);
     if (statsPath && !hand.recording.written) PrintError("hand not recorded: " + hand.recording.message);
-    std::fflush(stdout);
+    if (!StandardOutputWritten()) return kExitFileError;
+  }
+  if (logPath && !logFile.Close()) {
+    PrintError(*logPath + " was not written to its end (" + logFile.failure() + ")");
+    return kExitFileError;
   }
   // Hands still waiting for the file are lost when the run ends: the answer
   // is printed, but the status says the file is short of them.

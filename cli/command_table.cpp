@@ -191,6 +191,26 @@ const CommandSpec kArenaCommand{
 const CommandSpec kArenaMergeCommand{
     "arena-merge", "FILE...", "the figures of an arena run from its shards' files", {kJson}, RunArenaMerge};
 
+const CommandSpec kDangerTrainCommand{
+    "danger-train",
+    "[SHARD...]",
+    "learn the danger model from self-play; held-out figures",
+    {{"--matches", "M", "self-play matches to learn from (one run, or the whole of a sharded run)"},
+     {"--out", "FILE", "the model file, or with --shard the shard file of counts"},
+     {"--fit", "", "fit a model from shard files given as operands"},
+     {"--evaluate", "MODEL", "only the held-out figures of a model file"},
+     kSeed,
+     kRules,
+     {"--engine-seats", "K", "engine seats in each training match, the rest the baseline"},
+     kSamples,
+     {"--shard", "I/N", "play only the I-th of N equal parts (fit them together with --fit)"},
+     {"--holdout", "H", "matches after the training ones whose throws are scored"},
+     kThreads,
+     kTables,
+     kJson},
+    RunDangerTrain,
+    "A run, a shard or a fit with the same seed writes the same file byte for byte."};
+
 const CommandSpec kBenchCommand{"bench",
                                 "",
                                 "fixed positions and seed, one thread: signature and speed",
@@ -201,7 +221,8 @@ const std::vector<const CommandSpec*>& AllCommands() {
   static const std::vector<const CommandSpec*> commands = {
       &kTablesCommand, &kCompleteCommand,  &kValueCommand,  &kAnalyseCommand, &kQuizCommand,
       &kQuizHistoryCommand, &kDecideCommand, &kSelfplayCommand, &kReplayCommand, &kReviewCommand,
-      &kLogCommand,    &kStatsCommand,     &kArenaCommand,  &kArenaMergeCommand, &kBenchCommand};
+      &kLogCommand,    &kStatsCommand,     &kArenaCommand,  &kArenaMergeCommand, &kDangerTrainCommand,
+      &kBenchCommand};
   return commands;
 }
 

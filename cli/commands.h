@@ -24,5 +24,6 @@ int RunReview(std::vector<std::string> args, ProgramWorkers& workers);
 int RunLog(std::vector<std::string> args, ProgramWorkers& workers);
 int RunArena(std::vector<std::string> args, ProgramWorkers& workers);
 int RunArenaMerge(std::vector<std::string> args, ProgramWorkers& workers);
+int RunDangerTrain(std::vector<std::string> args, ProgramWorkers& workers);
 
 }  // namespace velmora::cli

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/checked_output.h"
 #include "cli/program_workers.h"
 #include "cli/quoted_input.h"
 #include "command_line.h"
@@ -23,11 +24,8 @@ int UnknownCommand(std::string_view name) {
   return velmora::cli::kExitBadInput;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunCommandLine(const std::vector<std::string>& args) {
   using namespace velmora::cli;
-  const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) {
     std::fputs(GlobalUsage().c_str(), stderr);
     return kExitBadInput;
@@ -56,4 +54,12 @@ int main(int argc, char** argv) {
   // The program's one worker pool, sized and made by the command that needs it.
   ProgramWorkers workers;
   return command->run(std::vector<std::string>(args.begin() + 1, args.end()), workers);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Whatever a command printed must have reached its reader for it to
+  // succeed: a full disk or /dev/full is found here at the latest.
+  return velmora::cli::FinishStandardOutput(RunCommandLine(std::vector<std::string>(argv + 1, argv + argc)));
 }

@@ -1,5 +1,6 @@
 #include "game_window/difficulty_setting.h"
 
+#include "cli/quoted_input.h"
 #include "records/settings_file.h"
 
 namespace velmora::zandor {
@@ -26,7 +27,7 @@ DifficultySetting::DifficultySetting(std::filesystem::path file, std::unique_ptr
     : file_(std::move(file)) {
   const records::SettingsRead read = records::ReadSettingsFile(file_);
   if (read.state == records::SettingsRead::State::Damaged) {
-    problem_ = read.message + "; the difficulty is " + StandardText() + " until one is chosen";
+    problem_ = OneLine(read.message + "; the difficulty is " + StandardText() + " until one is chosen");
     return;
   }
   if (read.state == records::SettingsRead::State::Read && read.values.contains(kDifficultyKey)) {
@@ -36,8 +37,10 @@ DifficultySetting::DifficultySetting(std::filesystem::path file, std::unique_ptr
     if (kept)
       value_ = *kept;
     else
-      problem_ = file_.string() + ": " + word.dump() + " is no difficulty; the difficulty is " + StandardText() +
-                 " until one is chosen";
+      // Quoted as a short excerpt: the value may be most of a 64 KB file.
+      problem_ = OneLine(file_.string() + ": " +
+                         QuotedInput(word.is_string() ? word.get<std::string>() : word.dump()) +
+                         " is no difficulty; the difficulty is " + StandardText() + " until one is chosen");
     return;
   }
   if (!earlier) return;
@@ -46,13 +49,13 @@ DifficultySetting::DifficultySetting(std::filesystem::path file, std::unique_ptr
   if (const std::optional<Difficulty> kept = DifficultyFromKey(key)) {
     value_ = *kept;
     // When this fails the old place is read again at the next start.
-    problem_ = records::WriteSetting(file_, kDifficultyKey, key);
+    problem_ = OneLine(records::WriteSetting(file_, kDifficultyKey, key));
   }
 }
 
 bool DifficultySetting::setValue(Difficulty difficulty) {
   value_ = difficulty;
-  problem_ = records::WriteSetting(file_, kDifficultyKey, std::string(DifficultyKey(difficulty)));
+  problem_ = OneLine(records::WriteSetting(file_, kDifficultyKey, std::string(DifficultyKey(difficulty))));
   return problem_.empty();
 }
 

@@ -21,6 +21,7 @@
 
 #include "art/bitmap_table.h"
 #include "art/game_pictures.h"
+#include "cli/quoted_input.h"
 #include "engine/shipped_data_folder.h"
 #include "engine/worker_pool.h"
 #include "game/claim_resolution.h"
@@ -442,9 +443,11 @@ void CZandorDlg::OpenRecordDatabase(const QString& folder) {
           ? records::RecordStore::OpenUserDatabase()
           : records::RecordStore::Open(QDir(folder).filePath(QString::fromLatin1(records::kDatabaseFileName)).toStdString());
   if (!opening.store) {
-    // Play goes on without hand logs; the file is left as it is.
-    std::cerr << opening.message << std::endl;
-    FindControl(this, kSuggestionLine)->setToolTip(QString::fromStdString(opening.message));
+    // Play goes on without hand logs; the file is left as it is. The
+    // database's own words may run over lines: they are escaped as the
+    // command line escapes them.
+    std::cerr << OneLine(opening.message) << std::endl;
+    FindControl(this, kSuggestionLine)->setToolTip(QString::fromStdString(OneLine(opening.message)));
     return;
   }
   database_ = std::move(opening.store);
@@ -491,8 +494,8 @@ void CZandorDlg::NoteEvent(const GameEvent& event) {
       handLog_->Record(event);
     } catch (const records::StoreError& error) {
       // This hand is lost to the database; the earlier ones are intact.
-      std::cerr << database_->file().string() << ": " << error.what() << std::endl;
-      FindControl(this, kSuggestionLine)->setToolTip(QString::fromUtf8(error.what()));
+      std::cerr << OneLine(database_->file().string() + ": " + error.what()) << std::endl;
+      FindControl(this, kSuggestionLine)->setToolTip(QString::fromStdString(OneLine(error.what())));
     }
   }
   if (event.kind == GameEventKind::EndHand) {
@@ -539,7 +542,7 @@ void CZandorDlg::StartReview() {
             try {
               handLog_->SaveReview(handId, options, result.decisions);
             } catch (const records::StoreError& error) {
-              std::cerr << database_->file().string() << ": " << error.what() << std::endl;
+              std::cerr << OneLine(database_->file().string() + ": " + error.what()) << std::endl;
             }
           }
         }, Qt::QueuedConnection);

@@ -8,28 +8,11 @@
 #include "game/flow_context.h"
 #include "game/hand_outcome.h"
 #include "game/headless_play.h"
+#include "game/silent_table_view.h"
 
 namespace velmora::records {
 
 namespace {
-
-// The arena shows nothing and waits for no voice.
-class SilentTableView : public TableView {
- public:
-  void ShowSeat(int) override {}
-  void RedrawSeat(int) override {}
-  void ShowWindMarkers() override {}
-  void ShowHandResult(int) override {}
-  void HideHandResult() override {}
-  void ShowScoreboard() override {}
-  void ShowClaimButtons(ClaimButtonSet) override {}
-  void HideClaimButtons() override {}
-  void SetStartEnabled(bool) override {}
-  void SetRuleControlsEnabled(bool) override {}
-  void SetSuggestionText(std::u8string_view) override {}
-  void ResetSuggestionLine() override {}
-  void PlayVoice(int) override {}
-};
 
 ArenaRotation PlayRotation(const ArenaSetup& setup, int32_t match, int rotation, const HandShapeTables& tables,
                            DiscardEvaluator& evaluator) {

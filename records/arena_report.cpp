@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <ostream>
 
 #include <nlohmann/json.hpp>
@@ -16,21 +15,6 @@ namespace velmora::records {
 namespace {
 
 using nlohmann::json;
-
-// Format version of the shard files.
-constexpr int kShardFormat = 1;
-
-json HandJson(const ArenaHand& hand) { return json::array({hand.winner, hand.reason, hand.deltas}); }
-
-ArenaHand HandFrom(const json& value) {
-  ArenaHand hand;
-  hand.winner = value.at(0).get<int32_t>();
-  hand.reason = value.at(1).get<int32_t>();
-  hand.deltas = value.at(2).get<SeatScores>();
-  if (hand.winner < 0 || hand.winner >= kSeatCount || hand.reason < 0 || hand.reason > kExhaustiveDraw)
-    throw std::out_of_range("hand outside the table");
-  return hand;
-}
 
 // Adds one seat's part of one rotation to its policy's figures.
 void AddSeat(PolicyFigures& figures, const ArenaRotation& rotation, int seat) {
@@ -117,74 +101,6 @@ void PrintPolicyRow(std::ostream& out, const char* role, const std::string& name
 }
 
 }  // namespace
-
-std::string HeaderLine(const ArenaHeader& header) {
-  return json{{"arena", kShardFormat},           {"challenger", header.challenger}, {"field", header.field},
-              {"rule_word", header.ruleWord},    {"seed", header.seed},             {"matches", header.matches}}
-      .dump();
-}
-
-std::string MatchLine(const ArenaMatch& match) {
-  json rotations = json::array();
-  for (const ArenaRotation& rotation : match.rotations) {
-    json hands = json::array();
-    for (const ArenaHand& hand : rotation.hands) hands.push_back(HandJson(hand));
-    rotations.push_back({{"hands", hands}, {"totals", rotation.totals}});
-  }
-  return json{{"match", match.index}, {"rotations", rotations}}.dump();
-}
-
-bool ReadShardFile(const std::string& path, ArenaHeader& header, std::vector<ArenaMatch>& matches,
-                   std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = "cannot read " + path;
-    return false;
-  }
-  std::string line;
-  int lineNumber = 0;
-  bool haveHeader = false;
-  while (std::getline(in, line)) {
-    ++lineNumber;
-    if (line.empty()) continue;
-    try {
-      const json value = json::parse(line);
-      if (!haveHeader) {
-        if (value.at("arena").get<int>() != kShardFormat) throw std::out_of_range("unknown format");
-        header.challenger = value.at("challenger").get<std::string>();
-        header.field = value.at("field").get<std::string>();
-        header.ruleWord = value.at("rule_word").get<int32_t>();
-        header.seed = value.at("seed").get<uint64_t>();
-        header.matches = value.at("matches").get<int32_t>();
-        haveHeader = true;
-        continue;
-      }
-      ArenaMatch match;
-      match.index = value.at("match").get<int32_t>();
-      if (match.index < 0 || match.index >= header.matches) throw std::out_of_range("match outside the run");
-      const json& rotations = value.at("rotations");
-      if (rotations.size() != kRotations) throw std::out_of_range("not four rotations");
-      for (int r = 0; r < kRotations; ++r) {
-        const json& hands = rotations.at(r).at("hands");
-        if (hands.size() != kHandsPerMatch) throw std::out_of_range("not eight hands");
-        for (int h = 0; h < kHandsPerMatch; ++h) match.rotations[r].hands[h] = HandFrom(hands.at(h));
-        match.rotations[r].totals = rotations.at(r).at("totals").get<SeatScores>();
-      }
-      matches.push_back(match);
-    } catch (const std::exception&) {
-      // A shard killed while writing leaves its last line cut short; say so
-      // rather than guess at it.
-      error = path + ":" + std::to_string(lineNumber) +
-              (haveHeader ? ": not an arena match line" : ": not an arena shard header");
-      return false;
-    }
-  }
-  if (!haveHeader) {
-    error = path + ": empty, not an arena shard";
-    return false;
-  }
-  return true;
-}
 
 double StudentT975(int df) {
   // Exact to three decimals for small samples, where it matters most.

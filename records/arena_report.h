@@ -1,10 +1,10 @@
 // The arena's figures, from the raw results of its matches.
 //
-// Shards write each finished match as one JSON line (after a header line
-// naming the players, rules, seed and match count), so a cluster's shards
-// can be merged later: the report is computed from the matches alone, in
-// match order, and is therefore byte for byte the same for one run and for
-// any merge of its shards.
+// Shards write each finished match as one JSON line (records/
+// arena_shard_file.h), so a cluster's shards can be merged later: the
+// report is computed from the matches alone, in match order, and is
+// therefore byte for byte the same for one run and for any merge of its
+// shards.
 #pragma once
 
 #include <iosfwd>
@@ -13,26 +13,9 @@
 #include <vector>
 
 #include "records/arena_match.h"
+#include "records/arena_shard_file.h"
 
 namespace velmora::records {
-
-// What every line of a run or shard shares: merged shards must agree on it.
-struct ArenaHeader {
-  std::string challenger;
-  std::string field;
-  int32_t ruleWord = 0;
-  uint64_t seed = 0;
-  int32_t matches = 0;
-  friend bool operator==(const ArenaHeader&, const ArenaHeader&) = default;
-};
-
-std::string HeaderLine(const ArenaHeader& header);
-std::string MatchLine(const ArenaMatch& match);
-
-// Reads one shard file: its header, then its match lines. On a damaged
-// file returns false with one line in `error` naming the file and line.
-bool ReadShardFile(const std::string& path, ArenaHeader& header, std::vector<ArenaMatch>& matches,
-                   std::string& error);
 
 // One policy's figures over the seat-hands it played.
 struct PolicyFigures {

@@ -1,5 +1,7 @@
 #include "records/hand_replay.h"
 
+#include <limits>
+
 #include "engine/completion.h"
 #include "game/base_discard_weights.h"
 #include "game/claim_resolution.h"
@@ -47,16 +49,31 @@ std::string ReplayTable::Apply(const GameEvent& event) {
   const TileCounts seenBefore = seen_;
   const int32_t drawer = drawer_, discarder = discarder_, claimable = claimable_;
   const bool inHand = inHand_, settled = settled_;
-  const size_t handCount = hands_.size();
+  const ReplayedHand lastHand = lastHand_;
 
   std::string error;
   switch (event.kind) {
-    case GameEventKind::StartMatch: error = inHand_ ? "a match starts inside a hand" : ""; break;
+    case GameEventKind::StartMatch:
+      if (inHand_) {
+        error = "a match starts inside a hand";
+        break;
+      }
+      previousHand_ = 0;
+      totals_ = {};
+      matchOver_ = false;
+      break;
     case GameEventKind::StartHand: error = StartHand(event); break;
-    case GameEventKind::EndMatch: error = inHand_ ? "the match ends inside a hand" : ""; break;
+    case GameEventKind::EndMatch: error = inHand_ ? "the match ends inside a hand" : EndMatch(event); break;
     default:
       if (!inHand_) {
         error = "an event outside a hand";
+        break;
+      }
+      // Once won or drawn, the hand only ends.
+      if (settled_ && event.kind != GameEventKind::EndHand) {
+        const bool settlement = event.kind == GameEventKind::Win || event.kind == GameEventKind::ExhaustiveDraw;
+        error = settlement ? "a second settlement of the hand"
+                           : std::string("a \"") + MjaiTypeName(event.kind) + "\" after the hand was settled";
         break;
       }
       switch (event.kind) {
@@ -69,25 +86,35 @@ std::string ReplayTable::Apply(const GameEvent& event) {
         case GameEventKind::AddedKong: error = OwnKong(event); break;
         case GameEventKind::Win: error = Win(event); break;
         case GameEventKind::ExhaustiveDraw: error = ExhaustiveDraw(event); break;
-        case GameEventKind::EndHand:
-          if (!settled_) error = "the hand ends without a win or a draw";
-          inHand_ = false;
-          break;
+        case GameEventKind::EndHand: error = EndHand(event); break;
         default: break;
       }
   }
   if (!error.empty()) {
+    // What a refused event may have changed; the fields across hands
+    // change only once every check has passed.
     state_ = before;
     seen_ = seenBefore;
     drawer_ = drawer, discarder_ = discarder, claimable_ = claimable;
     inHand_ = inHand, settled_ = settled;
-    hands_.resize(handCount);
+    lastHand_ = lastHand;
   }
   return error;
 }
 
 std::string ReplayTable::StartHand(const GameEvent& event) {
   if (inHand_) return "a hand starts before the last one ended";
+  const std::string hand = "hand " + std::to_string(event.handNumber);
+  if (matchOver_) return hand + " after the match ended, without a start_game";
+  if (previousHand_ == kHandsPerMatch)
+    return hand + " follows hand " + std::to_string(previousHand_) + ", the last of a match, without a start_game";
+  if (previousHand_ != 0 && event.handNumber != previousHand_ + 1)
+    return hand + " follows hand " + std::to_string(previousHand_) + ", not hand " + std::to_string(previousHand_ + 1);
+  if (event.handNumber == 1 && event.totals != SeatScores{})
+    return hand + " starts with scores " + ScoresText(event.totals) + ", not " + ScoresText({});
+  if (previousHand_ != 0 && event.totals != totals_)
+    return hand + " starts with scores " + ScoresText(event.totals) + ", but hand " + std::to_string(previousHand_) +
+           " left " + ScoresText(totals_);
   state_.rules = event.rules;
   state_.handNumber = event.handNumber;
   state_.dealer = event.dealer;
@@ -123,7 +150,6 @@ std::string ReplayTable::StartHand(const GameEvent& event) {
 
 std::string ReplayTable::Draw(const GameEvent& event) {
   const int seat = event.seat;
-  if (settled_) return "a draw after the hand was settled";
   if (seat != drawer_)
     return SeatName(seat) + " draws, but it is " + (drawer_ >= 0 ? SeatName(drawer_) + "'s draw" : "nobody's draw");
   if (state_.wallPos >= state_.wallCount) return "a draw from an empty wall";
@@ -231,8 +257,8 @@ std::string ReplayTable::OwnKong(const GameEvent& event) {
 
 std::string ReplayTable::Win(const GameEvent& event) {
   const int seat = event.seat;
-  if (settled_) return "a second settlement of the hand";
-  int32_t sum = 0;
+  // Each delta is a 32-bit figure; their sum is not (2147483647 + 1).
+  int64_t sum = 0;
   for (int32_t delta : event.deltas) sum += delta;
   if (sum != 0) return "deltas " + ScoresText(event.deltas) + " sum to " + std::to_string(sum) + ", not zero";
 
@@ -254,17 +280,26 @@ std::string ReplayTable::Win(const GameEvent& event) {
   const int32_t multiplier = HandMultiplier(state_, seat, selfDraw ? kNoTile : event.tile);
   if (event.multiplier != 0 && event.multiplier != multiplier)
     return "multiplier " + std::to_string(event.multiplier) + ", but the hand is worth " + std::to_string(multiplier);
+  // Scored from zero totals, then added in 64 bits: totals near the 32-bit
+  // limit are refused rather than wrapped.
+  const SeatScores totals = state_.matchTotals;
+  state_.matchTotals = {};
   ScoreHand(state_, seat, reason);
   if (state_.handDeltas != event.deltas)
     return "deltas " + ScoresText(event.deltas) + ", but the rules settle " + ScoresText(state_.handDeltas);
+  for (int i = 0; i < kSeatCount; ++i) {
+    const int64_t total = int64_t{totals[i]} + event.deltas[i];
+    if (total < std::numeric_limits<int32_t>::min() || total > std::numeric_limits<int32_t>::max())
+      return "the totals after the hand leave the 32-bit range (" + SeatName(i) + ": " + std::to_string(total) + ")";
+    state_.matchTotals[i] = static_cast<int32_t>(total);
+  }
   state_.currentSeat = seat;
   settled_ = true;
-  hands_.push_back({state_.handNumber, state_.dealer, seat, selfDraw ? -1 : event.target, event.deltas});
+  lastHand_ = {state_.handNumber, state_.dealer, seat, selfDraw ? -1 : event.target, event.deltas};
   return "";
 }
 
 std::string ReplayTable::ExhaustiveDraw(const GameEvent& event) {
-  if (settled_) return "a second settlement of the hand";
   for (int32_t delta : event.deltas)
     if (delta != 0) return "an exhaustive draw with deltas " + ScoresText(event.deltas);
   const bool wallEmpty = drawer_ >= 0 && state_.wallPos >= state_.wallCount;
@@ -272,29 +307,54 @@ std::string ReplayTable::ExhaustiveDraw(const GameEvent& event) {
     return "an exhaustive draw with " + std::to_string(state_.wallCount - state_.wallPos) +
            " tiles left and no full discard row";
   settled_ = true;
-  hands_.push_back({state_.handNumber, state_.dealer, -1, -1, SeatScores{}});
+  lastHand_ = {state_.handNumber, state_.dealer, -1, -1, SeatScores{}};
   return "";
 }
 
-ReplayResult ReplayLog(const std::vector<LoggedEvent>& events, const HandShapeTables& tables) {
+std::string ReplayTable::EndHand(const GameEvent& event) {
+  if (!settled_) return "the hand ends without a win or a draw";
+  if (event.totals != state_.matchTotals)
+    return "end_kyoku totals " + ScoresText(event.totals) + ", but the hand leaves " + ScoresText(state_.matchTotals);
+  inHand_ = false;
+  previousHand_ = state_.handNumber;
+  totals_ = state_.matchTotals;
+  return "";
+}
+
+std::string ReplayTable::EndMatch(const GameEvent& event) {
+  if (previousHand_ != 0 && event.totals != totals_)
+    return "end_game scores " + ScoresText(event.totals) + ", but the hands leave " + ScoresText(totals_);
+  matchOver_ = true;
+  return "";
+}
+
+ReplayResult ReplayLog(const LoggedEventSource& next, const HandShapeTables& tables,
+                       const std::function<void(const ReplayedHand&)>& onHand) {
   ReplayResult result;
   ReplayTable table(tables);
-  for (const LoggedEvent& logged : events) {
-    std::string error = table.Apply(logged.event);
-    if (!error.empty()) {
+  int lastLine = 0;
+  for (LoggedEvent logged; next(logged);) {
+    if (std::string error = table.Apply(logged.event); !error.empty()) {
       result.line = logged.line;
       result.reason = error;
-      result.hands = table.hands();
       return result;
     }
+    lastLine = logged.line;
+    if (logged.event.kind == GameEventKind::EndHand && onHand) onHand(table.lastHand());
   }
-  result.hands = table.hands();
   if (table.inHand()) {
-    result.line = events.empty() ? 0 : events.back().line;
+    result.line = lastLine;
     result.reason = "the log ends inside a hand";
     return result;
   }
   result.ok = true;
+  return result;
+}
+
+ReplayResult ReplayLog(const std::vector<LoggedEvent>& events, const HandShapeTables& tables) {
+  std::vector<ReplayedHand> hands;
+  ReplayResult result = ReplayLog(EventsOf(events), tables, [&hands](const ReplayedHand& hand) { hands.push_back(hand); });
+  result.hands = std::move(hands);
   return result;
 }
 

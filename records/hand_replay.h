@@ -7,10 +7,15 @@
 // the rules first and names the first one that could not have happened:
 // a tile that is not in the hand, a claim that is not legal or not on the
 // last discard, a win on an incomplete hand, deltas that do not sum to zero
-// or differ from the rules' settlement, a fifth copy of a kind. The review
-// and the window's replay viewer read the state between events.
+// or differ from the rules' settlement, a fifth copy of a kind, anything
+// but the hand's end after its settlement. Across hands it checks that they
+// run in order (hand n+1 after hand n, until a start_game begins afresh)
+// and that the scores carry over: a hand starts with the totals the one
+// before left (hand 1 with none), and end_kyoku and end_game report them.
+// The review and the window's replay viewer read the state between events.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,8 +48,8 @@ class ReplayTable {
   bool inHand() const { return inHand_; }
   // The seat whose discard is still on the table for claims; -1 when none.
   int32_t claimableDiscarder() const { return claimable_; }
-  // The hands finished so far.
-  const std::vector<ReplayedHand>& hands() const { return hands_; }
+  // The settlement of the hand in play once settled, or of the last hand.
+  const ReplayedHand& lastHand() const { return lastHand_; }
 
  private:
   std::string StartHand(const GameEvent& event);
@@ -54,6 +59,8 @@ class ReplayTable {
   std::string OwnKong(const GameEvent& event);
   std::string Win(const GameEvent& event);
   std::string ExhaustiveDraw(const GameEvent& event);
+  std::string EndHand(const GameEvent& event);
+  std::string EndMatch(const GameEvent& event);
   // A tile comes into view; a fifth copy of its kind, or a kind the rules
   // leave out of the wall, cannot have.
   std::string Reveal(TileCode tile);
@@ -70,7 +77,12 @@ class ReplayTable {
   int32_t drawer_ = -1;
   int32_t discarder_ = -1;
   int32_t claimable_ = -1;
-  std::vector<ReplayedHand> hands_;
+  ReplayedHand lastHand_;
+  // Across hands: the last hand since the last start_game (0 for none), the
+  // totals it left, and whether end_game closed the match.
+  int32_t previousHand_ = 0;
+  SeatScores totals_{};
+  bool matchOver_ = false;
 };
 
 struct ReplayResult {
@@ -80,7 +92,12 @@ struct ReplayResult {
   std::vector<ReplayedHand> hands;
 };
 
-// Replays a whole log read by ReadMjaiLog.
+// Replays a log as `next` gives it, calling `onHand` at the end of each
+// hand (its end_kyoku accepted); the result's `hands` stay empty, so that
+// memory stays flat however long the log is.
+ReplayResult ReplayLog(const LoggedEventSource& next, const HandShapeTables& tables,
+                       const std::function<void(const ReplayedHand&)>& onHand);
+// Replays a log held in memory; the result lists the hands ended.
 ReplayResult ReplayLog(const std::vector<LoggedEvent>& events, const HandShapeTables& tables);
 
 }  // namespace velmora::records

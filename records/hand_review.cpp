@@ -121,52 +121,69 @@ std::string HandNotation(const std::vector<TileCode>& tiles) {
   return out;
 }
 
-ReviewSummary Summarize(const std::vector<ReviewedDecision>& decisions) {
-  ReviewSummary summary;
-  summary.decisions = static_cast<int>(decisions.size());
-  for (const ReviewedDecision& d : decisions) {
-    summary.agreements += d.agrees;
-    summary.totalLoss += d.loss;
-    switch (d.kind) {
-      case ReviewedKind::Discard: ++summary.discards; break;
-      case ReviewedKind::Claim: ++summary.claims; break;
-      case ReviewedKind::Kong: ++summary.kongs; break;
-      case ReviewedKind::Win: ++summary.wins; break;
-    }
+void ReviewTally::Add(const ReviewedDecision& d) {
+  const int index = summary_.decisions++;
+  summary_.agreements += d.agrees;
+  summary_.totalLoss += d.loss;
+  switch (d.kind) {
+    case ReviewedKind::Discard: ++summary_.discards; break;
+    case ReviewedKind::Claim: ++summary_.claims; break;
+    case ReviewedKind::Kong: ++summary_.kongs; break;
+    case ReviewedKind::Win: ++summary_.wins; break;
   }
-  summary.agreementRate = summary.decisions ? static_cast<double>(summary.agreements) / summary.decisions : 0;
-  summary.meanLoss = summary.decisions ? summary.totalLoss / summary.decisions : 0;
-  std::vector<int> order(decisions.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return decisions[a].loss > decisions[b].loss; });
-  for (int i : order) {
-    if (summary.worst.size() == 5 || decisions[i].loss <= 0) break;
-    summary.worst.push_back(i);
-  }
-  return summary;
+  summary_.agreementRate = static_cast<double>(summary_.agreements) / summary_.decisions;
+  summary_.meanLoss = summary_.totalLoss / summary_.decisions;
+  // The five largest losses, largest first; of equal ones the earliest.
+  if (d.loss <= 0) return;
+  size_t at = worst_.size();
+  while (at > 0 && worst_[at - 1].loss < d.loss) --at;
+  if (at == kWorstKept) return;
+  worst_.insert(worst_.begin() + static_cast<std::ptrdiff_t>(at), d);
+  summary_.worst.insert(summary_.worst.begin() + static_cast<std::ptrdiff_t>(at), index);
+  if (worst_.size() > kWorstKept) worst_.pop_back(), summary_.worst.pop_back();
 }
 
-ReviewResult ReviewLog(const std::vector<LoggedEvent>& events, const HandShapeTables& tables,
-                       DiscardEvaluator& evaluator, const ReviewOptions& options, const ReviewProgress& progress,
-                       const std::atomic<bool>* cancel) {
-  ReviewResult result;
+ReviewSummary Summarize(const std::vector<ReviewedDecision>& decisions) {
+  ReviewTally tally;
+  for (const ReviewedDecision& d : decisions) tally.Add(d);
+  return tally.summary();
+}
+
+namespace {
+
+// The outcome of a walk through a log: as ReviewResult's ok, line, reason.
+struct Walk {
+  bool ok = false;
+  int line = 0;
+  std::string reason;
+};
+
+// Replays the log `next` gives and collects the seat's decision points,
+// handing each hand's points to `onHand` once the hand is over (its
+// end_kyoku, or the end of the log); onHand returns false to stop. Only
+// one hand's points are held at a time.
+Walk WalkDecisions(const LoggedEventSource& next, const HandShapeTables& tables, const ReviewOptions& options,
+                   const std::function<bool(std::vector<DecisionPoint>&)>& onHand) {
+  Walk walk;
   const int seat = options.seat;
   std::vector<DecisionPoint> points;
   ReplayTable table(tables);
   // The seat's last event was its own draw: it holds fourteen tiles from
   // the wall and may win, kong or discard.
   bool afterDraw = false;
-  for (size_t i = 0; i < events.size(); ++i) {
-    const GameEvent& event = events[i].event;
+  LoggedEvent current, following;
+  bool have = next(current);
+  for (int index = 0; have; ++index) {
+    const GameEvent& event = current.event;
     const bool wanted = table.inHand() && (options.onlyHand == 0 || table.state().handNumber == options.onlyHand);
-    // A decision at event i, shown with what the seat held at `state`.
+    // A decision at this event, shown with what the seat held at `state`.
     const auto add = [&](const GameState& state, ReviewedKind kind) {
       DecisionPoint& point = points.emplace_back();
       point.state = state;
       ReviewedDecision& d = point.decision;
       d.kind = kind;
-      d.line = events[i].line;
-      d.eventIndex = static_cast<int>(i);
+      d.line = current.line;
+      d.eventIndex = index;
       d.hand = state.handNumber;
       d.turn = state.seats[seat].discardCount + 1;
       d.tileList = ConcealedTiles(state, seat);
@@ -199,67 +216,133 @@ ReviewResult ReviewLog(const std::vector<LoggedEvent>& events, const HandShapeTa
         points[at].decision.kongKinds = kongKinds;
       }
     }
+    // Refused before the next line is read: a reader stopped by a bad line
+    // further on never hides a refusal here.
     if (std::string error = table.Apply(event); !error.empty()) {
-      result.line = events[i].line;
-      result.reason = error;
-      return result;
+      walk.line = current.line;
+      walk.reason = error;
+      return walk;
     }
     afterDraw = event.kind == GameEventKind::Draw && event.seat == seat;
+    const bool haveNext = next(following);
 
-    if (wanted && event.kind == GameEventKind::Discard && event.seat != seat && i + 1 < events.size()) {
+    if (wanted && event.kind == GameEventKind::Discard && event.seat != seat && haveNext) {
       const GameState& state = table.state();
-      const GameEvent& next = events[i + 1].event;
+      const GameEvent& after = following.event;
       int win = -1;
-      if (DiscardWinOffered(state, tables, event.seat, seat, event.tile, next)) {
+      if (DiscardWinOffered(state, tables, event.seat, seat, event.tile, after)) {
         win = add(state, ReviewedKind::Win);
         DecisionPoint& point = points[win];
         point.discarder = event.seat;
-        point.tookWin = next.kind == GameEventKind::Win && next.seat == seat;
+        point.tookWin = after.kind == GameEventKind::Win && after.seat == seat;
         point.decision.claimedTile = event.tile;
         point.decision.played = point.tookWin ? "win" : "pass";
       }
-      if (const int32_t claimOptions = ClaimQuestion(state, event.seat, seat, event.tile, next); claimOptions != 0) {
+      if (const int32_t claimOptions = ClaimQuestion(state, event.seat, seat, event.tile, after); claimOptions != 0) {
         const int at = add(state, ReviewedKind::Claim);
         DecisionPoint& point = points[at];
         point.discarder = event.seat;
         point.options = claimOptions;
-        point.playedClaim = IsClaimBy(next, seat) ? PlayedClaim(next, event.tile) : ClaimChoice::None;
+        point.playedClaim = IsClaimBy(after, seat) ? PlayedClaim(after, event.tile) : ClaimChoice::None;
         point.decision.claimedTile = event.tile;
         point.decision.played = ClaimName(point.playedClaim, event.tile);
         // A win passed: the claim question after it is how the engine goes on.
         if (win >= 0 && !points[win].tookWin) points[win].after = at;
       }
     }
-  }
-
-  // Every decision is sampled with a seed of its own event, so one judged
-  // alone or in a whole log gets the same figures. A passed win reads the
-  // judgement of the decision after it: wins come last.
-  const int total = static_cast<int>(points.size());
-  int done = 0;
-  for (const bool wins : {false, true}) {
-    for (DecisionPoint& point : points) {
-      if ((point.decision.kind == ReviewedKind::Win) != wins) continue;
-      if (cancel && cancel->load()) {
-        result.reason = "cancelled";
-        return result;
-      }
-      for (SeatRecord& record : point.state.seats) record.level.samplesPerWorker = options.samplesPerWorker;
-      const uint64_t seed = Random::Mix(options.seed, static_cast<uint64_t>(point.decision.eventIndex));
-      switch (point.decision.kind) {
-        case ReviewedKind::Discard:
-        case ReviewedKind::Kong: JudgeDiscard(point, evaluator, seat, seed); break;
-        case ReviewedKind::Claim: JudgeClaim(point, evaluator, seat, seed); break;
-        case ReviewedKind::Win:
-          JudgeWin(point, point.after >= 0 ? &points[point.after].decision : nullptr, evaluator, seat, seed);
-          break;
-      }
-      if (progress) progress(++done, total);
+    if ((event.kind == GameEventKind::EndHand || !haveNext) && !points.empty()) {
+      if (!onHand(points)) return walk;
+      points.clear();
     }
+    if (haveNext) std::swap(current, following);
+    have = haveNext;
   }
-  for (const DecisionPoint& point : points) result.decisions.push_back(point.decision);
-  result.summary = Summarize(result.decisions);
-  result.ok = true;
+  walk.ok = true;
+  return walk;
+}
+
+}  // namespace
+
+ReviewCheck CheckReview(const LoggedEventSource& next, const HandShapeTables& tables, const ReviewOptions& options) {
+  ReviewCheck check;
+  const Walk walk = WalkDecisions(next, tables, options, [&check](std::vector<DecisionPoint>& points) {
+    check.total += static_cast<int>(points.size());
+    return true;
+  });
+  check.ok = walk.ok;
+  check.line = walk.line;
+  check.reason = walk.reason;
+  return check;
+}
+
+ReviewResult ReviewLog(const LoggedEventSource& next, const HandShapeTables& tables, DiscardEvaluator& evaluator,
+                       const ReviewOptions& options, const std::function<void(const ReviewedDecision&)>& onDecision,
+                       int total, const ReviewProgress& progress, const std::atomic<bool>* cancel) {
+  ReviewResult result;
+  const int seat = options.seat;
+  int done = 0;
+  bool cancelled = false;
+  ReviewTally tally;
+  const Walk walk = WalkDecisions(next, tables, options, [&](std::vector<DecisionPoint>& points) {
+    // Every decision is sampled with a seed of its own event, so one judged
+    // alone, in its hand or in a whole log gets the same figures. A passed
+    // win reads the judgement of the decision after it (in the same hand):
+    // wins come last.
+    for (const bool wins : {false, true}) {
+      for (DecisionPoint& point : points) {
+        if ((point.decision.kind == ReviewedKind::Win) != wins) continue;
+        if (cancel && cancel->load()) {
+          cancelled = true;
+          return false;
+        }
+        for (SeatRecord& record : point.state.seats) record.level.samplesPerWorker = options.samplesPerWorker;
+        const uint64_t seed = Random::Mix(options.seed, static_cast<uint64_t>(point.decision.eventIndex));
+        switch (point.decision.kind) {
+          case ReviewedKind::Discard:
+          case ReviewedKind::Kong: JudgeDiscard(point, evaluator, seat, seed); break;
+          case ReviewedKind::Claim: JudgeClaim(point, evaluator, seat, seed); break;
+          case ReviewedKind::Win:
+            JudgeWin(point, point.after >= 0 ? &points[point.after].decision : nullptr, evaluator, seat, seed);
+            break;
+        }
+        if (progress) progress(++done, total);
+      }
+    }
+    for (const DecisionPoint& point : points) {
+      tally.Add(point.decision);
+      onDecision(point.decision);
+    }
+    return true;
+  });
+  if (cancelled) {
+    result.reason = "cancelled";
+    return result;
+  }
+  result.ok = walk.ok;
+  result.line = walk.line;
+  result.reason = walk.reason;
+  result.summary = tally.summary();
+  result.worst = tally.worst();
+  return result;
+}
+
+ReviewResult ReviewLog(const std::vector<LoggedEvent>& events, const HandShapeTables& tables,
+                       DiscardEvaluator& evaluator, const ReviewOptions& options, const ReviewProgress& progress,
+                       const std::atomic<bool>* cancel) {
+  // Counted first, so that the progress knows the whole and a refused log
+  // is refused before any judging.
+  const ReviewCheck check = CheckReview(EventsOf(events), tables, options);
+  if (!check.ok) {
+    ReviewResult refused;
+    refused.line = check.line;
+    refused.reason = check.reason;
+    return refused;
+  }
+  std::vector<ReviewedDecision> decisions;
+  ReviewResult result = ReviewLog(
+      EventsOf(events), tables, evaluator, options, [&decisions](const ReviewedDecision& d) { decisions.push_back(d); },
+      check.total, progress, cancel);
+  result.decisions = std::move(decisions);
   return result;
 }
 

@@ -98,6 +98,7 @@ struct ReviewResult {
   std::string reason;  // the log is inconsistent: as ReplayLog says
   std::vector<ReviewedDecision> decisions;
   ReviewSummary summary;
+  std::vector<ReviewedDecision> worst;  // the decisions summary.worst names, in its order
 };
 
 // Progress: decisions judged so far and in all. Called on the calling thread.
@@ -110,6 +111,38 @@ using ReviewProgress = std::function<void(int done, int total)>;
 ReviewResult ReviewLog(const std::vector<LoggedEvent>& events, const HandShapeTables& tables,
                        DiscardEvaluator& evaluator, const ReviewOptions& options,
                        const ReviewProgress& progress = {}, const std::atomic<bool>* cancel = nullptr);
+
+// A log of any length is reviewed in two passes over it, holding one hand
+// at a time. The first checks the log as the review replays it and counts
+// the seat's decisions (nothing is judged):
+struct ReviewCheck {
+  bool ok = false;
+  int line = 0;
+  std::string reason;
+  int total = 0;  // the decisions the review will judge
+};
+ReviewCheck CheckReview(const LoggedEventSource& next, const HandShapeTables& tables, const ReviewOptions& options);
+// The second judges them a hand at a time and hands each to `onDecision`,
+// in log order; the result has the summary but no decisions. `total` is
+// the whole the progress reports (CheckReview's count).
+ReviewResult ReviewLog(const LoggedEventSource& next, const HandShapeTables& tables, DiscardEvaluator& evaluator,
+                       const ReviewOptions& options, const std::function<void(const ReviewedDecision&)>& onDecision,
+                       int total = 0, const ReviewProgress& progress = {}, const std::atomic<bool>* cancel = nullptr);
+
+// The summary of decisions taken one at a time: counts, losses and the
+// worst five, without holding the rest.
+class ReviewTally {
+ public:
+  static constexpr size_t kWorstKept = 5;
+  void Add(const ReviewedDecision& d);
+  const ReviewSummary& summary() const { return summary_; }
+  // The decisions summary().worst names, in its order.
+  const std::vector<ReviewedDecision>& worst() const { return worst_; }
+
+ private:
+  ReviewSummary summary_;
+  std::vector<ReviewedDecision> worst_;
+};
 
 ReviewSummary Summarize(const std::vector<ReviewedDecision>& decisions);
 

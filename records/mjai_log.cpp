@@ -1,5 +1,7 @@
 #include "records/mjai_log.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 namespace velmora::records {
@@ -26,7 +28,9 @@ json Tiles(const TileCode* tiles, int count) {
 
 json Scores(const SeatScores& scores) { return json(std::vector<int32_t>(scores.begin(), scores.end())); }
 
-const char* TypeName(GameEventKind kind) {
+}  // namespace
+
+const char* MjaiTypeName(GameEventKind kind) {
   switch (kind) {
     case GameEventKind::StartMatch: return "start_game";
     case GameEventKind::StartHand: return "start_kyoku";
@@ -47,6 +51,8 @@ const char* TypeName(GameEventKind kind) {
   return "";
 }
 
+namespace {
+
 // Reading: each helper throws ReadError with the field it could not read.
 struct ReadError {
   std::string message;
@@ -58,21 +64,54 @@ const json& Field(const json& object, const char* name) {
   return *it;
 }
 
+// What a value is, for an error message: a number or a short excerpt of a
+// string as written; a list or an object by its kind (printing one would
+// recurse through every level and quote it whole).
+std::string Shown(const json& value) {
+  if (value.is_string()) return QuotedExcerpt(value.get_ref<const std::string&>());
+  if (value.is_array()) return "a list";
+  if (value.is_object()) return "an object";
+  return value.dump();
+}
+
+int64_t IntValue(const json& value, const std::string& name, int64_t low, int64_t high) {
+  if (!value.is_number_integer()) throw ReadError{name + " is " + Shown(value) + ", not a whole number"};
+  // Read as written: a number beyond int64 is not taken modulo 2^64.
+  bool inRange;
+  if (value.is_number_unsigned()) {
+    const uint64_t n = value.get<uint64_t>();
+    inRange = (low <= 0 || n >= static_cast<uint64_t>(low)) && high >= 0 && n <= static_cast<uint64_t>(high);
+  } else {
+    inRange = value.get<int64_t>() >= low && value.get<int64_t>() <= high;
+  }
+  if (!inRange)
+    throw ReadError{name + " is " + value.dump() + ", outside " + std::to_string(low) + ".." + std::to_string(high)};
+  return value.get<int64_t>();
+}
+
 int32_t Int(const json& object, const char* name, int32_t low, int32_t high) {
-  const json& value = Field(object, name);
-  if (!value.is_number_integer()) throw ReadError{std::string("\"") + name + "\" is not a whole number"};
-  const int64_t n = value.get<int64_t>();
-  if (n < low || n > high)
-    throw ReadError{std::string("\"") + name + "\" is " + std::to_string(n) + ", outside " + std::to_string(low) +
-                    ".." + std::to_string(high)};
-  return static_cast<int32_t>(n);
+  return static_cast<int32_t>(IntValue(Field(object, name), std::string("\"") + name + "\"", low, high));
+}
+
+bool Bool(const json& object, const char* name, bool absent) {
+  auto it = object.find(name);
+  if (it == object.end()) return absent;
+  if (!it->is_boolean()) throw ReadError{std::string("\"") + name + "\" is " + Shown(*it) + ", not true/false"};
+  return it->get<bool>();
+}
+
+std::string Text(const json& object, const char* name, const char* absent) {
+  auto it = object.find(name);
+  if (it == object.end()) return absent;
+  if (!it->is_string()) throw ReadError{std::string("\"") + name + "\" is " + Shown(*it) + ", not a string"};
+  return it->get<std::string>();
 }
 
 int32_t Seat(const json& object, const char* name) { return Int(object, name, 0, kSeatCount - 1); }
 
 TileCode TileValue(const json& value, const char* name) {
   const TileCode tile = value.is_string() ? TileFromMjai(value.get<std::string>()) : kNoTile;
-  if (tile == kNoTile) throw ReadError{std::string("\"") + name + "\" holds " + value.dump() + ", not a tile"};
+  if (tile == kNoTile) throw ReadError{std::string("\"") + name + "\" holds " + Shown(value) + ", not a tile"};
   return tile;
 }
 
@@ -87,15 +126,16 @@ std::vector<TileCode> TileList(const json& object, const char* name, size_t coun
   return tiles;
 }
 
+// Scores and deltas are 32-bit figures; one beyond is refused, not wrapped.
 SeatScores ScoreList(const json& object, const char* name) {
   const json& value = Field(object, name);
   if (!value.is_array() || value.size() != kSeatCount)
     throw ReadError{std::string("\"") + name + "\" is not a list of four numbers"};
   SeatScores scores{};
-  for (int i = 0; i < kSeatCount; ++i) {
-    if (!value[i].is_number_integer()) throw ReadError{std::string("\"") + name + "\" is not a list of four numbers"};
-    scores[i] = value[i].get<int32_t>();
-  }
+  for (int i = 0; i < kSeatCount; ++i)
+    scores[i] = static_cast<int32_t>(IntValue(value[i], std::string("\"") + name + "\"[" + std::to_string(i) + "]",
+                                              std::numeric_limits<int32_t>::min(),
+                                              std::numeric_limits<int32_t>::max()));
   return scores;
 }
 
@@ -141,13 +181,16 @@ GameEvent Read(const json& object) {
       for (int i = 0; i < 13; ++i) event.hands[seat][i] = TileValue(tehais[seat][i], "tehais");
     }
     if (object.contains("scores")) event.totals = ScoreList(object, "scores");
-    const std::string bakaze = object.value("bakaze", std::string("E"));
+    const std::string bakaze = Text(object, "bakaze", "E");
     const int32_t kyoku = Int(object, "kyoku", 1, 4);
     event.handNumber = extra.contains("hand") ? Int(extra, "hand", 1, kHandsPerMatch)
                                               : (bakaze == "S" ? 4 : 0) + kyoku;
     if (extra.contains("seed")) {
-      if (!extra["seed"].is_number_unsigned()) throw ReadError{"\"seed\" is not a whole number"};
-      event.seed = extra["seed"].get<uint64_t>();
+      // Any of 0..2^64-1 (a number built in memory may be signed).
+      const json& seed = extra["seed"];
+      if (!seed.is_number_integer() || (!seed.is_number_unsigned() && seed.get<int64_t>() < 0))
+        throw ReadError{"\"seed\" is " + Shown(seed) + ", not a whole number 0 or more"};
+      event.seed = seed.get<uint64_t>();
     }
     if (!extra.contains("rules")) throw ReadError{"start_kyoku has no \"velmora\": {\"rules\"}"};
     std::string error;
@@ -156,7 +199,7 @@ GameEvent Read(const json& object) {
     event.kind = type == "tsumo" ? GameEventKind::Draw : GameEventKind::Discard;
     event.seat = Seat(object, "actor");
     event.tile = Tile(object, "pai");
-    if (type == "dahai") event.fromDraw = object.value("tsumogiri", false);
+    if (type == "dahai") event.fromDraw = Bool(object, "tsumogiri", false);
   } else if (type == "chi" || type == "pon") {
     event.kind = type == "chi" ? GameEventKind::Chow : GameEventKind::Pung;
     ReadClaim(object, event, 2, true);
@@ -190,7 +233,7 @@ GameEvent Read(const json& object) {
     event.kind = GameEventKind::EndMatch;
     if (object.contains("scores")) event.totals = ScoreList(object, "scores");
   } else {
-    throw ReadError{"unknown event type \"" + type + "\""};
+    throw ReadError{"unknown event type " + QuotedExcerpt(type)};
   }
   return event;
 }
@@ -256,11 +299,15 @@ bool RulesFromJson(const nlohmann::json& json, RuleSettings& rules, std::string&
     }
     *field = it->get<bool>() ? 1 : 0;
   }
-  const std::string wild = json.value("wild", std::string("?"));
+  const auto textOf = [&](const char* name) {
+    auto it = json.find(name);
+    return it != json.end() && it->is_string() ? it->get<std::string>() : std::string("?");
+  };
+  const std::string wild = textOf("wild");
   bool wildKnown = false;
   for (const WildName& name : kWildNames)
     if (wild == name.name) read.WildTile = name.tile, wildKnown = true;
-  const std::string missing = json.value("missing", std::string("?"));
+  const std::string missing = textOf("missing");
   int missingCode = -1;
   for (int code = 0; code < 3; ++code)
     if (missing == kMissingNames[code]) missingCode = code;
@@ -276,7 +323,7 @@ bool RulesFromJson(const nlohmann::json& json, RuleSettings& rules, std::string&
 nlohmann::json EventToMjai(const GameEvent& event) {
   if (IsTableCue(event.kind)) return nullptr;
   json out = json::object();
-  out["type"] = TypeName(event.kind);
+  out["type"] = MjaiTypeName(event.kind);
   switch (event.kind) {
     case GameEventKind::StartMatch:
       out["names"] = {"user", "engine", "engine", "engine"};
@@ -351,8 +398,9 @@ std::optional<GameEvent> EventFromMjai(const nlohmann::json& json, std::string& 
     return Read(json);
   } catch (const ReadError& bad) {
     error = bad.message;
-  } catch (const nlohmann::json::exception& bad) {
-    error = bad.what();
+  } catch (const std::exception& bad) {
+    // Whatever else the JSON library finds wrong with a value.
+    error = MessageExcerpt(bad.what());
   }
   return std::nullopt;
 }
@@ -363,31 +411,139 @@ void MjaiLogWriter::Write(const GameEvent& event) {
   if (event.kind == GameEventKind::EndHand || event.kind == GameEventKind::EndMatch) out_.flush();
 }
 
-MjaiLogReadResult ReadMjaiLog(std::istream& in) {
-  MjaiLogReadResult result;
-  std::string text;
-  int line = 0;
-  while (std::getline(in, text)) {
-    ++line;
-    if (text.find_first_not_of(" \t\r") == std::string::npos) continue;
+namespace {
+
+// How deep `text` nests lists and objects, counted up to `limit` + 1 (the
+// strings' brackets are text, not nesting).
+int Nesting(std::string_view text, int limit) {
+  int depth = 0, deepest = 0;
+  bool inString = false, escaped = false;
+  for (const char c : text) {
+    if (inString) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+      if (deepest > limit) break;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+}  // namespace
+
+namespace {
+
+// At most `limit` bytes of `text`, cut before a character (bytes 10xxxxxx
+// continue one), with "..." when cut.
+std::string Cut(std::string_view text, size_t limit) {
+  if (text.size() <= limit) return std::string(text);
+  size_t end = limit;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return std::string(text.substr(0, end)) + "...";
+}
+
+}  // namespace
+
+std::string QuotedExcerpt(std::string_view text, size_t limit) {
+  // Invalid UTF-8 is replaced rather than refused.
+  return json(Cut(text, limit)).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::string MessageExcerpt(std::string_view text, size_t limit) {
+  // The library's words are ASCII; what it quotes of the line may be any
+  // byte, and is shown as '?' (a broken character, a terminal's control).
+  std::string cut = Cut(text, limit);
+  for (char& c : cut)
+    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) c = '?';
+  return cut;
+}
+
+LoggedEventSource EventsOf(const std::vector<LoggedEvent>& events) {
+  return [&events, next = size_t{0}](LoggedEvent& event) mutable {
+    if (next == events.size()) return false;
+    event = events[next++];
+    return true;
+  };
+}
+
+bool MjaiLogReader::Fail(std::string error) {
+  failed_ = true;
+  error_ = std::move(error);
+  return false;
+}
+
+MjaiLogReader::LineRead MjaiLogReader::ReadLine() {
+  text_.clear();
+  std::streambuf* buffer = in_.rdbuf();
+  if (!buffer || !in_.good()) return in_.eof() && !in_.bad() ? LineRead::End : LineRead::Failed;
+  try {
+    for (;;) {
+      const int c = buffer->sbumpc();
+      if (c == std::char_traits<char>::eof()) {
+        in_.setstate(std::ios::eofbit);
+        return text_.empty() ? LineRead::End : LineRead::Line;
+      }
+      if (c == '\n') return LineRead::Line;
+      if (text_.size() == kMaxLogLineBytes) return LineRead::TooLong;
+      text_.push_back(static_cast<char>(c));
+    }
+  } catch (...) {
+    // A file stream reports a failed read by throwing from its buffer.
+    in_.setstate(std::ios::badbit);
+    return LineRead::Failed;
+  }
+}
+
+bool MjaiLogReader::Next(LoggedEvent& event) {
+  while (!failed_) {
+    const LineRead read = ReadLine();
+    if (read == LineRead::End) return false;
+    ++line_;
+    if (read == LineRead::Failed) {
+      readError_ = true;
+      return Fail("the log could not be read on from here");
+    }
+    if (read == LineRead::TooLong)
+      return Fail("longer than " + std::to_string(kMaxLogLineBytes) + " bytes, the most a line may hold");
+    if (text_.find_first_not_of(" \t\r") == std::string::npos) continue;
+    if (Nesting(text_, kMaxLogNesting) > kMaxLogNesting)
+      return Fail("lists or objects nested more than " + std::to_string(kMaxLogNesting) + " deep");
     json object;
     try {
-      object = json::parse(text);
+      object = json::parse(text_);
     } catch (const json::parse_error& bad) {
-      result.line = line;
-      result.error = "not JSON (" + std::string(bad.what()) + ")";
-      return result;
+      return Fail("not JSON (" + MessageExcerpt(bad.what()) + ")");
+    } catch (const json::out_of_range& bad) {
+      return Fail("a number out of range (" + MessageExcerpt(bad.what()) + ")");  // 1e400: beyond a double
+    } catch (const std::exception& bad) {
+      return Fail(MessageExcerpt(bad.what()));  // whatever else the library refuses while parsing
     }
     std::string error;
-    std::optional<GameEvent> event = EventFromMjai(object, error);
-    if (!event) {
-      result.line = line;
-      result.error = error;
-      return result;
-    }
-    result.events.push_back({line, *event});
+    std::optional<GameEvent> parsed = EventFromMjai(object, error);
+    if (!parsed) return Fail(error);
+    event.line = line_;
+    event.event = *parsed;
+    ++events_;
+    return true;
   }
-  result.ok = true;
+  return false;
+}
+
+MjaiLogReadResult ReadMjaiLog(std::istream& in) {
+  MjaiLogReadResult result;
+  MjaiLogReader reader(in);
+  for (LoggedEvent event; reader.Next(event);) result.events.push_back(event);
+  result.ok = !reader.failed();
+  if (!result.ok) {
+    result.line = reader.line();
+    result.error = reader.error();
+  }
   return result;
 }
 

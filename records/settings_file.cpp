@@ -1,6 +1,7 @@
 #include "records/settings_file.h"
 
-#include <stdlib.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,7 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <vector>
+#include <random>
 
 namespace velmora::records {
 
@@ -40,21 +41,69 @@ SettingsRead ReadSettingsFile(const fs::path& file) {
   return read;
 }
 
+namespace {
+
+// The file a write must replace: `file` itself, or the file its symbolic
+// links lead to (a dotfile manager keeps the real one elsewhere). Renaming
+// over the link would turn it into a file of its own and cut the user's
+// copy off. A link to nothing leads to the file it names, which is made.
+bool WrittenFile(const fs::path& file, fs::path& target, int& problem) {
+  target = file;
+  // As many links as the kernel follows when it opens a path.
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(target, error);
+    if (error || status.type() != fs::file_type::symlink) return true;
+    const fs::path next = fs::read_symlink(target, error);
+    if (error) {
+      problem = error.value();
+      return false;
+    }
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  problem = ELOOP;
+  return false;
+}
+
+// A new file beside `target`, named like it, made with the mode a new file
+// gets (0666 less the umask); mkstemp's 0600 would tighten a file the user
+// made readable.
+int CreateBeside(const fs::path& target, std::string& name) {
+  static const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = target.string() + ".";
+    for (int i = 0; i < 8; ++i) name += kDigits[random() % 36];
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+}  // namespace
+
 std::string WriteSetting(const fs::path& file, const std::string& key, const std::string& value) {
   SettingsRead old = ReadSettingsFile(file);
   nlohmann::json values = old.state == SettingsRead::State::Read ? std::move(old.values) : nlohmann::json::object();
   values[key] = value;
   const std::string text = values.dump(2) + "\n";
 
-  // The temporary file in the same folder, so that the rename stays on one
-  // file system and is atomic.
-  const std::string pattern = file.string() + ".XXXXXX";
-  std::vector<char> temporary(pattern.begin(), pattern.end());
-  temporary.push_back('\0');
-  const int fd = mkstemp(temporary.data());
+  fs::path target;
+  int problem = 0;
+  if (!WrittenFile(file, target, problem)) return file.string() + " was not written: " + std::strerror(problem);
+  // The temporary file in the target's folder, so that the rename stays on
+  // one file system and is atomic.
+  std::string temporary;
+  const int fd = CreateBeside(target, temporary);
   if (fd < 0) return file.string() + " was not written: " + std::strerror(errno);
   bool ok = true;
-  int problem = 0;
+  // The file replaced keeps its mode (a user who made it private or shared
+  // it meant that).
+  struct stat before;
+  if (::stat(target.c_str(), &before) == 0 && ::fchmod(fd, before.st_mode & 07777) != 0) {
+    ok = false;
+    problem = errno;
+  }
   for (size_t done = 0; ok && done < text.size();) {
     const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
     if (n < 0 && errno == EINTR) continue;
@@ -73,12 +122,12 @@ std::string WriteSetting(const fs::path& file, const std::string& key, const std
     ok = false;
     problem = errno;
   }
-  if (ok && std::rename(temporary.data(), file.c_str()) != 0) {
+  if (ok && std::rename(temporary.c_str(), target.c_str()) != 0) {
     ok = false;
     problem = errno;
   }
   if (!ok) {
-    ::unlink(temporary.data());
+    ::unlink(temporary.c_str());
     return file.string() + " was not written: " + std::strerror(problem);
   }
   return "";

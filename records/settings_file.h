@@ -6,7 +6,8 @@
 // The file is replaced whole: written to a temporary file in the same
 // folder, flushed to the disk, then renamed over the old one, so that a
 // crash or a full disk leaves the old file or the new one, never half of
-// either.
+// either. A symbolic link is followed (the file it leads to is replaced,
+// the link stays), and the file replaced keeps its mode.
 #pragma once
 
 #include <filesystem>

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "cli/quoted_input.h"
+
 namespace velmora::train {
 
 QuizSession::QuizSession(const std::filesystem::path& file) {
   records::StoreOpening opening =
       file.empty() ? records::RecordStore::OpenUserDatabase() : records::RecordStore::Open(file);
   failure_ = opening.failure;
-  offMessage_ = opening.message;
+  offMessage_ = OneLine(opening.message);
   if (!opening.store) return;
   store_ = std::move(opening.store);
   record_ = std::make_unique<records::QuizRecord>(*store_);
@@ -27,7 +29,7 @@ bool QuizSession::Record(Work&& work) {
     return true;
   } catch (const std::exception& error) {
     failure_ = records::StoreFailure::CannotOpen;
-    offMessage_ = store_->file().string() + " cannot be written (" + error.what() + ")";
+    offMessage_ = OneLine(store_->file().string() + " cannot be written (" + error.what() + ")");
     record_.reset();
     store_.reset();
     return false;

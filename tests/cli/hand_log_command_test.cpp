@@ -29,16 +29,8 @@ class HandLogCommand : public ::testing::Test {
  protected:
   std::string File(const std::string& name) const { return temp_.File(name); }
 
-  static std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-  }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  static std::vector<std::string> Lines(const std::string& text) { return velmora::testing::OutputLines(text); }
+  static std::string Read(const std::string& path) { return velmora::testing::FileBytes(path); }
 
   velmora::testing::TempFolder temp_;
   const std::filesystem::path folder_ = temp_.path();
@@ -109,6 +101,73 @@ TEST_F(HandLogCommand, AChangedDiscardIsRefusedAtItsLine) {
 // The statistics file self-play writes, as the game wrote it before hand
 // logs existed: ten seeded hands (a whole match and two hands of the next),
 // with a log written at the same time.
+// What is not a log, or not a readable one, is refused by replay and review
+// alike in one short line: a file error (1) for what cannot be read, bad
+// input (2) with the line number for a line that is not an event.
+TEST_F(HandLogCommand, WhatIsNotALogIsRefusedInOneShortLine) {
+  const auto write = [&](const std::string& name, const std::string& text) {
+    std::ofstream(File(name), std::ios::binary) << text;
+    return File(name);
+  };
+  const std::string deep = "{\"type\":\"dahai\",\"actor\":0,\"pai\":" + std::string(100000, '[') +
+                           std::string(100000, ']') + "}\n";
+  const struct {
+    std::string path;
+    int status;
+    std::string message;
+  } cases[] = {
+      {folder_.string(), 1, ": not a regular file"},
+      {"/dev/null", 1, "cannot read the log \"/dev/null\": not a regular file"},
+      {"/dev/zero", 1, "cannot read the log \"/dev/zero\": not a regular file"},
+      {File("none.jsonl"), 1, "No such file or directory"},
+      {write("empty.jsonl", ""), 1, "the file is empty"},
+      {write("blank.jsonl", "\n \n\r\n"), 1, "it holds no events"},
+      {write("huge.jsonl", "{\"type\":\"start_game\",\"x\":1e400}\n"), 2, "line 1: a number out of range"},
+      {write("rules.jsonl", "{\"type\":\"start_game\",\"velmora\":{\"rules\":{\"chow\":1E+999}}}\n"), 2,
+       "line 1: a number out of range"},
+      {write("type.jsonl", "{\"type\":\"start_game\"}\n{\"type\":\"dahai\",\"actor\":0,\"pai\":\"1m\",\"tsumogiri\":1}\n"),
+       2, "line 2: \"tsumogiri\" is 1, not true/false"},
+      {write("deep.jsonl", deep), 2, "line 1: lists or objects nested more than 8 deep"},
+      {write("long.jsonl", "{\"type\":\"dahai\",\"actor\":0,\"pai\":\"" + std::string(500000, 'x') + "\"}\n"), 2,
+       "line 1: \"pai\" holds \"xxxxxxxx"},
+      {write("line.jsonl", "\n" + std::string(2 << 20, ' ') + "\n"), 2, "line 2: longer than 1048576 bytes"},
+  };
+  for (const auto& c : cases) {
+    for (const std::string command : {" replay " + c.path + " --check", " review " + c.path + " --samples 1"}) {
+      SCOPED_TRACE(command);
+      // A reader that waits for /dev/zero to end never returns: bounded.
+      const auto run = RunCommand("timeout 60 " + kVelmora + command + kTables + " 2>&1");
+      EXPECT_EQ(run.status, c.status) << run.out.substr(0, 300);
+      EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out.substr(0, 300);
+      EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out.substr(0, 300);
+      EXPECT_LT(run.out.size(), 300u) << run.out.substr(0, 300);
+    }
+  }
+}
+
+// A log of many matches is read a hand at a time; a refusal after the
+// first hands leaves replay's hands printed and review's output empty.
+TEST_F(HandLogCommand, ALongLogStreamsAndARefusalComesAtItsLine) {
+  const std::string log = File("run.jsonl");
+  ASSERT_EQ(RunCommand(kVelmora + " selfplay --hands 9 --seed 4 --samples 1 --threads 1 --log " + log + kTables).status,
+            0);
+  std::string text = Read(log);
+  const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+  text += "{\"type\":\"dahai\",\"actor\":0,\"pai\":\"1m\"}\n";  // outside a hand: refused
+  std::ofstream(log, std::ios::binary | std::ios::trunc) << text;
+
+  auto replay = RunCommand(kVelmora + " replay " + log + " --check" + kTables + " 2>&1");
+  EXPECT_EQ(replay.status, 2);
+  const std::vector<std::string> printed = Lines(replay.out);
+  ASSERT_EQ(printed.size(), 10u) << replay.out;  // nine hands, then the refusal
+  EXPECT_NE(printed.back().find("line " + std::to_string(lines + 1) + ": an event outside a hand"),
+            std::string::npos)
+      << replay.out;
+  auto review = RunCommand(kVelmora + " review " + log + " --samples 1 --seed 1" + kTables + " 2>/dev/null");
+  EXPECT_EQ(review.status, 2);
+  EXPECT_EQ(review.out, "");
+}
+
 TEST_F(HandLogCommand, TheStatisticsFileIsByteForByteWhatItWas) {
   const std::string stats = File("train.ini");
   ASSERT_EQ(RunCommand(kVelmora + " selfplay --hands 10 --seed 7 --samples 30 --threads 1 --stats " + stats +

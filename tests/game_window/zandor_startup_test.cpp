@@ -10,7 +10,9 @@
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <iostream>
 #include <sstream>
+#include <vector>
 
 #include "engine/hand_shape_tables.h"
 #include "game_window/control_ids.h"
@@ -128,6 +130,44 @@ class ZandorStartupTest : public QObject {
     // The file was read, so the scoreboard was written from it.
     QCOMPARE(LabelText(w, kStatisticsText), QStringLiteral(" 总对战：0盘\n\n 胜率：0%\n\n 平均排名：0.0"));
     QCOMPARE(LabelText(w, kRankTitleLabel), QStringLiteral("未定品级"));
+  }
+
+  // Messages that quote the outside world stay one line each: a folder
+  // name holding a newline (or a database's own report over several lines)
+  // is escaped as the command line escapes it, and a 64 KB value in
+  // zandor.json is quoted as a short excerpt.
+  void messagesAboutTheRecordAndTheSettingsStayOneLine() {
+    WorkFolder work(VELMORA_TABLE_FILE);
+    const QString folder = work.path() + QStringLiteral("/two\nlines");
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(QFile::link(work.file("trainss.dat"), folder + QStringLiteral("/trainss.dat")));
+    {
+      QFile record(folder + QStringLiteral("/velmora.db"));
+      QVERIFY(record.open(QIODevice::WriteOnly));
+      record.write(QByteArray(3000, 'q'));
+      QFile settings(folder + QStringLiteral("/zandor.json"));
+      QVERIFY(settings.open(QIODevice::WriteOnly));
+      settings.write("{\"difficulty\": \"" + QByteArray(60000, 'x') + "\"}");
+    }
+    std::ostringstream errors;
+    std::streambuf* const kept = std::cerr.rdbuf(errors.rdbuf());
+    auto open = OpenGameWindow(folder, 5);
+    std::cerr.rdbuf(kept);
+    QVERIFY(open->started.ok);
+
+    const std::string text = errors.str();
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    QCOMPARE(lines.size(), size_t{2});
+    for (const std::string& line : lines) {
+      QVERIFY2(line.find("two\\nlines") != std::string::npos, line.c_str());
+      QVERIFY2(line.size() < 400, line.c_str());
+    }
+    QVERIFY2(lines[0].find("zandor.json: \"xxxxx") != std::string::npos, lines[0].c_str());
+    QVERIFY2(lines[1].find("velmora.db is not an SQLite database") != std::string::npos, lines[1].c_str());
+    // The suggestion line's tooltip shows the same line.
+    QCOMPARE(FindControl(open->window.get(), kSuggestionLine)->toolTip().toStdString(), lines[1]);
   }
 
   // The real close path ends the whole process with status 0 while an

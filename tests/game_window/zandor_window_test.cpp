@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 
 #include "game/hand_outcome.h"
 #include "game_window/control_ids.h"
@@ -206,6 +207,26 @@ class ZandorWindowTest : public QObject {
   // The sound switch is the user's own setting: kept by QSettings in its
   // file, never in train.ini; off, the seats play no voice; the next start
   // finds it off.
+  // Written through a link (a dotfile manager's), the settings go to the
+  // file it leads to, which keeps its mode; the link stays a link.
+  void soundSwitchIsWrittenThroughALink() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("dotfiles")));
+    const QString target = dir.filePath(QStringLiteral("dotfiles/Zandor.conf"));
+    {
+      QFile file(target);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("[sound]\non=true\n");
+      QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    }
+    const QString link = dir.filePath(QStringLiteral("Zandor.conf"));
+    QVERIFY(QFile::link(QStringLiteral("dotfiles/Zandor.conf"), link));
+    UserSettings(link).setSoundOn(false);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(!UserSettings(target).soundOn());
+    QVERIFY(std::filesystem::status(target.toStdString()).permissions() == std::filesystem::perms(0640));
+  }
+
   void soundSwitchIsKeptInTheUserSettings() {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Zandor.conf"));

@@ -73,13 +73,13 @@ TEST(Arena, ShardFilesReadBackAndRefuseDamage) {
     std::ofstream out(path);
     out << HeaderLine(header) << "\n" << MatchLine(match) << "\n";
   }
-  ArenaHeader read;
-  std::vector<ArenaMatch> matches;
+  ShardFile read;
   std::string error;
-  ASSERT_TRUE(ReadShardFile(path.string(), read, matches, error)) << error;
-  EXPECT_EQ(read, header);
-  ASSERT_EQ(matches.size(), 1u);
-  EXPECT_EQ(matches[0], match);
+  ASSERT_TRUE(ReadShardFile(path.string(), read, error)) << error;
+  EXPECT_EQ(read.header, header);
+  ASSERT_EQ(read.matches.size(), 1u);
+  EXPECT_EQ(read.matches[0], match);
+  EXPECT_EQ(read.lines, std::vector<int>{2});
 
   // A shard stopped while writing leaves its last line cut short.
   const std::string line = MatchLine(match);
@@ -87,11 +87,10 @@ TEST(Arena, ShardFilesReadBackAndRefuseDamage) {
     std::ofstream out(path);
     out << HeaderLine(header) << "\n" << line.substr(0, line.size() / 2) << "\n";
   }
-  matches.clear();
-  EXPECT_FALSE(ReadShardFile(path.string(), read, matches, error));
+  EXPECT_FALSE(ReadShardFile(path.string(), read, error));
   EXPECT_NE(error.find(":2: not an arena match line"), std::string::npos) << error;
   std::filesystem::remove(path);
-  EXPECT_FALSE(ReadShardFile(path.string(), read, matches, error));
+  EXPECT_FALSE(ReadShardFile(path.string(), read, error));
 }
 
 // Two hand-made matches: in the first the challenger (seat 0 of rotation

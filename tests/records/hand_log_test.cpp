@@ -3,17 +3,24 @@
 // left; a log changed in one place is refused at that line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "game/hand_outcome.h"
 #include "records/hand_replay.h"
 #include "records/mjai_log.h"
 #include "tests/game/flow_table.h"
+#include "tests/records/played_log.h"
 
 namespace velmora::records {
 namespace {
 
 using velmora::testing::FlowTable;
+using velmora::testing::LogLines;
+using velmora::testing::LogOf;
+using velmora::testing::LogText;
+using velmora::testing::PlayedEvents;
 using velmora::testing::SharedTables;
 
 TEST(MjaiTiles, EveryKindRoundTripsAndNothingElseIsATile) {
@@ -54,23 +61,6 @@ std::string Essence(const GameEvent& e) {
   return EventToMjai(e).dump();
 }
 
-// Plays `hands` whole hands with the engine in seat 0 too, collecting the
-// stream; kongs, claims, wins and draws all turn up over a few hands.
-std::vector<GameEvent> PlayedEvents(FlowTable& table, int hands) {
-  std::vector<GameEvent> events;
-  table.flow.events.Subscribe([&events](const GameEvent& event) { events.push_back(event); });
-  EngineUserPlayer player;
-  for (int i = 0; i < hands; ++i) PlayHand(table.flow, player);
-  return events;
-}
-
-std::string LogText(const std::vector<GameEvent>& events) {
-  std::ostringstream out;
-  MjaiLogWriter writer(out);
-  for (const GameEvent& event : events) writer.Write(event);
-  return out.str();
-}
-
 std::vector<LoggedEvent> Read(const std::string& text) {
   std::istringstream in(text);
   MjaiLogReadResult read = ReadMjaiLog(in);
@@ -108,9 +98,11 @@ TEST(HandLog, PlayedHandsReplayToTheTableTheGameLeft) {
   // discard rows and the seats' discard weights.
   ReplayTable replay(SharedTables());
   size_t hand = 0;
+  std::vector<ReplayedHand> replayed;
   for (const LoggedEvent& entry : logged) {
     ASSERT_EQ(replay.Apply(entry.event), "") << "line " << entry.line;
     if (entry.event.kind != GameEventKind::EndHand) continue;
+    replayed.push_back(replay.lastHand());
     const GameState& game = tablesAtEnd.at(hand);
     for (int seat = 0; seat < kSeatCount; ++seat) {
       SCOPED_TRACE("hand " + std::to_string(hand + 1) + " seat " + std::to_string(seat));
@@ -120,9 +112,10 @@ TEST(HandLog, PlayedHandsReplayToTheTableTheGameLeft) {
     }
     ++hand;
   }
-  ASSERT_EQ(replay.hands().size(), endings.size());
+  ASSERT_EQ(replayed.size(), endings.size());
+  EXPECT_EQ(ReplayLog(logged, SharedTables()).hands.size(), endings.size());
   for (size_t i = 0; i < endings.size(); ++i) {
-    const ReplayedHand& r = replay.hands()[i];
+    const ReplayedHand& r = replayed[i];
     const HandEnding& e = endings[i];
     EXPECT_EQ(r.handNumber, e.handNumber);
     EXPECT_EQ(r.dealer, e.dealer);
@@ -142,10 +135,7 @@ struct Tampering {
 
 TEST(HandLog, AChangedLineIsRefusedWithItsNumberAndReason) {
   FlowTable table(5);
-  const std::string text = LogText(PlayedEvents(table, 3));
-  std::vector<nlohmann::json> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+  const std::vector<nlohmann::json> lines = LogLines(LogText(PlayedEvents(table, 3)));
 
   auto type = [](const nlohmann::json& j) { return j["type"].get<std::string>(); };
   const Tampering cases[] = {
@@ -210,34 +200,150 @@ TEST(HandLog, AChangedLineIsRefusedWithItsNumberAndReason) {
     for (size_t i = 0; i < changed.size() && at == changed.size(); ++i)
       if (tampering.change(changed[i], lines, i)) at = i;
     ASSERT_LT(at, changed.size());
-    std::string log;
-    for (const nlohmann::json& j : changed) log += j.dump() + "\n";
-    const ReplayResult result = ReplayLog(Read(log), SharedTables());
+    const ReplayResult result = ReplayLog(Read(LogOf(changed)), SharedTables());
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.line, static_cast<int>(at) + 1);
     EXPECT_NE(result.reason.find(tampering.reason), std::string::npos) << result.reason;
   }
 }
 
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
 TEST(HandLog, LinesThatAreNotEventsAreRefusedWithTheirNumber) {
+  const std::string deal = R"({"type":"start_kyoku","kyoku":1,"oya":0,"tehais":[)";
   const struct {
-    const char* log;
+    std::string log;
     int line;
     const char* reason;
   } cases[] = {
       {"{\"type\":\"start_game\"}\nnot json\n", 2, "not JSON"},
       {"\n{\"type\":\"tsumo\",\"actor\":4,\"pai\":\"5m\"}\n", 2, "outside 0..3"},
+      {"{\"type\":\"tsumo\",\"actor\":18446744073709551615,\"pai\":\"5m\"}\n", 1,
+       "\"actor\" is 18446744073709551615, outside 0..3"},
       {"{\"type\":\"dahai\",\"actor\":1,\"pai\":\"5z\"}\n", 1, "not a tile"},
       {"{\"type\":\"reach\",\"actor\":1}\n", 1, "unknown event type"},
       {"[1,2]\n", 1, "not a JSON object"},
+      // Every exception the JSON library throws is a refused line: a number
+      // beyond a double, in the line or in the rules, and a field of the
+      // wrong type.
+      {"{\"type\":\"start_game\",\"x\":1e400}\n", 1, "a number out of range"},
+      {"{\"type\":\"start_game\",\"velmora\":{\"rules\":{\"chow\":1E+999}}}\n", 1, "a number out of range"},
+      {"{\"type\":\"start_game\",\"velmora\":{\"rules\":{\"chow\":true,\"discard_win\":true,\"dealer_double\":true,"
+       "\"flush\":true,\"all_pungs\":true,\"wild\":5,\"missing\":[]}}}\n",
+       1, "no rule set has"},
+      {"{\"type\":\"dahai\",\"actor\":1,\"pai\":\"5m\",\"tsumogiri\":\"yes\"}\n", 1, "\"tsumogiri\" is \"yes\", not true/false"},
+      {"{\"type\":5}\n", 1, "\"type\" is not a string"},
+      // Numbers as written, never wrapped: 2^64-1, 2^32+1; a fraction.
+      {"{\"type\":\"tsumo\",\"actor\":18446744073709551615,\"pai\":\"5m\"}\n", 1,
+       "\"actor\" is 18446744073709551615, outside 0..3"},
+      {"{\"type\":\"hora\",\"actor\":0,\"target\":1,\"pai\":\"5m\",\"deltas\":[4294967297,-4294967297,0,0]}\n", 1,
+       "\"deltas\"[0] is 4294967297, outside -2147483648..2147483647"},
+      {"{\"type\":\"tsumo\",\"actor\":1.5,\"pai\":\"5m\"}\n", 1, "\"actor\" is 1.5, not a whole number"},
+      {deal + "[],[],[],[]]}\n", 1, "hand 0 of \"tehais\" is not 13 tiles"},
+      // Nesting: eight levels are read (and refused as no tile), nine are
+      // not parsed at all; a bracket inside a string is text.
+      {"{\"type\":\"dahai\",\"actor\":0,\"pai\":" + Nested(7) + "}\n", 1, "\"pai\" holds a list, not a tile"},
+      {"{\"type\":\"dahai\",\"actor\":0,\"pai\":" + Nested(8) + "}\n", 1, "nested more than 8 deep"},
+      {"{\"type\":\"dahai\",\"actor\":0,\"pai\":" + Nested(100000) + "}\n", 1, "nested more than 8 deep"},
+      {"{\"type\":\"dahai\",\"actor\":0,\"pai\":\"[[[[[[[[[[\\\"[[\"}\n", 1, "holds \"[[[[[[[[[[\\\"[[\", not a tile"},
+      // A line as long as a line may be is read (these are blank); one byte
+      // more is refused without reading on.
+      {std::string(kMaxLogLineBytes, ' ') + "\n{\"type\":\"reach\"}\n", 2, "unknown event type"},
+      {"\n" + std::string(kMaxLogLineBytes + 1, ' ') + "\n{\"type\":\"start_game\"}\n", 2, "longer than 1048576 bytes"},
   };
   for (const auto& c : cases) {
+    const std::string shown = c.log.substr(0, 120);
     std::istringstream in(c.log);
     const MjaiLogReadResult read = ReadMjaiLog(in);
-    EXPECT_FALSE(read.ok) << c.log;
-    EXPECT_EQ(read.line, c.line) << c.log;
+    EXPECT_FALSE(read.ok) << shown;
+    EXPECT_EQ(read.line, c.line) << shown;
     EXPECT_NE(read.error.find(c.reason), std::string::npos) << read.error;
   }
+}
+
+TEST(HandLog, AnErrorQuotesAShortExcerptOnOneLine) {
+  // A long string where a tile belongs, a long unknown type, a long broken
+  // token and a long number: each error is one short line.
+  const std::string longText(500000, 'x');
+  const std::string logs[] = {
+      "{\"type\":\"dahai\",\"actor\":0,\"pai\":\"" + longText + "\"}\n",
+      "{\"type\":\"" + longText + "\\n\"}\n",
+      "{\"type\":\"dahai\",\"pai\":" + longText + "}\n",
+      "{\"type\":\"start_game\",\"x\":1" + std::string(400000, '0') + "}\n",
+      "{\"type\":\"dahai\",\"actor\":0,\"pai\":\"\\u0000\\n\xe4\xb8\xad" + longText + "\"}\n",
+  };
+  for (const std::string& log : logs) {
+    std::istringstream in(log);
+    const MjaiLogReadResult read = ReadMjaiLog(in);
+    ASSERT_FALSE(read.ok);
+    EXPECT_LE(read.error.size(), 200u) << read.error.substr(0, 300);
+    EXPECT_EQ(read.error.find('\n'), std::string::npos) << read.error;
+  }
+  // Cut before a character, never inside one.
+  EXPECT_EQ(QuotedExcerpt("\xe4\xb8\xad\xe4\xb8\xad", 4), "\"\xe4\xb8\xad...\"");
+  EXPECT_EQ(QuotedExcerpt("a\nb"), "\"a\\nb\"");
+}
+
+// The fuzzer's seeds and what it found: the played logs replay, and every
+// input it broke the reader with before (a number beyond a double that
+// ended the program, parse errors quoting a token of control characters
+// whole) is refused in one short line.
+TEST(HandLog, TheFuzzersInputsAreReadOrRefusedInOneShortLine) {
+  int found = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(VELMORA_LOG_CORPUS)) {
+    const std::string name = entry.path().filename().string();
+    SCOPED_TRACE(name);
+    std::ifstream file(entry.path(), std::ios::binary);
+    const MjaiLogReadResult read = ReadMjaiLog(file);
+    if (name.rfind("found_", 0) != 0) {
+      ASSERT_TRUE(read.ok) << read.error;
+      EXPECT_TRUE(ReplayLog(read.events, SharedTables()).ok);
+      continue;
+    }
+    ++found;
+    EXPECT_FALSE(read.ok);
+    EXPECT_LE(read.error.size(), 200u) << read.error;
+    EXPECT_EQ(read.error.find('\n'), std::string::npos) << read.error;
+  }
+  EXPECT_GE(found, 4);
+}
+
+// Gives `text`, then fails as a disk does (a file stream's buffer throws).
+class FailingBuffer : public std::streambuf {
+ public:
+  explicit FailingBuffer(std::string text) : text_(std::move(text)) {}
+
+ protected:
+  int_type underflow() override {
+    if (given_) throw std::ios_base::failure("input/output error");
+    given_ = true;
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+    return traits_type::to_int_type(text_[0]);
+  }
+
+ private:
+  std::string text_;
+  bool given_ = false;
+};
+
+TEST(HandLog, AReadErrorIsNotTheEndOfTheLog) {
+  FailingBuffer buffer("{\"type\":\"start_game\"}\n{\"type\":\"tsu");
+  std::istream in(&buffer);
+  MjaiLogReader reader(in);
+  LoggedEvent event;
+  ASSERT_TRUE(reader.Next(event));
+  EXPECT_EQ(event.event.kind, GameEventKind::StartMatch);
+  EXPECT_FALSE(reader.Next(event));
+  EXPECT_TRUE(reader.failed());
+  EXPECT_TRUE(reader.readError());
+  EXPECT_EQ(reader.events(), 1);
+  EXPECT_EQ(reader.line(), 2);
+
+  std::istringstream whole("{\"type\":\"start_game\"}\n\n");
+  MjaiLogReader complete(whole);
+  EXPECT_TRUE(complete.Next(event));
+  EXPECT_FALSE(complete.Next(event));
+  EXPECT_FALSE(complete.failed());
 }
 
 }  // namespace

@@ -254,3 +254,30 @@ TEST(ClaimBand, ClearlyBetterOnlyBeyondTheLevelsThresholds) {
 
 }  // namespace
 }  // namespace velmora::records
+
+namespace velmora::records {
+namespace {
+
+// The summary kept as decisions stream by: the five largest losses, largest
+// first, the earliest of equal ones; none without a loss.
+TEST(ReviewTallyTest, KeepsTheFiveWorstLossesLargestAndEarliestFirst) {
+  const double losses[] = {0.0, 0.5, 0.2, 0.5, 0.0, 0.9, 0.2, 0.1, 0.5, 0.2};
+  ReviewTally tally;
+  for (double loss : losses) {
+    ReviewedDecision d;
+    d.loss = loss;
+    d.agrees = loss == 0;
+    d.turn = tally.summary().decisions;  // names the decision
+    tally.Add(d);
+  }
+  const ReviewSummary& s = tally.summary();
+  EXPECT_EQ(s.decisions, 10);
+  EXPECT_EQ(s.agreements, 2);
+  EXPECT_NEAR(s.totalLoss, 3.1, 1e-12);
+  EXPECT_EQ(s.worst, (std::vector<int>{5, 1, 3, 8, 2}));
+  ASSERT_EQ(tally.worst().size(), 5u);
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(tally.worst()[i].turn, s.worst[i]);
+}
+
+}  // namespace
+}  // namespace velmora::records

@@ -7,10 +7,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 
 #include "engine/hand_shape_tables.h"
 #include "engine/hand_value.h"
@@ -207,6 +210,26 @@ class TrainQuizRecordTest : public QObject {
     Button(*window, kReviewButtonId)->click();
     QCOMPARE(window->statusText(), RecordOffText(records::StoreFailure::NotADatabase));
     QCOMPARE(Bytes(recordFile_), before);
+  }
+
+  // The record's message quotes the outside world (a folder name, or the
+  // database's own report over several lines): on the error stream and in
+  // the status line's tooltip it stays one line, escaped as the command
+  // line escapes it.
+  void aRecordMessageStaysOneLine() {
+    fs::create_directories(folder_ / "two\nlines");
+    recordFile_ = folder_ / "two\nlines" / "velmora.db";
+    { std::ofstream(recordFile_, std::ios::binary) << std::string(3000, 'q'); }
+    std::ostringstream errors;
+    std::streambuf* const kept = std::cerr.rdbuf(errors.rdbuf());
+    auto window = MakeWindow();
+    std::cerr.rdbuf(kept);
+    const std::string line = errors.str();
+    QCOMPARE(std::count(line.begin(), line.end(), '\n'), 1);
+    QVERIFY2(line.find("two\\nlines/velmora.db is not an SQLite database") != std::string::npos, line.c_str());
+    const QString detail = Label(*window, kStatusLineId)->toolTip();
+    QVERIFY2(!detail.contains(u'\n'), qPrintable(detail));
+    QVERIFY2(detail.contains(QStringLiteral("two\\nlines/velmora.db")), qPrintable(detail));
   }
 
   void positionsGoThroughTheClipboard() {
