@@ -224,7 +224,7 @@ BENCHMARK(BM_UsefulTiles);
 
 // "全部分析" on the two-away hand of the goal, chow on: every discard on the
 // compute command's 800,000 rows, on the program's worker pool.
-#include "cli/hand_notation.h"
+#include "engine/hand_notation.h"
 #include "analysis/analysis.h"
 #include "tests/support/test_workers.h"
 

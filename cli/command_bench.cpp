@@ -9,7 +9,7 @@
 #include "command_line.h"
 #include "command_table.h"
 #include "commands.h"
-#include "hand_notation.h"
+#include "engine/hand_notation.h"
 #include "engine/hand_value.h"
 #include "game/discard_evaluation.h"
 #include "game/sampling.h"

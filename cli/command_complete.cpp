@@ -9,10 +9,10 @@
 
 #include "command_line.h"
 #include "command_table.h"
-#include "cli/quoted_input.h"
+#include "engine/quoted_input.h"
 #include "commands.h"
 #include "engine/completion.h"
-#include "hand_notation.h"
+#include "engine/hand_notation.h"
 
 namespace velmora::cli {
 

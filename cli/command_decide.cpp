@@ -7,13 +7,13 @@
 
 #include "command_line.h"
 #include "command_table.h"
-#include "cli/quoted_input.h"
+#include "engine/quoted_input.h"
 #include "commands.h"
 #include "engine/random.h"
 #include "game/discard_evaluation.h"
 #include "game/wall_dealing.h"
 #include "game/sampling.h"
-#include "hand_notation.h"
+#include "engine/hand_notation.h"
 #include "rule_list.h"
 
 namespace velmora::cli {

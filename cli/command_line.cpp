@@ -1,6 +1,6 @@
 #include "command_line.h"
 
-#include "cli/quoted_input.h"
+#include "engine/quoted_input.h"
 #include "engine/random.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include "command_table.h"
 #include "commands.h"
 #include "engine/random.h"
-#include "hand_notation.h"
+#include "engine/hand_notation.h"
 
 namespace velmora::cli {
 

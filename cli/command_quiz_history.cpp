@@ -6,7 +6,7 @@
 #include "command_line.h"
 #include "command_table.h"
 #include "commands.h"
-#include "hand_notation.h"
+#include "engine/hand_notation.h"
 #include "records/quiz_record.h"
 #include "records/record_store.h"
 

@@ -12,7 +12,7 @@
 #include "cli/checked_output.h"
 #include "command_line.h"
 #include "command_table.h"
-#include "cli/quoted_input.h"
+#include "engine/quoted_input.h"
 #include "commands.h"
 #include "engine/random.h"
 #include "game/discard_evaluation.h"

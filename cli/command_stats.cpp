@@ -5,7 +5,7 @@
 
 #include "command_line.h"
 #include "command_table.h"
-#include "cli/quoted_input.h"
+#include "engine/quoted_input.h"
 #include "commands.h"
 #include "game/rank_title.h"
 #include "game/rule_word.h"

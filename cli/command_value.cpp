@@ -5,9 +5,9 @@
 #include "cli/position_arguments.h"
 #include "command_line.h"
 #include "command_table.h"
-#include "cli/quoted_input.h"
+#include "engine/quoted_input.h"
 #include "commands.h"
-#include "hand_notation.h"
+#include "engine/hand_notation.h"
 #include "engine/random.h"
 #include "analysis/compute.h"
 

@@ -7,7 +7,7 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
-#include "cli/quoted_input.h"
+#include "engine/quoted_input.h"
 
 namespace velmora::cli {
 

@@ -6,9 +6,9 @@
 
 #include "cli/checked_output.h"
 #include "cli/program_workers.h"
-#include "cli/quoted_input.h"
 #include "command_line.h"
 #include "command_table.h"
+#include "engine/quoted_input.h"
 
 namespace {
 

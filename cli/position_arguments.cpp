@@ -1,8 +1,8 @@
 #include "cli/position_arguments.h"
 
 #include "cli/command_line.h"
-#include "cli/hand_notation.h"
-#include "cli/quoted_input.h"
+#include "engine/hand_notation.h"
+#include "engine/quoted_input.h"
 
 namespace velmora::cli {
 

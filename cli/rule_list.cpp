@@ -3,7 +3,7 @@
 #include <set>
 #include <sstream>
 
-#include "cli/quoted_input.h"
+#include "engine/quoted_input.h"
 
 namespace velmora::cli {
 

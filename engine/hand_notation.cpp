@@ -1,32 +1,36 @@
-#include "hand_notation.h"
+#include "engine/hand_notation.h"
 
 #include <cstdio>
 
-#include "cli/quoted_input.h"
+#include "engine/quoted_input.h"
 
 namespace velmora {
 namespace {
 
+// The letters of the notation, which are also the tiles' names in the mjai
+// log. Suit s holds kinds 10s+1 .. 10s+9: dots, bamboo, characters.
+constexpr char kSuitLetters[] = {'p', 's', 'm'};
+// The honours in the order a hand is written: the winds in seat order, then
+// the red, green and white dragon.
+struct HonourLetter {
+  TileCode kind;
+  char letter;
+};
+constexpr HonourLetter kHonourLetters[] = {{31, 'E'},         {32, 'S'},           {33, 'W'},          {34, 'N'},
+                                           {kRedDragon, 'C'}, {kGreenDragon, 'F'}, {kWhiteDragon, 'P'}};
+// Suits in the order a hand is written: characters, dots, bamboo.
+constexpr int kWrittenSuits[] = {2, 0, 1};
+
 int SuitBase(char letter) {
-  switch (letter) {
-    case 'p': return 0;
-    case 's': return 10;
-    case 'm': return 20;
-    default: return -1;
-  }
+  for (int suit = 0; suit < 3; ++suit)
+    if (kSuitLetters[suit] == letter) return suit * 10;
+  return -1;
 }
 
 TileCode HonorOf(char letter) {
-  switch (letter) {
-    case 'E': return 31;
-    case 'S': return 32;
-    case 'W': return 33;
-    case 'N': return 34;
-    case 'C': return 10;
-    case 'F': return 20;
-    case 'P': return 30;
-    default: return kNoTile;
-  }
+  for (const HonourLetter& honour : kHonourLetters)
+    if (honour.letter == letter) return honour.kind;
+  return kNoTile;
 }
 
 // 1z..7z: the winds in seat order, then white, green and red dragon.
@@ -136,32 +140,39 @@ TileCode ParseTile(std::string_view text, std::string& error) {
   return parsed.tiles[0];
 }
 
+TileCode TileFromName(std::string_view text) {
+  if (text.size() == 2 && text[0] >= '1' && text[0] <= '9') {
+    const int base = SuitBase(text[1]);
+    return base < 0 ? kNoTile : base + (text[0] - '0');
+  }
+  return text.size() == 1 ? HonorOf(text[0]) : kNoTile;
+}
+
 std::string FormatTile(TileCode k) {
-  static constexpr char kHonorLetters[] = {'C', 'F', 'P', 'E', 'S', 'W', 'N'};
-  if (IsSuited(k)) {
-    static constexpr char kSuitLetters[] = {'p', 's', 'm'};
-    return std::string(1, static_cast<char>('0' + RankOf(k))) + kSuitLetters[k / 10];
-  }
-  switch (k) {
-    case 10: return std::string(1, kHonorLetters[0]);
-    case 20: return std::string(1, kHonorLetters[1]);
-    case 30: return std::string(1, kHonorLetters[2]);
-    case 31: case 32: case 33: case 34: return std::string(1, kHonorLetters[k - 28]);
-    default: return "?";
-  }
+  if (IsSuited(k)) return std::string(1, static_cast<char>('0' + RankOf(k))) + kSuitLetters[k / 10];
+  for (const HonourLetter& honour : kHonourLetters)
+    if (honour.kind == k) return std::string(1, honour.letter);
+  return "?";
 }
 
 std::string FormatHand(const TileCounts& counts) {
   std::string out;
-  for (int base : {20, 0, 10}) {
+  for (int suit : kWrittenSuits) {
     std::string digits;
     for (int rank = 1; rank <= 9; ++rank)
-      for (int n = 0; n < counts[base + rank]; ++n) digits += static_cast<char>('0' + rank);
-    if (!digits.empty()) out += digits + (base == 20 ? "m" : base == 0 ? "p" : "s");
+      for (int n = 0; n < counts[suit * 10 + rank]; ++n) digits += static_cast<char>('0' + rank);
+    if (!digits.empty()) out += digits + kSuitLetters[suit];
   }
-  for (TileCode k : {31, 32, 33, 34, 10, 20, 30})
-    for (int n = 0; n < counts[k]; ++n) out += FormatTile(k);
+  for (const HonourLetter& honour : kHonourLetters)
+    for (int n = 0; n < counts[honour.kind]; ++n) out += honour.letter;
   return out;
+}
+
+std::string FormatTiles(const std::vector<TileCode>& tiles) {
+  TileCounts counts{};
+  for (TileCode k : tiles)
+    if (k >= 1 && k <= kKindCount) ++counts[k];
+  return FormatHand(counts);
 }
 
 }  // namespace velmora

@@ -1,4 +1,6 @@
-// The hand notation every velmora command reads and prints.
+// The hand notation: how every program reads and writes tiles as text (the
+// command line, the training tool's clipboard, the hand logs and reviews).
+// A single tile's text is also its name in the mjai hand log.
 //
 // Digits followed by a suit letter: m characters, p dots, s bamboo
 // ("123m456p"). Honours are capital letters: E S W N the winds, C the red
@@ -48,11 +50,18 @@ NotationResult ParseHand(std::string_view text);
 // Parses exactly one tile ("5m", "E"); 0 when it is not one tile.
 TileCode ParseTile(std::string_view text, std::string& error);
 
+// The kind `text` names exactly as FormatTile writes it ("5m", "E": no
+// spaces, no 1z form), as the mjai log names tiles; kNoTile otherwise.
+TileCode TileFromName(std::string_view text);
+
 // Canonical notation of counts: suits in the order m, p, s, then honours
 // E S W N C F P, e.g. "123m456p789s555mEE" prints as "123555m456p789sEE".
 std::string FormatHand(const TileCounts& counts);
 
-// Notation of a single kind ("5m", "E").
+// Canonical notation of a list of tiles in any order (kNoTile left out).
+std::string FormatTiles(const std::vector<TileCode>& tiles);
+
+// Notation of a single kind ("5m", "E"); "?" for a code that is no kind.
 std::string FormatTile(TileCode k);
 
 }  // namespace velmora

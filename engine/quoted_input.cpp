@@ -1,4 +1,4 @@
-#include "cli/quoted_input.h"
+#include "engine/quoted_input.h"
 
 #include <algorithm>
 #include <cstdio>

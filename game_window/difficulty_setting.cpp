@@ -1,6 +1,6 @@
 #include "game_window/difficulty_setting.h"
 
-#include "cli/quoted_input.h"
+#include "engine/quoted_input.h"
 #include "records/settings_file.h"
 
 namespace velmora::zandor {

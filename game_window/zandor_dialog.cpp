@@ -21,7 +21,7 @@
 
 #include "art/bitmap_table.h"
 #include "art/game_pictures.h"
-#include "cli/quoted_input.h"
+#include "engine/quoted_input.h"
 #include "engine/shipped_data_folder.h"
 #include "engine/worker_pool.h"
 #include "game/claim_resolution.h"

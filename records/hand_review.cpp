@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/completion.h"
+#include "engine/hand_notation.h"
 #include "engine/random.h"
 #include "game/claim_resolution.h"
 #include "game/flow_context.h"
@@ -32,7 +33,7 @@ std::string MeldText(const GameState& state, int seat) {
     for (TileCode tile : record.melds[m])
       if (tile != kNoTile) tiles.push_back(tile);
     if (!text.empty()) text += ' ';
-    text += HandNotation(tiles);
+    text += FormatTiles(tiles);
   }
   return text;
 }
@@ -106,21 +107,6 @@ std::vector<TileCode> KongKinds(const GameState& state, int seat) {
 
 }  // namespace
 
-std::string HandNotation(const std::vector<TileCode>& tiles) {
-  std::string out;
-  for (int base : {20, 0, 10}) {
-    std::string digits;
-    for (TileCode tile : tiles)
-      if (IsSuited(tile) && tile / 10 == base / 10) digits += static_cast<char>('0' + RankOf(tile));
-    std::sort(digits.begin(), digits.end());
-    if (!digits.empty()) out += digits + MjaiTile(base + 1).substr(1);
-  }
-  for (TileCode honour : {31, 32, 33, 34, 10, 20, 30})
-    for (TileCode tile : tiles)
-      if (tile == honour) out += MjaiTile(tile);
-  return out;
-}
-
 void ReviewTally::Add(const ReviewedDecision& d) {
   const int index = summary_.decisions++;
   summary_.agreements += d.agrees;
@@ -187,7 +173,7 @@ Walk WalkDecisions(const LoggedEventSource& next, const HandShapeTables& tables,
       d.hand = state.handNumber;
       d.turn = state.seats[seat].discardCount + 1;
       d.tileList = ConcealedTiles(state, seat);
-      d.tiles = HandNotation(d.tileList);
+      d.tiles = FormatTiles(d.tileList);
       d.melds = MeldText(state, seat);
       return static_cast<int>(points.size()) - 1;
     };

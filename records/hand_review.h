@@ -146,7 +146,4 @@ class ReviewTally {
 
 ReviewSummary Summarize(const std::vector<ReviewedDecision>& decisions);
 
-// Tiles in train's hand notation: m, p, s groups, then E S W N C F P.
-std::string HandNotation(const std::vector<TileCode>& tiles);
-
 }  // namespace velmora::records

@@ -4,21 +4,14 @@
 #include <limits>
 #include <string>
 
+#include "engine/hand_notation.h"
+
 namespace velmora::records {
 
 namespace {
 
 using nlohmann::json;
 
-// Kinds 1..9 are dots, 11..19 bamboo, 21..29 characters.
-constexpr char kSuitLetters[] = {'p', 's', 'm'};
-
-struct HonourName {
-  TileCode tile;
-  const char* name;
-};
-constexpr HonourName kHonours[] = {{kRedDragon, "C"}, {kGreenDragon, "F"}, {kWhiteDragon, "P"},
-                                   {31, "E"},         {32, "S"},           {33, "W"}, {34, "N"}};
 
 json Tiles(const TileCode* tiles, int count) {
   json list = json::array();
@@ -247,23 +240,10 @@ constexpr const char* kMissingNames[] = {"none", "honours", "dots"};
 
 }  // namespace
 
-std::string MjaiTile(TileCode tile) {
-  if (IsSuited(tile)) return std::string(1, static_cast<char>('0' + RankOf(tile))) + kSuitLetters[tile / 10];
-  for (const HonourName& honour : kHonours)
-    if (honour.tile == tile) return honour.name;
-  return "";
-}
+// The tiles' names are the hand notation's (engine/hand_notation.h).
+std::string MjaiTile(TileCode tile) { return tile >= 1 && tile <= kKindCount ? FormatTile(tile) : ""; }
 
-TileCode TileFromMjai(std::string_view text) {
-  if (text.size() == 2 && text[0] >= '1' && text[0] <= '9') {
-    for (int suit = 0; suit < 3; ++suit)
-      if (text[1] == kSuitLetters[suit]) return suit * 10 + (text[0] - '0');
-    return kNoTile;
-  }
-  for (const HonourName& honour : kHonours)
-    if (text == honour.name) return honour.tile;
-  return kNoTile;
-}
+TileCode TileFromMjai(std::string_view text) { return TileFromName(text); }
 
 nlohmann::json RulesToJson(const RuleSettings& rules) {
   json out = json::object();

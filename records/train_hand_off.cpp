@@ -1,5 +1,7 @@
 #include "records/train_hand_off.h"
 
+#include "engine/hand_notation.h"
+
 namespace velmora::records {
 
 namespace {
@@ -33,7 +35,7 @@ TrainHandOff HandOffToTrain(const GameState& before, const ReviewedDecision& dec
   for (TileCode k : MissingKinds(before.rules))
     for (int copy = 0; copy < kCopiesPerKind; ++copy) handOff.dead.push_back(k);
   handOff.rules = before.rules.Switches();
-  handOff.position = HandNotation(handOff.hand) + "|" + HandNotation(handOff.dead);
+  handOff.position = FormatTiles(handOff.hand) + "|" + FormatTiles(handOff.dead);
   if (handOff.rules.ChowAllowed) handOff.words.push_back("--chow");
   if (!handOff.rules.DiscardWinAllowed) handOff.words.push_back("--no-discard-win");
   if (handOff.rules.WildTile == kRedDragon || handOff.rules.WildTile == kWhiteDragon) {

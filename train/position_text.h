@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "analysis/training_position.h"
-#include "cli/hand_notation.h"
+#include "engine/hand_notation.h"
 #include "engine/tiles.h"
 
 namespace velmora::train {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cli/quoted_input.h"
+#include "engine/quoted_input.h"
 
 namespace velmora::train {
 

@@ -1,6 +1,6 @@
 #include "train/start_arguments.h"
 
-#include "cli/quoted_input.h"
+#include "engine/quoted_input.h"
 
 namespace velmora::train {
 

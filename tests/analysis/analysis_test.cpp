@@ -2,7 +2,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/compute.h"
-#include "cli/hand_notation.h"
+#include "engine/hand_notation.h"
 #include "tests/reference/generated_tables.h"
 
 namespace velmora::train {

@@ -5,7 +5,7 @@
 #include "analysis/compute.h"
 #include "analysis/quiz.h"
 #include "analysis/quiz_prefetcher.h"
-#include "cli/hand_notation.h"
+#include "engine/hand_notation.h"
 #include "tests/reference/generated_tables.h"
 
 namespace velmora::train {

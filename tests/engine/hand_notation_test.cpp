@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cli/hand_notation.h"
+#include "engine/hand_notation.h"
 
 namespace velmora {
 namespace {
@@ -106,6 +106,31 @@ TEST(HandNotation, ErrorsStayOneShortLineForAnyInput) {
   const std::string error = ParseHand(longHand).error;
   EXPECT_NE(error.find("…"), std::string::npos) << error;
   EXPECT_NE(error.find("1x\""), std::string::npos) << error;
+}
+
+// One tile's text is also its name in the hand log: every kind reads back
+// as written, and a log's name is read strictly, without the hand
+// parser's spaces or its 1z form.
+TEST(HandNotation, EveryKindsNameReadsBackAndNothingElseIsAName) {
+  for (TileCode k = 1; k <= kKindCount; ++k) {
+    EXPECT_EQ(TileFromName(FormatTile(k)), k) << FormatTile(k);
+    std::string error;
+    EXPECT_EQ(ParseTile(FormatTile(k), error), k) << error;
+  }
+  for (const char* other : {"", "5", "0m", "5x", " 5m", "5m ", "1z", "EE", "e", "?", "55m"})
+    EXPECT_EQ(TileFromName(other), kNoTile) << '"' << other << '"';
+  EXPECT_EQ(FormatTile(kNoTile), "?");
+}
+
+// A list of tiles in play order is written as its counts are.
+TEST(HandNotation, TilesInAnyOrderAreWrittenCanonically) {
+  const NotationResult hand = ParseHand("P9s1mE5p1m9sC");
+  ASSERT_TRUE(hand.ok) << hand.error;
+  std::vector<TileCode> tiles = hand.tiles;
+  tiles.push_back(kNoTile);
+  EXPECT_EQ(FormatTiles(tiles), "11m5p99sECP");
+  EXPECT_EQ(FormatTiles(tiles), FormatHand(hand.counts));
+  EXPECT_EQ(FormatTiles({}), "");
 }
 
 }  // namespace

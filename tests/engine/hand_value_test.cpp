@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cli/hand_notation.h"
+#include "engine/hand_notation.h"
 #include "engine/hand_value.h"
 #include "engine/random.h"
 #include "tests/reference/brute_force.h"

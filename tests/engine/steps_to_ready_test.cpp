@@ -4,7 +4,7 @@
 #include <string>
 #include <thread>
 
-#include "cli/hand_notation.h"
+#include "engine/hand_notation.h"
 #include "engine/steps_to_ready.h"
 #include "tests/reference/generated_tables.h"
 #include "tests/reference/steps_reference.h"

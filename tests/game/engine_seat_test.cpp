@@ -6,7 +6,7 @@
 #include <cstring>
 #include <limits>
 
-#include "cli/hand_notation.h"
+#include "engine/hand_notation.h"
 #include "game/claim_decisions.h"
 #include "game/discard_band.h"
 #include "game/discard_evaluation.h"

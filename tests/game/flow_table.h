@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/hand_notation.h"
+#include "engine/hand_notation.h"
 #include "engine/hand_shape_tables.h"
 #include "game/flow_context.h"
 #include "game/headless_play.h"

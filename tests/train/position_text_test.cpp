@@ -6,7 +6,7 @@
 
 #include <random>
 
-#include "cli/hand_notation.h"
+#include "engine/hand_notation.h"
 #include "records/train_hand_off.h"
 #include "train/position_messages.h"
 #include "train/start_arguments.h"
