@@ -93,7 +93,7 @@ void PrintReport(const DangerReport& report, bool json) {
 
 }  // namespace
 
-int RunDangerTrain(std::vector<std::string> argv, ProgramWorkers&) {
+int RunDangerTrain(std::vector<std::string> argv, ProgramWorkers& workers) {
   Arguments args(std::move(argv), kDangerTrainCommand);
   const bool json = args.Flag("--json");
   const bool fit = args.Flag("--fit");
@@ -175,7 +175,8 @@ int RunDangerTrain(std::vector<std::string> argv, ProgramWorkers&) {
         }
         setup = DangerRunSetup::FromRun(run);
       } else {
-        counts = CountDangerExamples(setup, shard, shards, tables, static_cast<int>(threads), ShowProgress);
+        counts = CountDangerExamples(setup, shard, shards, tables, workers.Pool(static_cast<int>(threads)),
+                                     ShowProgress);
         std::fprintf(stderr, "velmora: danger-train: %zu matches played in %.1f s on %lld threads: %.0f throws/s\n",
                      static_cast<size_t>((setup.matches - shard) / shards + 1), elapsed(), threads,
                      counts.throws / std::max(elapsed(), 1e-9));
@@ -201,7 +202,8 @@ int RunDangerTrain(std::vector<std::string> argv, ProgramWorkers&) {
     }
     if (holdout > 0) {
       const DangerReport report =
-          EvaluateDangerModel(model, static_cast<int32_t>(holdout), tables, static_cast<int>(threads), ShowProgress);
+          EvaluateDangerModel(model, static_cast<int32_t>(holdout), tables, workers.Pool(static_cast<int>(threads)),
+                              ShowProgress);
       PrintReport(report, json);
     }
   } catch (const std::logic_error& fault) {

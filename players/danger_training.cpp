@@ -8,7 +8,6 @@
 #include <mutex>
 #include <numeric>
 #include <stdexcept>
-#include <thread>
 
 #include "engine/random.h"
 #include "game/baseline_player.h"
@@ -60,14 +59,14 @@ class ThrowWatcher {
   std::array<SeatView, kSeatCount> views_;
 };
 
-// Runs play(match) for every match in `matches` on up to `threads` threads,
-// each with a thread index for its own state; reports progress from the
-// calling thread. The first fault stops the run and is thrown again here.
-void ForEachMatch(const std::vector<int32_t>& matches, int threads,
+// Runs play(match) for every match in `matches` on the workers, one block a
+// worker (at most one a match), each block with its index for its own
+// state; reports progress from the calling thread. The first fault stops
+// the run and is thrown again here.
+void ForEachMatch(const std::vector<int32_t>& matches, WorkerPool& workers,
                   const std::function<void(int thread, size_t slot, int32_t match)>& play,
                   const DangerProgress& progress) {
   std::atomic<size_t> next{0}, done{0};
-  std::atomic<bool> failed{false};
   std::exception_ptr fault;
   std::mutex faultLock;
   auto work = [&](int thread) {
@@ -77,31 +76,22 @@ void ForEachMatch(const std::vector<int32_t>& matches, int threads,
       } catch (...) {
         std::lock_guard<std::mutex> hold(faultLock);
         if (!fault) fault = std::current_exception();
-        failed = true;
         next = matches.size();
       }
       ++done;
     }
   };
-  threads = std::max(1, std::min<int>(threads, static_cast<int>(matches.size())));
-  std::vector<std::thread> workers;
-  for (int t = 1; t < threads; ++t) workers.emplace_back(work, t);
-  if (progress) {
-    // The calling thread reports while the others play.
-    std::thread last(work, 0);
-    auto shown = std::chrono::steady_clock::now();
-    while (done < matches.size() && !failed) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      if (std::chrono::steady_clock::now() - shown > std::chrono::seconds(10)) {
-        progress(static_cast<int64_t>(done), static_cast<int64_t>(matches.size()));
-        shown = std::chrono::steady_clock::now();
-      }
-    }
-    last.join();
-  } else {
-    work(0);
-  }
-  for (std::thread& worker : workers) worker.join();
+  const int blocks = std::max(1, std::min<int>(workers.threads(), static_cast<int>(matches.size())));
+  // The calling thread reports while the workers play.
+  auto shown = std::chrono::steady_clock::now();
+  WorkerPool::WaitCallback wait;
+  if (progress)
+    wait = [&](int, int) {
+      if (std::chrono::steady_clock::now() - shown <= std::chrono::seconds(10)) return;
+      progress(static_cast<int64_t>(done), static_cast<int64_t>(matches.size()));
+      shown = std::chrono::steady_clock::now();
+    };
+  workers.Run(blocks, work, wait);
   if (fault) std::rethrow_exception(fault);
 }
 
@@ -167,13 +157,12 @@ void PlayDangerMatch(const DangerRunSetup& setup, int32_t index, const HandShape
 }
 
 DangerCounts CountDangerExamples(const DangerRunSetup& setup, int shard, int shards, const HandShapeTables& tables,
-                                 int threads, const DangerProgress& progress) {
+                                 WorkerPool& workers, const DangerProgress& progress) {
   std::vector<int32_t> matches;
   for (int32_t m = shard - 1; m < setup.matches; m += shards) matches.push_back(m);
-  threads = std::max(1, threads);
-  std::vector<DangerCounts> perThread(threads);
+  std::vector<DangerCounts> perThread(workers.threads());
   ForEachMatch(
-      matches, threads,
+      matches, workers,
       [&](int thread, size_t, int32_t match) {
         DangerCounts& counts = perThread[thread];
         PlayDangerMatch(setup, match, tables,
@@ -209,7 +198,7 @@ DangerModel FitDangerModel(const DangerRunSetup& setup, const DangerCounts& coun
 }
 
 DangerReport EvaluateDangerModel(const DangerModel& model, int32_t holdout, const HandShapeTables& tables,
-                                 int threads, const DangerProgress& progress) {
+                                 WorkerPool& workers, const DangerProgress& progress) {
   const DangerRunSetup setup = DangerRunSetup::FromRun(model.run);
   struct Throw {
     double model;
@@ -224,7 +213,7 @@ DangerReport EvaluateDangerModel(const DangerModel& model, int32_t holdout, cons
   std::vector<std::vector<Throw>> byMatch(matches.size());
   std::vector<int64_t> discards(matches.size(), 0);
   ForEachMatch(
-      matches, threads,
+      matches, workers,
       [&](int, size_t slot, int32_t match) {
         std::vector<Throw>& throws = byMatch[slot];
         PlayDangerMatch(setup, match, tables,

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/hand_shape_tables.h"
+#include "engine/worker_pool.h"
 #include "game/rule_settings.h"
 #include "game/seat_view.h"
 #include "players/danger_fit.h"
@@ -50,9 +51,9 @@ void PlayDangerMatch(const DangerRunSetup& setup, int32_t index, const HandShape
 using DangerProgress = std::function<void(int64_t done, int64_t total)>;
 
 // The counts of the run's training matches whose index is shard-1 modulo
-// shards, played on `threads` threads. The same whatever the thread count.
+// shards, played on the workers. The same whatever their number.
 DangerCounts CountDangerExamples(const DangerRunSetup& setup, int shard, int shards, const HandShapeTables& tables,
-                                 int threads, const DangerProgress& progress = {});
+                                 WorkerPool& workers, const DangerProgress& progress = {});
 
 // Fits the model on the counts of a whole run.
 DangerModel FitDangerModel(const DangerRunSetup& setup, const DangerCounts& counts);
@@ -79,6 +80,6 @@ struct DangerReport {
   std::array<DangerReliabilityRow, 10> deciles{};
 };
 DangerReport EvaluateDangerModel(const DangerModel& model, int32_t holdout, const HandShapeTables& tables,
-                                 int threads, const DangerProgress& progress = {});
+                                 WorkerPool& workers, const DangerProgress& progress = {});
 
 }  // namespace velmora

@@ -32,18 +32,19 @@ DangerRunSetup SmallRun() {
 
 TEST(DangerTraining, AFixedSeedGivesExactFiguresOnAnyThreadsAndShards) {
   const DangerRunSetup setup = SmallRun();
-  const DangerCounts one = CountDangerExamples(setup, 1, 1, SharedTables(), 1);
+  WorkerPool oneWorker(1), twoWorkers(2), threeWorkers(3);
+  const DangerCounts one = CountDangerExamples(setup, 1, 1, SharedTables(), oneWorker);
   EXPECT_EQ(one.discards, 801u);
   EXPECT_EQ(one.throws, 8173u);
   EXPECT_EQ(one.dealIns, 170u);
   EXPECT_EQ(one.Examples(), 3 * one.throws);
   EXPECT_EQ(one.Completions(), 170u);
 
-  const DangerCounts threaded = CountDangerExamples(setup, 1, 1, SharedTables(), 3);
+  const DangerCounts threaded = CountDangerExamples(setup, 1, 1, SharedTables(), threeWorkers);
   EXPECT_EQ(threaded.SortedCells(), one.SortedCells());
   EXPECT_EQ(threaded.throws, one.throws);
-  DangerCounts sharded = CountDangerExamples(setup, 2, 2, SharedTables(), 2);
-  sharded.Merge(CountDangerExamples(setup, 1, 2, SharedTables(), 1));
+  DangerCounts sharded = CountDangerExamples(setup, 2, 2, SharedTables(), twoWorkers);
+  sharded.Merge(CountDangerExamples(setup, 1, 2, SharedTables(), oneWorker));
   EXPECT_EQ(sharded.SortedCells(), one.SortedCells());
   EXPECT_EQ(sharded.dealIns, one.dealIns);
 
@@ -51,7 +52,7 @@ TEST(DangerTraining, AFixedSeedGivesExactFiguresOnAnyThreadsAndShards) {
   const std::string text = DangerModelText(model);
   EXPECT_EQ(XXH3_64bits(text.data(), text.size()), 0x45694AD995BF7E24ull) << text.substr(0, 300);
 
-  const DangerReport report = EvaluateDangerModel(model, 1, SharedTables(), 2);
+  const DangerReport report = EvaluateDangerModel(model, 1, SharedTables(), twoWorkers);
   EXPECT_EQ(report.firstMatch, 3);
   EXPECT_EQ(report.discards, 301);
   EXPECT_EQ(report.throws, 2961);
