@@ -1,6 +1,9 @@
 // velmora quiz-history: what the quiz record holds — totals and the latest
 // mistakes — read from the record database the training tool writes.
+// It only reads: without a database it says so and makes nothing; a
+// damaged problem is named on standard error and left out (status 1).
 #include <cstdio>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "command_line.h"
@@ -39,8 +42,28 @@ int RunQuizHistory(std::vector<std::string> argv) {
     PrintError(args.failed() ? args.error() : "usage: velmora quiz-history [--database FILE] [--json]");
     return kExitBadInput;
   }
+  records::OpenOptions reading;
+  reading.create = false;
   records::StoreOpening opening =
-      database ? records::RecordStore::Open(*database) : records::RecordStore::OpenUserDatabase();
+      database ? records::RecordStore::Open(*database, reading) : records::RecordStore::OpenUserDatabase(reading);
+  if (opening.failure == records::StoreFailure::Missing) {
+    // Nothing recorded yet: the totals of an empty record, and no file made.
+    const std::string file = (database ? std::filesystem::path(*database) : records::RecordStore::UserDatabaseFile()).string();
+    if (json)
+      std::printf("%s\n", nlohmann::ordered_json({{"database", file},
+                                                   {"exists", false},
+                                                   {"shown", 0},
+                                                   {"answered", 0},
+                                                   {"right_first_try", 0},
+                                                   {"accuracy", nullptr},
+                                                   {"streak", 0},
+                                                   {"mistakes", nlohmann::ordered_json::array()}})
+                              .dump()
+                              .c_str());
+    else
+      std::printf("no quiz record yet: %s\n", opening.message.c_str());
+    return 0;
+  }
   if (!opening.store) {
     PrintError("no quiz record: " + opening.message);
     return kExitFileError;
@@ -51,13 +74,19 @@ int RunQuizHistory(std::vector<std::string> argv) {
   try {
     totals = record.Totals();
     mistakes = record.RecentMistakes(kMistakesShown);
-  } catch (const std::exception& error) {
-    PrintError("the quiz record in " + opening.store->file().string() + " cannot be read: " + error.what());
+  } catch (const records::StoreError& error) {
+    PrintError("the quiz record cannot be read: " + records::DescribeStoreError(opening.store->file(), error));
     return kExitFileError;
+  }
+  int status = 0;
+  for (const records::DamagedRow& row : record.TakeDamaged()) {
+    PrintError(opening.store->file().string() + ": " + row.Describe());
+    status = kExitFileError;
   }
 
   if (json) {
     nlohmann::ordered_json out = {{"database", opening.store->file().string()},
+                          {"exists", true},
                           {"shown", totals.shown},
                           {"answered", totals.answered},
                           {"right_first_try", totals.rightFirstTry},
@@ -81,7 +110,7 @@ int RunQuizHistory(std::vector<std::string> argv) {
                                  {"review", p.reviewOf != 0}});
     }
     std::printf("%s\n", out.dump().c_str());
-    return 0;
+    return status;
   }
   std::printf("record           %s\n", opening.store->file().c_str());
   std::printf("problems shown   %d\n", totals.shown);
@@ -90,7 +119,7 @@ int RunQuizHistory(std::vector<std::string> argv) {
   std::printf("current streak   %d\n", totals.streak);
   if (mistakes.empty()) {
     std::printf("no mistakes\n");
-    return 0;
+    return status;
   }
   std::printf("last mistakes, newest first:\n");
   for (const records::QuizMistake& m : mistakes) {
@@ -100,7 +129,7 @@ int RunQuizHistory(std::vector<std::string> argv) {
                 FormatTile(p.best).c_str(), m.seconds, m.misses, m.misses == 1 ? "" : "s",
                 p.chowAllowed ? ", chow" : "");
   }
-  return 0;
+  return status;
 }
 
 }  // namespace velmora::cli

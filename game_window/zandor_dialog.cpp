@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
@@ -360,19 +361,27 @@ void CZandorDlg::NoteHandEnd(const HandEnding& ending) {
 
 void CZandorDlg::OpenRecordDatabase(const QString& folder) {
   // Beside train.ini when the window was given a folder (tests); else the
-  // user's data folder.
+  // user's data folder. A short wait for another program, so that the
+  // window never freezes on it.
+  records::OpenOptions options;
+  options.busyTimeoutMs = records::kWindowBusyTimeoutMs;
   records::StoreOpening opening =
       options_.folder.empty()
-          ? records::RecordStore::OpenUserDatabase()
-          : records::RecordStore::Open(QDir(folder).filePath(QString::fromLatin1(records::kDatabaseFileName)).toStdString());
+          ? records::RecordStore::OpenUserDatabase(options)
+          : records::RecordStore::Open(QDir(folder).filePath(QString::fromLatin1(records::kDatabaseFileName)).toStdString(),
+                                       options);
   if (!opening.store) {
-    // Play goes on without hand logs; the file is left as it is.
+    // Play goes on without hand logs; the file is left as it is. A file
+    // another program holds is tried again later.
     std::cerr << opening.message << std::endl;
     FindControl(this, kSuggestionLine)->setToolTip(QString::fromStdString(opening.message));
+    if (opening.failure == records::StoreFailure::Busy)
+      QTimer::singleShot(records::kWindowRetryMs, this, [this, folder] { OpenRecordDatabase(folder); });
     return;
   }
   database_ = std::move(opening.store);
   handLog_ = std::make_unique<records::HandLogStore>(*database_);
+  handLog_->FollowStatisticsFile(statisticsPath_);
 }
 
 void CZandorDlg::NoteEvent(const GameEvent& event) {

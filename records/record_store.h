@@ -60,6 +60,7 @@ class Statement {
   void Reset();
 
   bool IsNull(int column) const;
+  bool IsInteger(int column) const;
   int64_t Int(int column) const;
   double Real(int column) const;
   std::string Text(int column) const;
@@ -71,11 +72,29 @@ class Statement {
 
 enum class StoreFailure {
   None,
-  CannotOpen,    // missing folder, no permission, locked, or a migration that failed
+  CannotOpen,    // missing folder, no permission, or a migration that failed
   NotADatabase,  // some other kind of file
-  Damaged,       // SQLite, but its integrity check fails
+  Damaged,       // SQLite, but damaged where the open reads it
   NewerVersion,  // a schema version this program does not know
+  Busy,          // another program held it longer than the busy timeout: try again later
+  Missing,       // no record kept yet, and the open was told not to make one
 };
+
+// How a store is opened.
+struct OpenOptions {
+  // Make the file when it is missing (writers); a reader says instead that
+  // no record has been kept yet, and makes neither the file nor its folder.
+  bool create = true;
+  // How long a statement waits for another program holding the database
+  // before it gives up with StoreFailure::Busy or a StoreError.
+  int busyTimeoutMs = 5000;
+};
+
+// A window waits less at start-up (it must not freeze) and tries again on a
+// timer (every 5 s); 0.25 s covers another program's ordinary write of a
+// hand.
+inline constexpr int kWindowBusyTimeoutMs = 250;
+inline constexpr int kWindowRetryMs = 5000;
 
 class RecordStore;
 
@@ -87,13 +106,22 @@ struct StoreOpening {
 
 class RecordStore {
  public:
-  // Opens or creates the database and brings it to the newest version.
-  static StoreOpening Open(const std::filesystem::path& file);
+  // Opens (or creates, see OpenOptions) the database and brings it to the
+  // newest version. The open reads the schema version under a shared lock
+  // and takes the write lock only when a migration is due, so a program
+  // writing meanwhile delays it by one write at most. It reads only the
+  // pages it needs: a damaged page elsewhere is reported by the statement
+  // that meets it (StoreError with SQLITE_CORRUPT) or by CheckIntegrity.
+  static StoreOpening Open(const std::filesystem::path& file, OpenOptions options = {});
   // The same with another list of migrations (tests use their own).
-  static StoreOpening Open(const std::filesystem::path& file, std::span<const Migration> migrations);
+  static StoreOpening Open(const std::filesystem::path& file, std::span<const Migration> migrations,
+                           OpenOptions options = {});
   // UserDataFolder() / kDatabaseFileName; a folder that cannot be made is
-  // reported like a database that cannot be opened.
-  static StoreOpening OpenUserDatabase();
+  // reported like a database that cannot be opened. Without options.create
+  // the folder is neither made nor required.
+  static StoreOpening OpenUserDatabase(OpenOptions options = {});
+  // Where OpenUserDatabase looks, without making anything.
+  static std::filesystem::path UserDatabaseFile();
 
   ~RecordStore();
   RecordStore(const RecordStore&) = delete;
@@ -101,6 +129,10 @@ class RecordStore {
 
   const std::filesystem::path& file() const { return file_; }
   int schemaVersion() const;
+  // Reads every page (SQLite's integrity_check): the first faults found,
+  // in one line, or empty when the file is sound. Seconds for a large
+  // record; the open leaves it to a command that asks (velmora log check).
+  std::string CheckIntegrity();
 
   Statement Prepare(std::string_view sql) { return Statement(db_, sql); }
   // Runs one or more statements that return no rows.
@@ -135,9 +167,11 @@ class RecordStore {
   std::filesystem::path file_;
 };
 
-// How long a statement waits for another program holding the database
-// (train and Zandor may write at once).
-inline constexpr int kBusyTimeoutMs = 5000;
+// The one line for a statement that failed on `file`: "FILE is damaged
+// (...)" when SQLite met a damaged page, else "FILE: what".
+std::string DescribeStoreError(const std::filesystem::path& file, const StoreError& error);
+// Whether the error says the file is damaged.
+bool IsDamage(const StoreError& error);
 
 // The time a row is written: now, UTC, ISO 8601 with milliseconds, so that
 // rows sort by text.

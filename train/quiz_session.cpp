@@ -1,12 +1,19 @@
 #include "train/quiz_session.h"
 
 #include <algorithm>
+#include <iostream>
 
 namespace velmora::train {
 
-QuizSession::QuizSession(const std::filesystem::path& file) {
+QuizSession::QuizSession(const std::filesystem::path& file) : file_(file) { Open(); }
+
+void QuizSession::Open() {
+  // A short wait for another program: the window must not freeze on it,
+  // and tries again later (TryAgain).
+  records::OpenOptions options;
+  options.busyTimeoutMs = records::kWindowBusyTimeoutMs;
   records::StoreOpening opening =
-      file.empty() ? records::RecordStore::OpenUserDatabase() : records::RecordStore::Open(file);
+      file_.empty() ? records::RecordStore::OpenUserDatabase(options) : records::RecordStore::Open(file_, options);
   failure_ = opening.failure;
   offMessage_ = opening.message;
   if (!opening.store) return;
@@ -15,6 +22,11 @@ QuizSession::QuizSession(const std::filesystem::path& file) {
 }
 
 QuizSession::~QuizSession() = default;
+
+bool QuizSession::TryAgain() {
+  if (!record_ && failure_ == records::StoreFailure::Busy) Open();
+  return record_ != nullptr;
+}
 
 // Runs a record operation; the first failure turns the record off for the
 // rest of the session (a full disk or a vanished folder will not mend
@@ -90,6 +102,9 @@ QuizScore QuizSession::Score() const {
 std::optional<ReviewProblem> QuizSession::NextReview() {
   std::vector<records::QuizMistake> queue;
   if (!Record([&](records::QuizRecord& record) { queue = record.ReviewQueue(2); })) return std::nullopt;
+  // A damaged problem is left out of the queue; said where a user can find it.
+  for (const records::DamagedRow& row : record_->TakeDamaged())
+    std::cerr << "train: " << store_->file().string() << ": " << row.Describe() << std::endl;
   for (const records::QuizMistake& mistake : queue) {
     if (onScreen_ && mistake.firstId == shownFirstId_) continue;  // not the same one twice running
     const records::QuizProblemShown& p = mistake.showing.problem;

@@ -103,5 +103,93 @@ TEST_F(HandLogStoreTest, AHandThatCannotBeWrittenLeavesTheEarlierHandsWhole) {
   EXPECT_EQ(Count("game_match"), 1);
 }
 
+TEST_F(HandLogStoreTest, TheListIsNewestFirstAPageAtATime) {
+  for (int i = 1; i <= 5; ++i)
+    opening_.store->Execute("INSERT INTO game_match (started_at, rules) VALUES ('2026', "
+                            "'{\"chow\":true,\"discard_win\":true,\"dealer_double\":true,\"flush\":false,"
+                            "\"all_pungs\":false,\"wild\":\"none\",\"missing\":\"none\"}')");
+  HandLogStore store(*opening_.store);
+  struct Case {
+    int64_t limit, offset;
+    std::vector<int64_t> ids;
+  };
+  for (const Case& c : {Case{2, 0, {5, 4}}, Case{2, 2, {3, 2}}, Case{2, 4, {1}}, Case{2, 6, {}}, Case{-1, 0, {5, 4, 3, 2, 1}}}) {
+    SCOPED_TRACE(c.offset);
+    const MatchPage page = store.ListMatches(c.limit, c.offset);
+    EXPECT_EQ(page.total, 5);
+    std::vector<int64_t> ids;
+    for (const StoredMatch& match : page.matches) ids.push_back(match.id);
+    EXPECT_EQ(ids, c.ids);
+  }
+}
+
+// A value no program of ours writes, in any column a reader uses: the row
+// is named as damaged and skipped by the list, and an export of its match
+// refuses instead of printing it.
+TEST_F(HandLogStoreTest, ADamagedRowIsReportedAndSkippedNeverUsed) {
+  struct Case {
+    const char* change;
+    const char* table;  // the row reported
+    const char* fault;
+  };
+  const std::string deep = std::string(40, '[') + std::string(40, ']');
+  const std::string deepRules = "UPDATE game_match SET rules = '" + deep + "'";
+  const Case cases[] = {
+      {"UPDATE game_match SET rules = '{not json'", "game_match", "rules is not JSON"},
+      {"UPDATE game_match SET rules = '{\"chow\":1}'", "game_match", "rules are not a rule set"},
+      {"UPDATE game_match SET rules = '{\"chow\":true,\"discard_win\":true,\"dealer_double\":true,\"flush\":false,"
+       "\"all_pungs\":false,\"wild\":7,\"missing\":\"none\"}'",
+       "game_match", "rules are not a rule set"},
+      {deepRules.c_str(), "game_match", "rules nests too deeply"},
+      {"UPDATE game_match SET totals = '[1,2,3]'", "game_match", "totals is not a list of four figures"},
+      {"UPDATE game_match SET totals = '[1e400,0,0,0]'", "game_match", "totals is not JSON"},
+      {"UPDATE game_match SET totals = '[4294967297,0,0,0]'", "game_match", "totals holds a figure out of range"},
+      {"UPDATE game_match SET finished = 7", "game_match", "finished is 7, not 0 to 1"},
+      {"UPDATE game_hand SET hand_number = 99999 WHERE hand_number = 2", "game_hand", "hand_number is 99999"},
+      {"UPDATE game_hand SET dealer = 'East' WHERE hand_number = 2", "game_hand", "dealer is not an integer"},
+      {"UPDATE game_hand SET winner = -5 WHERE hand_number = 2", "game_hand", "winner is -5"},
+      {"UPDATE game_hand SET winner = NULL, discarder = 1 WHERE hand_number = 2", "game_hand", "discarder without"},
+      {"UPDATE game_hand SET deltas = '[1,0,0,0]' WHERE hand_number = 2", "game_hand", "deltas do not sum to zero"},
+      {"UPDATE game_hand SET deltas = '{not json' WHERE hand_number = 2", "game_hand", "deltas is not JSON"},
+  };
+  FlowTable table(13);
+  HandLogStore store(*opening_.store);
+  table.flow.events.Subscribe([&store](const GameEvent& event) { store.Record(event); });
+  EngineUserPlayer player;
+  PlayHand(table.flow, player);
+  PlayHand(table.flow, player);
+  // CHECK constraints guard our own writes; a damaged file need not obey them.
+  opening_.store->Execute("PRAGMA ignore_check_constraints = ON; SAVEPOINT sound");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    opening_.store->Execute(c.change);
+    const MatchPage page = store.ListMatches(20);
+    ASSERT_EQ(page.damaged.size(), 1u);
+    EXPECT_EQ(page.damaged[0].table, c.table);
+    const std::string line = page.damaged[0].Describe();
+    EXPECT_NE(line.find(std::string(c.table) + " row "), std::string::npos) << line;
+    EXPECT_NE(line.find(c.fault), std::string::npos) << line;
+    EXPECT_NE(line.find("; skipped"), std::string::npos) << line;
+    // A damaged match is left out whole; a damaged hand leaves its match
+    // with the sound one.
+    ASSERT_EQ(page.matches.size(), std::string(c.table) == "game_match" ? 0u : 1u);
+    if (!page.matches.empty()) EXPECT_EQ(page.matches[0].hands.size(), 1u);
+    try {
+      store.ExportLog(1, 0);
+      ADD_FAILURE() << "a damaged match was exported";
+    } catch (const StoreError& error) {
+      EXPECT_TRUE(IsDamage(error));
+      EXPECT_NE(std::string(error.what()).find(c.fault), std::string::npos) << error.what();
+    }
+    opening_.store->Execute("ROLLBACK TO sound");
+  }
+  opening_.store->Execute("RELEASE sound");
+  // An event line that is not JSON stops the export and the hand's log.
+  opening_.store->Execute("UPDATE game_event SET line = '{\"type\":' WHERE seq = 3");
+  EXPECT_THROW(store.ExportLog(1, 0), StoreError);
+  EXPECT_THROW(store.HandLog(1), StoreError);
+  EXPECT_EQ(store.ListMatches(20).damaged.size(), 0u);  // the list reads no events
+}
+
 }  // namespace
 }  // namespace velmora::records
