@@ -136,9 +136,11 @@ QuizTotals QuizRecord::Totals() {
   return totals;
 }
 
-std::vector<QuizMistake> QuizRecord::ReadMistakes(Statement& query) {
+std::vector<QuizMistake> QuizRecord::ReadMistakes(Statement& query, int limit) {
+  // Rows are read until `limit` sound ones are found: a damaged one does not
+  // take the place of the next.
   std::vector<QuizMistake> mistakes;
-  while (query.Step()) {
+  while (static_cast<int>(mistakes.size()) < limit && query.Step()) {
     try {
       QuizMistake mistake;
       mistake.showing = ReadProblem(query);
@@ -190,9 +192,8 @@ std::vector<QuizMistake> QuizRecord::ReviewQueue(int limit) {
       "SELECT ") + kProblemColumns + ", a.choice, a.seconds, g.misses, g.first_id "
       "FROM problem g JOIN quiz_problem p ON p.id = g.wrong_id "
       "JOIN quiz_answer a ON a.problem_id = p.id AND a.attempt = 1 "
-      "WHERE g.wrong_id = g.latest_id ORDER BY g.misses DESC, g.wrong_id DESC LIMIT ?");
-  query.Bind(1, limit);
-  return ReadMistakes(query);
+      "WHERE g.wrong_id = g.latest_id ORDER BY g.misses DESC, g.wrong_id DESC");
+  return ReadMistakes(query, limit);
 }
 
 std::vector<QuizMistake> QuizRecord::RecentMistakes(int limit) {
@@ -203,9 +204,8 @@ std::vector<QuizMistake> QuizRecord::RecentMistakes(int limit) {
                                    "   AND f.discard_win_allowed = p.discard_win_allowed AND f.correct = 0),"
                                    "  coalesce(p.review_of, p.id) "
                                    "FROM quiz_problem p JOIN quiz_answer a ON a.problem_id = p.id AND a.attempt = 1 "
-                                   "WHERE a.correct = 0 ORDER BY p.id DESC LIMIT ?");
-  query.Bind(1, limit);
-  return ReadMistakes(query);
+                                   "WHERE a.correct = 0 ORDER BY p.id DESC");
+  return ReadMistakes(query, limit);
 }
 
 }  // namespace velmora::records

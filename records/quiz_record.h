@@ -83,7 +83,7 @@ class QuizRecord {
   int64_t CheckProblems(std::vector<DamagedRow>& damaged);
 
  private:
-  std::vector<QuizMistake> ReadMistakes(Statement& query);
+  std::vector<QuizMistake> ReadMistakes(Statement& query, int limit);
   RecordStore& store_;
   std::vector<DamagedRow> damaged_;
 };

@@ -167,6 +167,10 @@ TEST_F(QuizRecordTest, ADamagedProblemIsReportedAndSkippedNeverUsed) {
       EXPECT_EQ(reported[0].id, damaged);
       EXPECT_NE(reported[0].Describe().find(c.fault), std::string::npos) << reported[0].Describe();
     }
+    // A list of one still finds the sound problem behind the damaged one.
+    ASSERT_EQ(record_->RecentMistakes(1).size(), 1u);
+    EXPECT_EQ(record_->RecentMistakes(1)[0].showing.id, sound);
+    record_->TakeDamaged();
     std::vector<DamagedRow> checked;
     record_->CheckProblems(checked);
     EXPECT_EQ(checked.size(), std::string(c.change).find("quiz_answer") != std::string::npos ? 0u : 1u);
