@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -85,7 +86,11 @@ int List(records::RecordStore& store, records::HandLogStore& log, bool json, lon
 // integrity_check over every page, then every match and hand row and every
 // quiz problem through the checks their readers make.
 int Check(records::RecordStore& store, records::HandLogStore& log) {
-  std::fprintf(stderr, "velmora: checking %s...\n", store.file().c_str());
+  // About 16 s a GB on a warm cache: said first, so that a large record's
+  // check is not taken for a hang.
+  std::error_code error;
+  const uintmax_t bytes = std::filesystem::file_size(store.file(), error);
+  std::fprintf(stderr, "velmora: checking %s (%.0f MB)...\n", store.file().c_str(), error ? 0.0 : bytes / 1e6);
   const std::string fault = store.CheckIntegrity();
   if (!fault.empty()) {
     PrintError(store.file().string() + " is damaged (" + fault + "); it is left as it is");

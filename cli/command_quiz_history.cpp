@@ -46,47 +46,40 @@ int RunQuizHistory(std::vector<std::string> argv) {
   reading.create = false;
   records::StoreOpening opening =
       database ? records::RecordStore::Open(*database, reading) : records::RecordStore::OpenUserDatabase(reading);
-  if (opening.failure == records::StoreFailure::Missing) {
-    // Nothing recorded yet: the totals of an empty record, and no file made.
-    const std::string file = (database ? std::filesystem::path(*database) : records::RecordStore::UserDatabaseFile()).string();
-    if (json)
-      std::printf("%s\n", nlohmann::ordered_json({{"database", file},
-                                                   {"exists", false},
-                                                   {"shown", 0},
-                                                   {"answered", 0},
-                                                   {"right_first_try", 0},
-                                                   {"accuracy", nullptr},
-                                                   {"streak", 0},
-                                                   {"mistakes", nlohmann::ordered_json::array()}})
-                              .dump()
-                              .c_str());
-    else
-      std::printf("no quiz record yet: %s\n", opening.message.c_str());
+  // Nothing recorded yet is the totals of an empty record (and no file made).
+  const bool exists = opening.failure != records::StoreFailure::Missing;
+  if (!exists && !json) {
+    std::printf("no quiz record yet: %s\n", opening.message.c_str());
     return 0;
   }
-  if (!opening.store) {
+  if (exists && !opening.store) {
     PrintError("no quiz record: " + opening.message);
     return kExitFileError;
   }
-  records::QuizRecord record(*opening.store);
+  const std::string file =
+      exists ? opening.store->file().string()
+             : (database ? std::filesystem::path(*database) : records::RecordStore::UserDatabaseFile()).string();
   records::QuizTotals totals;
   std::vector<records::QuizMistake> mistakes;
-  try {
-    totals = record.Totals();
-    mistakes = record.RecentMistakes(kMistakesShown);
-  } catch (const records::StoreError& error) {
-    PrintError("the quiz record cannot be read: " + records::DescribeStoreError(opening.store->file(), error));
-    return kExitFileError;
-  }
   int status = 0;
-  for (const records::DamagedRow& row : record.TakeDamaged()) {
-    PrintError(opening.store->file().string() + ": " + row.Describe());
-    status = kExitFileError;
+  if (exists) {
+    records::QuizRecord record(*opening.store);
+    try {
+      totals = record.Totals();
+      mistakes = record.RecentMistakes(kMistakesShown);
+    } catch (const records::StoreError& error) {
+      PrintError("the quiz record cannot be read: " + records::DescribeStoreError(opening.store->file(), error));
+      return kExitFileError;
+    }
+    for (const records::DamagedRow& row : record.TakeDamaged()) {
+      PrintError(file + ": " + row.Describe());
+      status = kExitFileError;
+    }
   }
 
   if (json) {
-    nlohmann::ordered_json out = {{"database", opening.store->file().string()},
-                          {"exists", true},
+    nlohmann::ordered_json out = {{"database", file},
+                          {"exists", exists},
                           {"shown", totals.shown},
                           {"answered", totals.answered},
                           {"right_first_try", totals.rightFirstTry},
@@ -112,7 +105,7 @@ int RunQuizHistory(std::vector<std::string> argv) {
     std::printf("%s\n", out.dump().c_str());
     return status;
   }
-  std::printf("record           %s\n", opening.store->file().c_str());
+  std::printf("record           %s\n", file.c_str());
   std::printf("problems shown   %d\n", totals.shown);
   std::printf("answered         %d\n", totals.answered);
   std::printf("right first try  %d (%s)\n", totals.rightFirstTry, Percent(totals).c_str());

@@ -98,7 +98,7 @@ CREATE TABLE hand_review (
 // mistakes are read by (its first wrong answers, newest first).
 constexpr const char* kMatchLinks = R"sql(
 CREATE TABLE statistics_link (
-  file_key TEXT PRIMARY KEY,           -- the statistics file after the match's last stored hand
+  file_key TEXT PRIMARY KEY,           -- the statistics file (path, length, tail hash) after the last stored hand
   match_id INTEGER NOT NULL REFERENCES game_match(id) ON DELETE CASCADE
 ) WITHOUT ROWID;
 CREATE INDEX statistics_link_match ON statistics_link(match_id);

@@ -7,6 +7,9 @@
 // A file this program cannot trust — unopenable, not SQLite, damaged, or
 // written by a newer program — is reported with one line and never written:
 // the user's history is worth more than the record of today's session.
+// Damage is found where it lies: the open reads the header and the schema
+// (a file cut short shows there), a statement reports the damaged page it
+// meets, and CheckIntegrity reads them all on demand.
 #pragma once
 
 #include <cstdint>

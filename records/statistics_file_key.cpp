@@ -23,10 +23,12 @@ std::optional<std::string> StatisticsFileKey(const std::string& path) {
   std::vector<char> bytes(static_cast<size_t>(tail));
   in.seekg(length - tail);
   if (!in.read(bytes.data(), tail)) return std::nullopt;
-  char key[48];
-  std::snprintf(key, sizeof key, "%lld:%016llx", static_cast<long long>(length),
+  const std::filesystem::path full = std::filesystem::weakly_canonical(path, error);
+  if (error) return std::nullopt;
+  char figures[48];
+  std::snprintf(figures, sizeof figures, " %lld:%016llx", static_cast<long long>(length),
                 static_cast<unsigned long long>(XXH3_64bits(bytes.data(), bytes.size())));
-  return key;
+  return full.string() + figures;
 }
 
 }  // namespace velmora::records

@@ -287,6 +287,22 @@ TEST_F(HandLogCommand, ReadingCommandsMakeNoFileAndSayThereIsNoRecordYet) {
   }
 }
 
+// Another program in the middle of a write (Zandor storing a hand) does not
+// hold up the reading commands: the open reads under a shared lock.
+TEST_F(HandLogCommand, TheReadingCommandsReadPastAWriteInProgress) {
+  const std::string in = "cd " + folder_.string() + " && " + kVelmora + " ";
+  ASSERT_EQ(RunCommand(in + "selfplay --hands 1 --seed 1 --samples 1 --threads 1 --record" + kTables + " > /dev/null").status, 0);
+  records::StoreOpening writer = records::RecordStore::Open(File("velmora.db"));
+  ASSERT_TRUE(writer.store) << writer.message;
+  writer.store->Execute("BEGIN IMMEDIATE; DELETE FROM game_event");
+  // Each would otherwise wait out its busy timeout and fail on the lock.
+  for (const char* command : {"log list", "log export 1", "quiz-history"}) {
+    auto result = RunCommand(in + command + " 2>&1");
+    EXPECT_EQ(result.status, 0) << command << ": " << result.out;
+  }
+  writer.store->Execute("ROLLBACK");
+}
+
 // A row a reader cannot trust: named on standard error and skipped, the
 // rest printed (always valid JSON), status 1; the export of its match and
 // the full check refuse.

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "game/hand_outcome.h"
+#include "game/statistics_file.h"
 #include "records/hand_log_store.h"
 #include "records/hand_replay.h"
 #include "records/record_store.h"
@@ -28,6 +29,7 @@ class HandLogStoreTest : public ::testing::Test {
   void TearDown() override {
     opening_.store.reset();
   }
+  HandLogStore store() { return HandLogStore(*opening_.store); }
   int64_t Count(const char* table) {
     Statement count = opening_.store->Prepare(std::string("SELECT COUNT(*) FROM ") + table);
     count.Step();
@@ -101,6 +103,44 @@ TEST_F(HandLogStoreTest, AHandThatCannotBeWrittenLeavesTheEarlierHandsWhole) {
   PlayHand(table.flow, player);
   EXPECT_EQ(Count("game_hand"), 3);
   EXPECT_EQ(Count("game_match"), 1);
+}
+
+// Each statistics file continues the match row its own hands went to: not
+// the newest unfinished match of the same rules, and not its original's
+// when it is a copy.
+TEST_F(HandLogStoreTest, AContinuedMatchGoesOnInTheRowOfItsOwnFile) {
+  const std::string original = (folder_ / "train.ini").string();
+  const std::string copy = (folder_ / "copy.ini").string();
+  // Plays `hands` hands continuing `file` (when given) and returns the
+  // match rows they went to.
+  auto play = [&](const std::string& file, uint64_t seed, int hands) {
+    FlowTable table(seed, nullptr, file);
+    if (!file.empty()) LoadStatisticsAtStartup(table.state, file);
+    for (SeatRecord& seat : table.state.seats) seat.level.samplesPerWorker = velmora::testing::kTestSamples;
+    HandLogStore store(*opening_.store);
+    store.FollowStatisticsFile(file);
+    table.flow.events.Subscribe([&store](const GameEvent& event) { store.Record(event); });
+    EngineUserPlayer player;
+    std::vector<int64_t> rows;
+    for (int i = 0; i < hands; ++i) {
+      PlayHand(table.flow, player);
+      rows.push_back(store.currentMatchId());
+    }
+    return rows;
+  };
+  EXPECT_EQ(play(original, 1, 2), (std::vector<int64_t>{1, 1}));
+  std::filesystem::copy_file(original, copy);
+  EXPECT_EQ(play("", 2, 2), (std::vector<int64_t>{2, 2}));  // no file: a match of its own
+  EXPECT_EQ(play(copy, 3, 1), (std::vector<int64_t>{3}));
+  EXPECT_EQ(play(original, 4, 2), (std::vector<int64_t>{1, 1}));
+  EXPECT_EQ(play(copy, 5, 1), (std::vector<int64_t>{3}));
+  const std::vector<StoredMatch> matches = store().Matches();
+  ASSERT_EQ(matches.size(), 3u);
+  std::vector<int> numbers;
+  for (const StoredHand& hand : matches[0].hands) numbers.push_back(hand.handNumber);
+  EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(matches[2].hands.size(), 2u);
+  EXPECT_EQ(matches[2].hands[0].handNumber, 3);
 }
 
 TEST_F(HandLogStoreTest, TheListIsNewestFirstAPageAtATime) {
