@@ -42,39 +42,36 @@ void BindValue(Statement& statement, int index, const std::string& value) {
   else statement.Bind(index, value);
 }
 
-// A sound row of each table, then one column of each replaced by a field.
-void Fill(RecordStore& store, const std::vector<std::string>& f) {
-  auto field = [&](size_t i, const char* sound) { return i < f.size() ? f[i] : std::string(sound); };
+// One row of each table the readers read; field i of the input, when there
+// is one, takes the place of the i-th sound value in this order.
+struct Row {
+  const char* sql;
+  std::vector<const char*> sound;
+};
+
+void Fill(RecordStore& store, const std::vector<std::string>& fields) {
+  const Row rows[] = {
+      {"INSERT INTO quiz_problem VALUES (1, 'now', ?, ?, ?, ?, ?, 1, 7, ?, NULL)",
+       {"[1,2,3,4,5,6,7,8,9,11,12,13,14,15]", "[1,5,9,15]", "5", R"([{"tile":5,"mean_steps":1,"ci95":0.1}])", "0",
+        "100"}},
+      {"INSERT INTO quiz_answer VALUES (1, 1, ?, 0, ?, 'now')", {"9", "2"}},
+      {"INSERT INTO game_match VALUES (1, 'now', ?, ?, ?)",
+       {R"({"chow":true,"discard_win":true,"dealer_double":true,"flush":false,"all_pungs":false,"wild":"none",)"
+        R"("missing":"none"})",
+        "0", "[0,0,0,0]"}},
+      {"INSERT INTO game_hand VALUES (1, 1, ?, ?, ?, ?, ?, 1, 'now')", {"1", "0", "1", "2", "[1,-1,0,0]"}},
+      {"INSERT INTO game_event VALUES (1, 0, ?)", {R"({"type":"end_kyoku"})"}},
+  };
+  // CHECK constraints guard this program's writes; a damaged file need not
+  // obey them.
   store.Execute("PRAGMA ignore_check_constraints = ON");
-  Statement problem = store.Prepare(
-      "INSERT INTO quiz_problem VALUES (1, 'now', ?, ?, ?, ?, ?, 1, 7, ?, NULL)");
-  BindValue(problem, 1, field(0, "[1,2,3,4,5,6,7,8,9,11,12,13,14,15]"));
-  BindValue(problem, 2, field(1, "[1,5,9,15]"));
-  BindValue(problem, 3, field(2, "5"));
-  BindValue(problem, 4, field(3, R"([{"tile":5,"mean_steps":1,"ci95":0.1}])"));
-  BindValue(problem, 5, field(4, "0"));
-  BindValue(problem, 6, field(5, "100"));
-  problem.Run();
-  Statement answer = store.Prepare("INSERT INTO quiz_answer VALUES (1, 1, ?, 0, ?, 'now')");
-  BindValue(answer, 1, field(6, "9"));
-  BindValue(answer, 2, field(7, "2"));
-  answer.Run();
-  Statement match = store.Prepare("INSERT INTO game_match VALUES (1, 'now', ?, ?, ?)");
-  BindValue(match, 1, field(8, R"({"chow":true,"discard_win":true,"dealer_double":true,"flush":false,)"
-                               R"("all_pungs":false,"wild":"none","missing":"none"})"));
-  BindValue(match, 2, field(9, "0"));
-  BindValue(match, 3, field(10, "[0,0,0,0]"));
-  match.Run();
-  Statement hand = store.Prepare("INSERT INTO game_hand VALUES (1, 1, ?, ?, ?, ?, ?, 1, 'now')");
-  BindValue(hand, 1, field(11, "1"));
-  BindValue(hand, 2, field(12, "0"));
-  BindValue(hand, 3, field(13, "1"));
-  BindValue(hand, 4, field(14, "2"));
-  BindValue(hand, 5, field(15, "[1,-1,0,0]"));
-  hand.Run();
-  Statement event = store.Prepare("INSERT INTO game_event VALUES (1, 0, ?)");
-  BindValue(event, 1, field(16, R"({"type":"end_kyoku"})"));
-  event.Run();
+  size_t next = 0;
+  for (const Row& row : rows) {
+    Statement insert = store.Prepare(row.sql);
+    for (size_t i = 0; i < row.sound.size(); ++i, ++next)
+      BindValue(insert, static_cast<int>(i) + 1, next < fields.size() ? fields[next] : std::string(row.sound[i]));
+    insert.Run();
+  }
 }
 
 void Use(const QuizMistake& mistake) {

@@ -23,6 +23,7 @@
 #   train_pasted.png         Ctrl+V of "345m 567p 11z 222z 789s | 5p 7z"
 #   train_paste_refused.png  Ctrl+V of a text that is no position
 #   train_record_off.png     a damaged velmora.db: the record is off
+#   train_record_busy.png    a velmora.db another program holds: tried again later
 #   train_about.png          the About box
 #   train_damaged_tables.png the start-up box for a damaged trainss.dat
 # --quiz-rows sets the playouts per quiz block (20000 as in the program);
