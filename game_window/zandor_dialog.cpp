@@ -365,6 +365,7 @@ void CZandorDlg::OpenRecordDatabase(const QString& folder) {
   // window never freezes on it.
   records::OpenOptions options;
   options.busyTimeoutMs = records::kWindowBusyTimeoutMs;
+  options.statementBusyTimeoutMs = records::kWindowStatementBusyTimeoutMs;
   records::StoreOpening opening =
       options_.folder.empty()
           ? records::RecordStore::OpenUserDatabase(options)

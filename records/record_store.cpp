@@ -224,6 +224,7 @@ StoreOpening RecordStore::Open(const fs::path& file, std::span<const Migration> 
       detail = detail.substr(colon + 2);
     return Refuse(failure, file, FaultText(failure, detail));
   }
+  sqlite3_busy_timeout(db, options.statementBusyTimeoutMs);
   StoreOpening opening;
   opening.store.reset(new RecordStore(db, file));
   return opening;
@@ -262,6 +263,11 @@ std::string RecordStore::CheckIntegrity() {
 bool IsDamage(const StoreError& error) {
   const int code = error.code() & 0xff;
   return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+bool IsBusy(const StoreError& error) {
+  const int code = error.code() & 0xff;
+  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
 std::string DescribeStoreError(const fs::path& file, const StoreError& error) {

@@ -88,15 +88,19 @@ struct OpenOptions {
   // Make the file when it is missing (writers); a reader says instead that
   // no record has been kept yet, and makes neither the file nor its folder.
   bool create = true;
-  // How long a statement waits for another program holding the database
-  // before it gives up with StoreFailure::Busy or a StoreError.
+  // How long the open waits for another program holding the database
+  // before it gives up with StoreFailure::Busy, and how long each later
+  // statement waits before it throws a StoreError.
   int busyTimeoutMs = 5000;
+  int statementBusyTimeoutMs = 5000;
 };
 
-// A window waits less at start-up (it must not freeze) and tries again on a
-// timer (every 5 s); 0.25 s covers another program's ordinary write of a
-// hand.
+// A window waits less (it must not freeze): 0.25 s at the open, which covers
+// another program's ordinary write of a hand, then tries again on a timer
+// (every 5 s); 1 s for a write, so that a hand or an answer is rarely lost
+// to a write elsewhere.
 inline constexpr int kWindowBusyTimeoutMs = 250;
+inline constexpr int kWindowStatementBusyTimeoutMs = 1000;
 inline constexpr int kWindowRetryMs = 5000;
 
 class RecordStore;
@@ -175,6 +179,8 @@ class RecordStore {
 std::string DescribeStoreError(const std::filesystem::path& file, const StoreError& error);
 // Whether the error says the file is damaged.
 bool IsDamage(const StoreError& error);
+// Whether another program held the file past the busy timeout.
+bool IsBusy(const StoreError& error);
 
 // The time a row is written: now, UTC, ISO 8601 with milliseconds, so that
 // rows sort by text.

@@ -12,10 +12,12 @@ void QuizSession::Open() {
   // and tries again later (TryAgain).
   records::OpenOptions options;
   options.busyTimeoutMs = records::kWindowBusyTimeoutMs;
+  options.statementBusyTimeoutMs = records::kWindowStatementBusyTimeoutMs;
   records::StoreOpening opening =
       file_.empty() ? records::RecordStore::OpenUserDatabase(options) : records::RecordStore::Open(file_, options);
   failure_ = opening.failure;
   offMessage_ = opening.message;
+  lastTry_ = std::chrono::steady_clock::now();
   if (!opening.store) return;
   store_ = std::move(opening.store);
   record_ = std::make_unique<records::QuizRecord>(*store_);
@@ -24,22 +26,33 @@ void QuizSession::Open() {
 QuizSession::~QuizSession() = default;
 
 bool QuizSession::TryAgain() {
-  if (!record_ && failure_ == records::StoreFailure::Busy) Open();
+  if (!record_ && failure_ == records::StoreFailure::Busy) {
+    lastTry_ = std::chrono::steady_clock::now();
+    Open();
+  }
   return record_ != nullptr;
 }
 
-// Runs a record operation; the first failure turns the record off for the
-// rest of the session (a full disk or a vanished folder will not mend
+// Runs a record operation. A record another program holds is tried again
+// at most every kWindowRetryMs; any other failure turns the record off for
+// the rest of the session (a full disk or a vanished folder will not mend
 // itself between two clicks).
 template <typename Work>
 bool QuizSession::Record(Work&& work) {
+  if (!record_ && failure_ == records::StoreFailure::Busy &&
+      std::chrono::steady_clock::now() - lastTry_ >= std::chrono::milliseconds(records::kWindowRetryMs))
+    TryAgain();
   if (!record_) return false;
   try {
     work(*record_);
     return true;
   } catch (const std::exception& error) {
-    failure_ = records::StoreFailure::CannotOpen;
-    offMessage_ = store_->file().string() + " cannot be written (" + error.what() + ")";
+    const auto* store = dynamic_cast<const records::StoreError*>(&error);
+    const bool busy = store && records::IsBusy(*store);
+    failure_ = busy ? records::StoreFailure::Busy : records::StoreFailure::CannotOpen;
+    offMessage_ = store_->file().string() + (busy ? " is in use by another program (" : " cannot be written (") +
+                  error.what() + ")";
+    lastTry_ = std::chrono::steady_clock::now();
     record_.reset();
     store_.reset();
     return false;

@@ -73,6 +73,7 @@ class QuizSession {
   void Open();
 
   std::filesystem::path file_;
+  std::chrono::steady_clock::time_point lastTry_{};  // of the open, while the record is busy
   std::unique_ptr<records::RecordStore> store_;
   std::unique_ptr<records::QuizRecord> record_;
   records::StoreFailure failure_ = records::StoreFailure::None;
