@@ -184,6 +184,7 @@ int RunSelfplay(std::vector<std::string> argv, ProgramWorkers& workers) {
   std::optional<records::HandLogStore> handStore;
   if (record) {
     handStore.emplace(*database.store);
+    if (statsPath) handStore->FollowStatisticsFile(*statsPath);
     flow.events.Subscribe([&handStore](const GameEvent& event) { handStore->Record(event); });
   }
 

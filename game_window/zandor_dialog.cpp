@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
@@ -437,17 +438,24 @@ void CZandorDlg::NoteHandEnd(const HandEnding& ending) {
 
 void CZandorDlg::OpenRecordDatabase(const QString& folder) {
   // Beside train.ini when the window was given a folder (tests); else the
-  // user's data folder.
+  // user's data folder. A short wait for another program, so that the
+  // window never freezes on it.
+  records::OpenOptions options;
+  options.busyTimeoutMs = records::kWindowBusyTimeoutMs;
+  options.statementBusyTimeoutMs = records::kWindowStatementBusyTimeoutMs;
   records::StoreOpening opening =
       options_.folder.empty()
-          ? records::RecordStore::OpenUserDatabase()
-          : records::RecordStore::Open(QDir(folder).filePath(QString::fromLatin1(records::kDatabaseFileName)).toStdString());
+          ? records::RecordStore::OpenUserDatabase(options)
+          : records::RecordStore::Open(QDir(folder).filePath(QString::fromLatin1(records::kDatabaseFileName)).toStdString(),
+                                       options);
   if (!opening.store) {
-    // Play goes on without hand logs; the file is left as it is. The
-    // database's own words may run over lines: they are escaped as the
-    // command line escapes them.
+    // Play goes on without hand logs; the file is left as it is. A file
+    // another program holds is tried again later. The database's own words
+    // may run over lines: they are escaped as the command line escapes them.
     std::cerr << OneLine(opening.message) << std::endl;
     FindControl(this, kSuggestionLine)->setToolTip(QString::fromStdString(OneLine(opening.message)));
+    if (opening.failure == records::StoreFailure::Busy)
+      QTimer::singleShot(records::kWindowRetryMs, this, [this, folder] { OpenRecordDatabase(folder); });
     return;
   }
   database_ = std::move(opening.store);
@@ -458,6 +466,7 @@ void CZandorDlg::OpenRecordDatabase(const QString& folder) {
   } catch (const records::StoreError& error) {
     std::cerr << database_->file().string() << ": " << error.what() << std::endl;
   }
+  handLog_->FollowStatisticsFile(statisticsPath_);
 }
 
 void CZandorDlg::NoteEvent(const GameEvent& event) {

@@ -28,6 +28,7 @@
 #   train_ready_line.png     two ready discards, their winning tiles beside the lines
 #   train_analysis_ready.png the analysis of that hand: why the ready ones have no curve
 #   train_record_off.png     a damaged velmora.db: the record is off
+#   train_record_busy.png    a velmora.db another program holds: tried again later
 #   train_about.png          the About box
 #   train_damaged_tables.png the start-up box for a damaged trainss.dat
 # --quiz-rows sets the playouts per quiz block (20000 as in the program);

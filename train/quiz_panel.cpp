@@ -1,5 +1,6 @@
 #include "train/quiz_panel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -119,6 +120,8 @@ QString RecordOffText(records::StoreFailure failure) {
       return QStringLiteral("答题记录已关闭：velmora.db 已损坏，未作改动");
     case records::StoreFailure::NewerVersion:
       return QStringLiteral("答题记录已关闭：velmora.db 来自更新的版本，未作改动");
+    case records::StoreFailure::Busy:
+      return QCoreApplication::translate("QuizPanel", "答题记录暂停：velmora.db 正被其他程序占用，稍后自动重试");
     default:
       return QStringLiteral("答题记录已关闭：velmora.db 无法打开或写入");
   }

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QShortcut>
+#include <QTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -71,6 +72,17 @@ CtrainDlg::CtrainDlg(TrainEngines engines, QWidget* parent)
     // Said once, here and on the status line; the quiz works without it.
     std::cerr << "train: the quiz record is off: " << session_->offMessage() << std::endl;
     ShowStatus(RecordOffText(session_->failure()), QString::fromStdString(session_->offMessage()));
+    if (session_->failure() == records::StoreFailure::Busy) {
+      // Another program held the record: try again until it is free.
+      auto* retry = new QTimer(this);
+      connect(retry, &QTimer::timeout, this, [this, retry] {
+        if (!session_->TryAgain()) return;
+        retry->deleteLater();
+        ShowStatus(QString());
+        ShowScore();
+      });
+      retry->start(records::kWindowRetryMs);
+    }
   }
   ShowScore();
   ShowWildTile(editor_.wildTile());

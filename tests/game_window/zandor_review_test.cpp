@@ -35,6 +35,34 @@ class ZandorReviewTest : public QObject {
   void init() { folder_ = std::make_unique<WorkFolder>(VELMORA_TABLE_FILE); }
   void cleanup() { folder_.reset(); }
 
+  // A match continued from train.ini goes on in its own row of the record,
+  // not in a later unfinished match of the same rules.
+  void aContinuedMatchGoesOnInItsOwnRow() {
+    auto selfplay = [&](const QStringList& args) {
+      QProcess play;
+      play.setWorkingDirectory(folder_->path());
+      play.start(QString::fromUtf8(VELMORA_BINARY),
+                 QStringList{QStringLiteral("selfplay"), QStringLiteral("--samples"), QStringLiteral("1"),
+                             QStringLiteral("--threads"), QStringLiteral("1"), QStringLiteral("--record"),
+                             QStringLiteral("--tables"), QString::fromUtf8(VELMORA_TABLE_FILE)} +
+                     args);
+      return play.waitForFinished(60000) && play.exitCode() == 0;
+    };
+    QVERIFY(selfplay({QStringLiteral("--hands"), QStringLiteral("3"), QStringLiteral("--seed"), QStringLiteral("1"),
+                      QStringLiteral("--stats"), QStringLiteral("train.ini")}));
+    QVERIFY(selfplay({QStringLiteral("--hands"), QStringLiteral("3"), QStringLiteral("--seed"), QStringLiteral("2")}));
+    auto open = OpenGameWindow(folder_->path(), 20240607);
+    CZandorDlg& w = *open->window;
+    QVERIFY(w.handLog());
+    ClickControl(w, kStartButton);
+    PlayHandByClicks(w);
+    const std::vector<records::StoredMatch> matches = w.handLog()->Matches();
+    QCOMPARE(matches.size(), size_t{2});
+    QCOMPARE(matches[0].hands.size(), size_t{4});
+    QCOMPARE(matches[0].hands[3].handNumber, 4);
+    QCOMPARE(matches[1].hands.size(), size_t{3});
+  }
+
   void handsAreStoredAndReviewedWithAReplay() {
     auto open = OpenGameWindow(folder_->path(), 20240607);
     CZandorDlg& w = *open->window;

@@ -18,6 +18,7 @@
 #include "engine/hand_shape_tables.h"
 #include "engine/hand_value.h"
 #include "records/quiz_record.h"
+#include "records/record_migrations.h"
 #include "train/control_ids.h"
 #include "train/control_lookup.h"
 #include "analysis/quiz.h"
@@ -230,6 +231,47 @@ class TrainQuizRecordTest : public QObject {
     const QString detail = Label(*window, kStatusLineId)->toolTip();
     QVERIFY2(!detail.contains(u'\n'), qPrintable(detail));
     QVERIFY2(detail.contains(QStringLiteral("two\\nlines/velmora.db")), qPrintable(detail));
+  }
+
+  // Stored tiles out of range once sent the review writing beyond its
+  // count array: the damaged mistake is skipped, the window goes on.
+  void aDamagedMistakeIsSkippedByTheReview() {
+    {
+      auto window = MakeWindow();
+      QTest::mouseClick(Button(*window, kQuizButtonId), Qt::LeftButton);
+      Answer(*window, ChoiceOf(Expected(kSeed), false));
+    }
+    for (int tile : {99999, 35}) {
+      {
+        records::StoreOpening opening = records::RecordStore::Open(recordFile_);
+        QVERIFY(opening.store);
+        opening.store->Prepare("UPDATE quiz_problem SET tiles = json_set(tiles, '$[13]', ?)").Bind(1, tile).Run();
+      }
+      auto window = MakeWindow();
+      Button(*window, kReviewButtonId)->click();
+      QCOMPARE(window->statusText(), QStringLiteral("没有待回顾的错题"));
+      QCOMPARE(window->editor().mode(), WindowMode::Editing);
+    }
+  }
+
+  // Another program in the middle of a migration-sized write: the window
+  // says the record waits, and takes it up on its own once it is free.
+  void aBusyRecordIsTriedAgainUntilItIsFree() {
+    {
+      records::StoreOpening old = records::RecordStore::Open(recordFile_, records::Migrations().first(2));
+      QVERIFY(old.store);
+    }
+    records::StoreOpening writer = records::RecordStore::Open(recordFile_, records::Migrations().first(2));
+    QVERIFY(writer.store);
+    writer.store->Execute("BEGIN IMMEDIATE; INSERT INTO game_match (started_at, rules) VALUES ('x', '{}')");
+    auto window = MakeWindow();
+    QCOMPARE(window->statusText(), RecordOffText(records::StoreFailure::Busy));
+    QVERIFY(!window->quizSession().recording());
+    writer.store->Execute("COMMIT");
+    QTRY_VERIFY_WITH_TIMEOUT(window->quizSession().recording(), 20000);
+    QCOMPARE(window->statusText(), QString());
+    QTest::mouseClick(Button(*window, kQuizButtonId), Qt::LeftButton);
+    QCOMPARE(StoredTotals().shown, 1);
   }
 
   void positionsGoThroughTheClipboard() {

@@ -35,6 +35,8 @@
 
 #include "engine/hand_shape_tables.h"
 #include "engine/hand_value.h"
+#include "records/record_migrations.h"
+#include "records/record_store.h"
 #include "train/control_ids.h"
 #include "train/control_lookup.h"
 #include "analysis/quiz.h"
@@ -245,6 +247,19 @@ int main(int argc, char** argv) {
     damaged.show();
     QTest::qWait(200);
     Save(damaged, out, "train_record_off.png");
+  }
+
+  // A record another program holds in the middle of a write while this one
+  // must migrate it: the record waits and is tried again on a timer.
+  {
+    const std::filesystem::path busyFile = records / "busy.db";
+    velmora::records::StoreOpening writer =
+        velmora::records::RecordStore::Open(busyFile, velmora::records::Migrations().first(2));
+    if (writer.store) writer.store->Execute("BEGIN IMMEDIATE; INSERT INTO game_match (started_at, rules) VALUES ('x', '{}')");
+    CtrainDlg busy(TrainEngines{*evaluator, *quiz, &WorkerPool::Shared(), [seed] { return seed + 200; }, busyFile});
+    busy.show();
+    QTest::qWait(200);
+    Save(busy, out, "train_record_busy.png");
   }
 
   // The About box, opened from the window's context menu entry.
