@@ -21,7 +21,7 @@
 #include "game/discard_evaluation.h"
 #include "game/flow_context.h"
 #include "game/headless_play.h"
-#include "game/recording_table_view.h"
+#include "game/silent_table_view.h"
 #include "game/sampling.h"
 #include "records/hand_log_store.h"
 #include "records/record_store.h"
@@ -96,7 +96,7 @@ class LargeRecord {
     for (SeatRecord& seat : state.seats) seat.level.samplesPerWorker = 30;
     WorkerBlocks blocks(30);
     DiscardEvaluator evaluator(tables, blocks, nullptr);
-    RecordingTableView view;
+    SilentTableView view;
     FlowContext flow(state, view, evaluator, tables, SeedSequence(1), "");
     HandLogStore log(store);
     flow.events.Subscribe([&log](const GameEvent& event) { log.Record(event); });

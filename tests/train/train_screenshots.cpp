@@ -256,7 +256,7 @@ int main(int argc, char** argv) {
     velmora::records::StoreOpening writer =
         velmora::records::RecordStore::Open(busyFile, velmora::records::Migrations().first(2));
     if (writer.store) writer.store->Execute("BEGIN IMMEDIATE; INSERT INTO game_match (started_at, rules) VALUES ('x', '{}')");
-    CtrainDlg busy(TrainEngines{*evaluator, *quiz, &WorkerPool::Shared(), [seed] { return seed + 200; }, busyFile});
+    CtrainDlg busy(TrainEngines{*evaluator, *quiz, TestWorkers(), [seed] { return seed + 200; }, busyFile});
     busy.show();
     QTest::qWait(200);
     Save(busy, out, "train_record_busy.png");
