@@ -1,5 +1,6 @@
 #include "game_window/hand_review_dialog.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -18,27 +19,29 @@ namespace velmora::zandor {
 
 namespace {
 
-const char* const kSeatNames[kSeatCount] = {"东", "南", "西", "北"};
+const char* const kSeatNames[kSeatCount] = {
+    QT_TRANSLATE_NOOP("HandReview", "东"), QT_TRANSLATE_NOOP("HandReview", "南"),
+    QT_TRANSLATE_NOOP("HandReview", "西"), QT_TRANSLATE_NOOP("HandReview", "北")};
 
 QString Tile(TileCode tile) { return QString::fromStdString(records::MjaiTile(tile)); }
 
 // What an event did, in the window's words.
 QString Describe(const GameEvent& e) {
-  const QString seat = e.seat >= 0 && e.seat < kSeatCount ? QString::fromUtf8(kSeatNames[e.seat]) : QString();
+  const QString seat = e.seat >= 0 && e.seat < kSeatCount ? QCoreApplication::translate("HandReview", kSeatNames[e.seat]) : QString();
   switch (e.kind) {
-    case GameEventKind::StartMatch: return QStringLiteral("新的一局比赛");
-    case GameEventKind::StartHand: return QStringLiteral("第%1盘 发牌").arg(e.handNumber);
-    case GameEventKind::Draw: return seat + QStringLiteral(" 摸 ") + Tile(e.tile);
-    case GameEventKind::Discard: return seat + QStringLiteral(" 打出 ") + Tile(e.tile);
-    case GameEventKind::Chow: return seat + QStringLiteral(" 吃 ") + Tile(e.tile);
-    case GameEventKind::Pung: return seat + QStringLiteral(" 碰 ") + Tile(e.tile);
+    case GameEventKind::StartMatch: return QCoreApplication::translate("HandReview", "新的一局比赛");
+    case GameEventKind::StartHand: return QCoreApplication::translate("HandReview", "第%1盘 发牌").arg(e.handNumber);
+    case GameEventKind::Draw: return seat + QCoreApplication::translate("HandReview", " 摸 ") + Tile(e.tile);
+    case GameEventKind::Discard: return seat + QCoreApplication::translate("HandReview", " 打出 ") + Tile(e.tile);
+    case GameEventKind::Chow: return seat + QCoreApplication::translate("HandReview", " 吃 ") + Tile(e.tile);
+    case GameEventKind::Pung: return seat + QCoreApplication::translate("HandReview", " 碰 ") + Tile(e.tile);
     case GameEventKind::OpenKong:
     case GameEventKind::ConcealedKong:
-    case GameEventKind::AddedKong: return seat + QStringLiteral(" 杠 ") + Tile(e.tile);
-    case GameEventKind::Win: return seat + QStringLiteral(" 胡 ") + Tile(e.tile);
-    case GameEventKind::ExhaustiveDraw: return QStringLiteral("流局");
-    case GameEventKind::EndHand: return QStringLiteral("本盘结束");
-    case GameEventKind::EndMatch: return QStringLiteral("比赛结束");
+    case GameEventKind::AddedKong: return seat + QCoreApplication::translate("HandReview", " 杠 ") + Tile(e.tile);
+    case GameEventKind::Win: return seat + QCoreApplication::translate("HandReview", " 胡 ") + Tile(e.tile);
+    case GameEventKind::ExhaustiveDraw: return QCoreApplication::translate("HandReview", "流局");
+    case GameEventKind::EndHand: return QCoreApplication::translate("HandReview", "本盘结束");
+    case GameEventKind::EndMatch: return QCoreApplication::translate("HandReview", "比赛结束");
     case GameEventKind::Turn:
     case GameEventKind::WinCall: break;  // never in a hand's log
   }
@@ -50,11 +53,15 @@ QString Move(const std::string& move) {
   static const struct {
     const char* word;
     const char* shown;
-  } kWords[] = {{"pass", "过"}, {"pung", "碰"}, {"kong", "杠"}, {"chow", "吃"}, {"win", "胡"}};
+  } kWords[] = {{"pass", QT_TRANSLATE_NOOP("HandReview", "过")},
+                {"pung", QT_TRANSLATE_NOOP("HandReview", "碰")},
+                {"kong", QT_TRANSLATE_NOOP("HandReview", "杠")},
+                {"chow", QT_TRANSLATE_NOOP("HandReview", "吃")},
+                {"win", QT_TRANSLATE_NOOP("HandReview", "胡")}};
   for (const auto& w : kWords) {
     const std::string word = w.word;
-    if (move == word) return QString::fromUtf8(w.shown);
-    if (move.rfind(word + " ", 0) == 0) return QString::fromUtf8(w.shown) + QString::fromStdString(move.substr(word.size()));
+    if (move == word) return QCoreApplication::translate("HandReview", w.shown);
+    if (move.rfind(word + " ", 0) == 0) return QCoreApplication::translate("HandReview", w.shown) + QString::fromStdString(move.substr(word.size()));
   }
   return QString::fromStdString(move);
 }
@@ -64,7 +71,7 @@ QString Move(const std::string& move) {
 HandReviewDialog::HandReviewDialog(std::vector<records::LoggedEvent> events, const HandShapeTables& tables,
                                    std::function<const QPixmap&(TileCode)> face, QString trainProgram, QWidget* parent)
     : QDialog(parent), events_(std::move(events)), trainProgram_(std::move(trainProgram)) {
-  setWindowTitle(QStringLiteral("复盘"));
+  setWindowTitle(tr("复盘"));
   // Every moment of the hand, rebuilt once: stepping back is then a lookup.
   records::ReplayTable replay(tables);
   states_.push_back(replay.state());
@@ -75,9 +82,9 @@ HandReviewDialog::HandReviewDialog(std::vector<records::LoggedEvent> events, con
 
   board_ = new ReplayBoard(std::move(face), this);
   list_ = new QTableWidget(0, 7, this);
-  list_->setHorizontalHeaderLabels({QStringLiteral("损失"), QStringLiteral("巡"), QStringLiteral("手牌"),
-                                    QStringLiteral("副露"), QStringLiteral("打法"), QStringLiteral("AI"),
-                                    QStringLiteral("范围内")});
+  list_->setHorizontalHeaderLabels({tr("损失"), tr("巡"), tr("手牌"),
+                                    tr("副露"), tr("打法"), QStringLiteral("AI"),
+                                    tr("范围内")});
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -87,13 +94,13 @@ HandReviewDialog::HandReviewDialog(std::vector<records::LoggedEvent> events, con
   connect(list_, &QTableWidget::cellClicked, this, [this](int row, int) { SelectRow(row); });
 
   progress_ = new QProgressBar(this);
-  progress_->setFormat(QStringLiteral("AI复盘中 %v/%m"));
-  summary_ = new QLabel(QStringLiteral("AI正在后台复盘本盘的每一个决定……"), this);
+  progress_->setFormat(tr("AI复盘中 %v/%m"));
+  summary_ = new QLabel(tr("AI正在后台复盘本盘的每一个决定……"), this);
   summary_->setWordWrap(true);
 
-  auto* back = new QPushButton(QStringLiteral("◀ 上一步"), this);
-  auto* forward = new QPushButton(QStringLiteral("下一步 ▶"), this);
-  trainButton_ = new QPushButton(QStringLiteral("在train中打开"), this);
+  auto* back = new QPushButton(tr("◀ 上一步"), this);
+  auto* forward = new QPushButton(tr("下一步 ▶"), this);
+  trainButton_ = new QPushButton(tr("在train中打开"), this);
   trainButton_->setEnabled(false);
   for (QPushButton* button : {back, forward, trainButton_}) {
     button->setAutoDefault(false);
@@ -132,7 +139,7 @@ void HandReviewDialog::SetProgress(int done, int total) {
 void HandReviewDialog::SetReview(const records::ReviewResult& review) {
   progress_->setVisible(false);
   if (!review.ok) {
-    summary_->setText(QStringLiteral("本盘无法复盘：") + QString::fromStdString(review.reason));
+    summary_->setText(tr("本盘无法复盘：") + QString::fromStdString(review.reason));
     return;
   }
   rows_ = review.decisions;
@@ -148,8 +155,8 @@ void HandReviewDialog::SetReview(const records::ReviewResult& review) {
     // A claim or a win on a discard names the discard; passing a win costs
     // at least the loss shown.
     const bool passedWin = d.kind == records::ReviewedKind::Win && d.played == "pass";
-    const QString played = (passedWin ? QStringLiteral("不胡") : Move(d.played)) +
-                           (d.claimedTile != kNoTile ? QStringLiteral(" (对") + Tile(d.claimedTile) + ")" : QString());
+    const QString played = (passedWin ? tr("不胡") : Move(d.played)) +
+                           (d.claimedTile != kNoTile ? tr(" (对") + Tile(d.claimedTile) + ")" : QString());
     const QStringList cells = {(d.lossIsLowerBound ? QStringLiteral("≥") : QString()) +
                                    QString::asprintf("%+.1f%%", d.loss * 100),
                                QString::number(d.turn),
@@ -157,7 +164,7 @@ void HandReviewDialog::SetReview(const records::ReviewResult& review) {
                                QString::fromStdString(d.melds),
                                played,
                                Move(d.engine),
-                               d.withinBand ? QStringLiteral("是") : QStringLiteral("否")};
+                               d.withinBand ? tr("是") : tr("否")};
     for (int column = 0; column < cells.size(); ++column) {
       auto* item = new QTableWidgetItem(cells[column]);
       if (!d.withinBand) item->setForeground(QColor(200, 30, 30));
@@ -165,7 +172,7 @@ void HandReviewDialog::SetReview(const records::ReviewResult& review) {
     }
   }
   const records::ReviewSummary& s = review.summary;
-  summary_->setText(QStringLiteral("共%1个决定，与AI相同%2个（%3%），总损失%4，每个决定平均损失%5%")
+  summary_->setText(tr("共%1个决定，与AI相同%2个（%3%），总损失%4，每个决定平均损失%5%")
                         .arg(s.decisions)
                         .arg(s.agreements)
                         .arg(s.agreementRate * 100, 0, 'f', 1)
@@ -185,10 +192,10 @@ void HandReviewDialog::JumpTo(int position) {
 }
 
 QString HandReviewDialog::Caption(int position) const {
-  QString text = QStringLiteral("第%1/%2步").arg(position).arg(positions() - 1);
-  if (position > 0) text += QStringLiteral("：") + Describe(events_[position - 1].event);
+  QString text = tr("第%1/%2步").arg(position).arg(positions() - 1);
+  if (position > 0) text += tr("：") + Describe(events_[position - 1].event);
   if (position < static_cast<int>(events_.size()))
-    text += QStringLiteral("　接下来：") + Describe(events_[position].event);
+    text += tr("　接下来：") + Describe(events_[position].event);
   return text;
 }
 

@@ -108,6 +108,8 @@ class CZandorDlg : public QDialog, public TableView {
   void SetStartEnabled(bool enabled) override;
   void SetRuleControlsEnabled(bool enabled) override;
   void SetSuggestionText(std::u8string_view text) override;
+  // A text of the window's own on the suggestion line.
+  void SetSuggestionText(const QString& text);
   void ResetSuggestionLine() override;
   void PlayVoice(int voiceId) override;
 

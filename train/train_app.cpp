@@ -1,6 +1,8 @@
 #include "train/train_app.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <QSettings>
 #include <QString>
 #include <memory>
 
@@ -8,11 +10,16 @@
 #include "engine/hand_value.h"
 #include "train/core/quiz.h"
 #include "train/train_dialog.h"
+#include "ui/language.h"
 #include "ui/table_file_message.h"
 
 namespace velmora::train {
 
 int CtrainApp::InitInstance() {
+  // The program's settings, where the desktop keeps every program's
+  // (~/.config/Velmora/train.conf); train.ini is the game's statistics.
+  QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Velmora"), QStringLiteral("train"));
+  ui::InstallLanguage(ui::StartupLanguage(ui::SavedLanguage(settings)));
   HandShapeTables tables;
   const LoadResult loaded =
       tableFolder_.empty() ? LoadHandShapeTables(tables) : LoadHandShapeTables(tables, tableFolder_);
@@ -28,8 +35,9 @@ int CtrainApp::InitInstance() {
   auto evaluator = std::make_unique<HandValueEvaluator>(tables);
   auto quiz = std::make_unique<QuizEngine>(tables);
   CtrainDlg window(TrainEngines{*evaluator, *quiz});
+  window.SetSettings(&settings);
   if (!startPosition_.empty() &&
-      !window.LoadPositionText(QString::fromStdString(startPosition_), QStringLiteral("命令行")))
+      !window.LoadPositionText(QString::fromStdString(startPosition_), QCoreApplication::translate("TrainApp", "命令行")))
     errors_ << "train: " << window.statusText().toStdString() << std::endl;
   window.exec();
   return 0;

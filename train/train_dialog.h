@@ -26,6 +26,7 @@
 #include "train/train_window_controls.h"
 
 class QMenu;
+class QSettings;
 
 namespace velmora::train {
 
@@ -75,6 +76,9 @@ class CtrainDlg : public QDialog, private EditorView {
   // (and the refusal on the status line) when it is none.
   bool LoadPositionText(const QString& text, const QString& source);
   QString statusText() const;
+  // Where the language chosen in the window menu is kept (the program's
+  // settings); without it the choice holds for nothing.
+  void SetSettings(QSettings* settings) { settings_ = settings; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -134,6 +138,7 @@ class CtrainDlg : public QDialog, private EditorView {
   uint64_t lastQuizSeed_ = 0;
   bool quizSeeded_ = false;
   KeyboardEditing* keyboard_ = nullptr;
+  QSettings* settings_ = nullptr;
 };
 
 }  // namespace velmora::train
