@@ -42,6 +42,7 @@
 #include "game_window/scoreboard_texts.h"
 #include "game_window/table_background.h"
 #include "game_window/table_layout.h"
+#include "game_window/text_fit.h"
 #include "game_window/user_settings.h"
 #include "game_window/window_fonts.h"
 #include "ui/language.h"
@@ -163,6 +164,8 @@ void CZandorDlg::CreateControls() {
                                                              {kCentreSquare, QT_TRANSLATE_NOOP("TableControls", "牌桌")}}};
   for (const auto& [id, name] : spoken) FindControl(this, id)->setAccessibleName(QCoreApplication::translate("TableControls", name));
 
+  FitTextsToPanel();
+
   for (int id : {kResultTitle, kResultText, kRankTitleLabel, kHandHeading, kHistoryHeading, kRulesHeading})
     SetTextColour(FindControl(this, id), kHeadlineColour);
   SetTextColour(FindControl(this, kSuggestionLine), kSuggestionColour);
@@ -175,6 +178,20 @@ void CZandorDlg::CreateControls() {
   reviewButton_->setGeometry(DialogRect(420, 379, 50, 14));
   reviewButton_->setEnabled(false);
   reviewButton_->setToolTip(tr("每盘结束后，AI在后台复盘你的每一个决定"));
+}
+
+void CZandorDlg::FitTextsToPanel() {
+  const std::array<std::array<int, 4>, 3> rows = {{{kWildLabel, kNoWildRadio, kRedWildRadio, kWhiteWildRadio},
+                                                   {kMissingGroupLabel, kNoMissingGroupRadio, kMissingHonorsRadio,
+                                                    kMissingDotsRadio},
+                                                   {kDifficultyLabel, kBeginnerRadio, kStandardRadio, kExpertRadio}}};
+  for (const auto& row : rows) {
+    std::vector<QWidget*> controls;
+    for (int id : row) controls.push_back(FindControl(this, id));
+    FitRowToTexts(controls, kPanelRightPixels);
+  }
+  for (int id : {kDifficultyShownLabel, kFlushBox, kDealerDoubleBox})
+    FitControlToText(FindControl(this, id), kPanelRightPixels);
 }
 
 void CZandorDlg::CreateWindowMenu() {

@@ -157,6 +157,8 @@ class CZandorDlg : public QDialog, public TableView {
 
  private:
   void CreateControls();
+  // English texts longer than the layout's places get the room they need.
+  void FitTextsToPanel();
   void CreateWindowMenu();
   void ConnectCommands();
   void SetRuleControlsFromSettings();

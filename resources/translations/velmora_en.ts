@@ -52,15 +52,15 @@
     <name>Difficulty</name>
     <message>
         <source>入门</source>
-        <translation>Beginner</translation>
+        <translation>Easy</translation>
     </message>
     <message>
         <source>标准</source>
-        <translation>Standard</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>高手</source>
-        <translation>Expert</translation>
+        <translation>Hard</translation>
     </message>
 </context>
 <context>
@@ -284,7 +284,7 @@
 有效牌 %4张</source>
         <translation>%1 ± %2
 %3
-%4 useful tiles</translation>
+Useful: %4</translation>
     </message>
     <message>
         <source>最佳：平均和牌最快</source>
@@ -402,7 +402,7 @@
     <name>ReplayBoard</name>
     <message>
         <source>东 (你)</source>
-        <translation>East (you)</translation>
+        <translation>You</translation>
     </message>
     <message>
         <source>南</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>难度：%1</source>
-        <translation>Level: %1</translation>
+        <translation>AI: %1</translation>
     </message>
     <message>
         <source> 总对战：%1盘<byte value="xd"/>
@@ -632,7 +632,7 @@ West: %3     North: %4</translation>
     </message>
     <message>
         <source>难度：标准</source>
-        <translation>Level: Standard</translation>
+        <translation>AI: Normal</translation>
     </message>
     <message>
         <source>南：0分</source>
@@ -684,7 +684,7 @@ West: %3     North: %4</translation>
     </message>
     <message>
         <source>无</source>
-        <translation>No</translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>中</source>
@@ -708,7 +708,7 @@ West: %3     North: %4</translation>
     </message>
     <message>
         <source>难度</source>
-        <translation>Level</translation>
+        <translation>AI</translation>
     </message>
     <message>
         <source>入门</source>
@@ -716,11 +716,11 @@ West: %3     North: %4</translation>
     </message>
     <message>
         <source>标准</source>
-        <translation>Std</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>高手</source>
-        <translation>Expert</translation>
+        <translation>Hard</translation>
     </message>
     <message>
         <source>AI建议</source>
@@ -900,15 +900,18 @@ West: %3     North: %4</translation>
     </message>
     <message>
         <source>点炮禁胡</source>
-        <translation>Self-draw only</translation>
+        <translation>Self-draw
+only</translation>
     </message>
     <message>
         <source>可以吃牌</source>
-        <translation>Chow allowed</translation>
+        <translation>Chow
+allowed</translation>
     </message>
     <message>
         <source>点炮可胡</source>
-        <translation>Win on discard</translation>
+        <translation>Win on
+discard</translation>
     </message>
 </context>
 <context>
@@ -1040,7 +1043,7 @@ West: %3     North: %4</translation>
     </message>
     <message>
         <source>Velmora train · 麻将牌效训练：摆牌选打，AI计算两种打法的价值</source>
-        <translation>Velmora train · mahjong tile efficiency: build a hand, pick discards, and the AI values two of them</translation>
+        <translation>Velmora train · tile efficiency: build a hand and let the AI value two discards</translation>
     </message>
     <message>
         <source>计算中，%1的牌等算完再放</source>
@@ -1181,7 +1184,7 @@ West: %3     North: %4</translation>
     </message>
     <message>
         <source>出牌前可点击“AI建议”参考AI的打法</source>
-        <translation>Before you discard, click &quot;Suggest&quot; to see what the AI would play</translation>
+        <translation>Click &quot;Suggest&quot; to see the AI&apos;s discard</translation>
     </message>
 </context>
 <context>

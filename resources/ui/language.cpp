@@ -57,9 +57,11 @@ std::optional<Language> LanguageFromCode(const QString& code) {
   return std::nullopt;
 }
 
-Language LanguageOfLocale(const QLocale& locale) {
-  const QStringList names = locale.uiLanguages();
+Language LanguageOfLocale(const QLocale& locale) { return LanguageOf(locale.uiLanguages()); }
+
+Language LanguageOf(const QStringList& names) {
   for (const QString& name : names) {
+    if (name == QLatin1String("POSIX")) return Language::Chinese;
     const QLocale::Language language = QLocale(name).language();
     if (language == QLocale::Chinese || language == QLocale::C) return Language::Chinese;
     if (language == QLocale::English) return Language::English;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -30,6 +31,9 @@ std::optional<Language> LanguageFromCode(const QString& code);
 // have; the C and POSIX locales are Chinese, as the programs have always
 // been; a desktop in a language the windows lack gets English.
 Language LanguageOfLocale(const QLocale& locale);
+// The same for a list of user-interface languages, first choice first
+// ("en-GB", "zh_CN.UTF-8", "C").
+Language LanguageOf(const QStringList& uiLanguages);
 
 // The user's own choice kept in `settings`, when there is one.
 std::optional<Language> SavedLanguage(const QSettings& settings);
