@@ -9,8 +9,9 @@ class QWidget;
 
 namespace velmora::zandor {
 
-// The left panel's right edge in pixels (table_background.cpp paints it).
-inline constexpr int kPanelRightPixels = 224;
+// The left panel's right edge in pixels (table_background.cpp paints it to
+// x = 227): the first pixel a control of the panel must leave free.
+inline constexpr int kPanelRightPixels = 226;
 
 // A row of controls side by side (a caption and its radios): when a text is
 // wider than its place, the row is packed from its first control's left

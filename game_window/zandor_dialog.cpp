@@ -181,6 +181,8 @@ void CZandorDlg::CreateControls() {
 }
 
 void CZandorDlg::FitTextsToPanel() {
+  // The layout's places are the Chinese texts' own.
+  if (ui::CurrentLanguage() == ui::Language::Chinese) return;
   const std::array<std::array<int, 4>, 3> rows = {{{kWildLabel, kNoWildRadio, kRedWildRadio, kWhiteWildRadio},
                                                    {kMissingGroupLabel, kNoMissingGroupRadio, kMissingHonorsRadio,
                                                     kMissingDotsRadio},

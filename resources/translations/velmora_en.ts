@@ -700,7 +700,7 @@ West: %3     North: %4</translation>
     </message>
     <message>
         <source>风</source>
-        <translation>Winds</translation>
+        <translation>Wind</translation>
     </message>
     <message>
         <source>饼</source>
@@ -1028,7 +1028,7 @@ discard</translation>
     </message>
     <message>
         <source>Velmora 麻将牌效训练工具</source>
-        <translation>Velmora mahjong tile-efficiency trainer</translation>
+        <translation>Velmora tile-efficiency trainer</translation>
     </message>
     <message>
         <source>确定</source>
@@ -1051,7 +1051,7 @@ discard</translation>
     </message>
     <message>
         <source>%1不是一手牌：%2</source>
-        <translation>%1 is not a hand: %2</translation>
+        <translation>No hand in %1: %2</translation>
     </message>
     <message>
         <source>已放入%1的牌：%2</source>
@@ -1103,7 +1103,7 @@ discard</translation>
     </message>
     <message>
         <source>错题回顾：这题答错过 %1 次</source>
-        <translation>Mistakes: this problem was missed %1 times</translation>
+        <translation>Mistakes: missed %1× before</translation>
     </message>
     <message>
         <source>对</source>
@@ -1118,7 +1118,7 @@ discard</translation>
     <name>velmora::train::WinCurveView</name>
     <message>
         <source>和牌时已出现的牌数（每巡4张：自摸1张，他家打出3张）</source>
-        <translation>Tiles seen when the hand wins (4 a turn: 1 self-drawn, 3 discarded by the others)</translation>
+        <translation>Tiles seen at the win (4 a turn: 1 drawn, 3 discarded)</translation>
     </message>
 </context>
 <context>

@@ -22,7 +22,9 @@
 #include "train/position_text.h"
 #include "train/quiz_panel.h"
 #include "train/train_dialog.h"
+#include "tests/ui/language_text.h"
 
+using velmora::testing::InLanguage;
 using namespace velmora;
 using namespace velmora::train;
 namespace fs = std::filesystem;
@@ -128,24 +130,24 @@ class TrainQuizRecordTest : public QObject {
     {
       auto window = MakeWindow();
       Button(*window, kReviewButtonId)->click();
-      QCOMPARE(window->statusText(), QStringLiteral("没有待回顾的错题"));
+      QCOMPARE(window->statusText(), InLanguage("没有待回顾的错题", "No missed problems to retry"));
       QTest::mouseClick(Button(*window, kQuizButtonId), Qt::LeftButton);
       missed = Expected(kSeed);
       Answer(*window, ChoiceOf(missed, false));
     }
     auto window = MakeWindow();
-    QVERIFY(Label(*window, kQuizScoreId)->text().contains(QStringLiteral("累计 0/1")));
+    QVERIFY(Label(*window, kQuizScoreId)->text().contains(InLanguage("累计 0/1", "All time 0/1")));
     Button(*window, kReviewButtonId)->click();
     QCOMPARE(window->editor().mode(), WindowMode::QuizShown);
     QCOMPARE(window->editor().position().hand, missed.counts);
     QCOMPARE(window->editor().choices(), missed.choices);
-    QCOMPARE(window->statusText(), QStringLiteral("错题回顾：这题答错过 1 次"));
+    QCOMPARE(window->statusText(), InLanguage("错题回顾：这题答错过 1 次", "Mistakes: missed 1× before"));
     Answer(*window, ChoiceOf(missed, true));
     QCOMPARE(Label(*window, kFirstExplanationId)->text(), ExplanationText(ExplainChoices(missed)[0]));
     QCOMPARE(StoredTotals().answered, 2);
     QCOMPARE(StoredTotals().streak, 1);
     Button(*window, kReviewButtonId)->click();  // learnt: nothing left
-    QCOMPARE(window->statusText(), QStringLiteral("没有待回顾的错题"));
+    QCOMPARE(window->statusText(), InLanguage("没有待回顾的错题", "No missed problems to retry"));
   }
 
   void theNextProblemIsReadyWhenTheUserAsks() {
@@ -188,21 +190,21 @@ class TrainQuizRecordTest : public QObject {
     QCOMPARE(window->editor().position().deadSize, 2);
     QVERIFY(Picture(*window, kFirstHandSlotId + 13)->isVisible());
     QVERIFY(Picture(*window, kPositionIds[1])->isVisible());
-    QVERIFY(window->statusText().startsWith(QStringLiteral("已放入剪贴板的牌")));
+    QVERIFY(window->statusText().startsWith(InLanguage("已放入剪贴板的牌", "Placed the tiles from the clipboard")));
 
     // Anything else is refused and changes nothing.
     const TrainingPosition kept = window->editor().position();
     for (const char* text : {"hello", "123p456s789m11p1z2z", "123p456s789m11p555z", ""}) {
       clipboard->setText(QString::fromUtf8(text));
       QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
-      QVERIFY2(window->statusText().startsWith(QStringLiteral("剪贴板不是一手牌：")), text);
+      QVERIFY2(window->statusText().startsWith(InLanguage("剪贴板不是一手牌：", "No hand in the clipboard: ")), text);
       QCOMPARE(window->editor().position().hand, kept.hand);
       QCOMPARE(window->editor().position().deadTiles, kept.deadTiles);
     }
 
     QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), QString::fromStdString(FormatPositionText(kept)));
-    QVERIFY(window->statusText().startsWith(QStringLiteral("已复制：")));
+    QVERIFY(window->statusText().startsWith(InLanguage("已复制：", "Copied: ")));
 
     // A pasted position replaces a quiz on screen.
     QTest::mouseClick(Button(*window, kQuizButtonId), Qt::LeftButton);
