@@ -1,8 +1,13 @@
 // The windows' language: picked from the locale or the user's choice, and
 // the texts of the engine and the game as each language shows them.
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <vector>
 
 #include "engine/hand_value.h"
 #include "game/difficulty.h"
@@ -120,6 +125,36 @@ class LanguageTest : public QObject {
     QVERIFY(ui::InstallLanguage(Language::English));
     QVERIFY(ui::InstallLanguage(Language::Chinese));
     QCOMPARE(ui::TileText(25), QStringLiteral("五万"));
+  }
+
+  // The menu names each language in its own words and checks the one on
+  // show; choosing the other hands it to be kept and says, in the language
+  // chosen, that it comes with the next start.
+  void theMenuKeepsTheChoice() {
+    QVERIFY(ui::InstallLanguage(Language::Chinese));
+    QMenu menu;
+    std::vector<Language> kept;
+    QMenu* languages = ui::AddLanguageMenu(menu, nullptr, [&kept](Language l) { kept.push_back(l); });
+    QCOMPARE(languages->title(), QStringLiteral("语言(&L)"));
+    const QList<QAction*> entries = languages->actions();
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries[0]->text(), QStringLiteral("中文"));
+    QCOMPARE(entries[1]->text(), QStringLiteral("English"));
+    QVERIFY(entries[0]->isChecked() && !entries[1]->isChecked());
+    QString message;
+    QTimer::singleShot(0, [&message] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        message = box->text();
+        box->accept();
+      }
+    });
+    entries[1]->trigger();
+    QCOMPARE(kept, std::vector<Language>{Language::English});
+    QVERIFY2(message.startsWith(QStringLiteral("The windows will be in English")), qPrintable(message));
+    QVERIFY(entries[1]->isChecked());
+    // The language on show again: kept, and nothing to say.
+    entries[0]->trigger();
+    QCOMPARE(kept.back(), Language::Chinese);
   }
 
   // The message after a choice speaks the language chosen.
