@@ -1,5 +1,6 @@
 #include "art/game_pictures.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <array>
 #include <optional>
@@ -111,13 +112,13 @@ constexpr int kMarkerSize = 32;
 QImage OtherPicture(int id) {
   switch (id) {
     case 414:
-      return ClaimBadgeImage(kBadgeSize, QStringLiteral("吃"), kChowDisc);
+      return ClaimBadgeImage(kBadgeSize, QCoreApplication::translate("ClaimBadges", "吃"), kChowDisc);
     case 415:
-      return ClaimBadgeImage(kBadgeSize, QStringLiteral("杠"), kKongDisc);
+      return ClaimBadgeImage(kBadgeSize, QCoreApplication::translate("ClaimBadges", "杠"), kKongDisc);
     case 416:
-      return ClaimBadgeImage(kBadgeSize, QStringLiteral("胡"), kWinDisc);
+      return ClaimBadgeImage(kBadgeSize, QCoreApplication::translate("ClaimBadges", "胡"), kWinDisc);
     case 417:
-      return ClaimBadgeImage(kBadgeSize, QStringLiteral("碰"), kPungDisc);
+      return ClaimBadgeImage(kBadgeSize, QCoreApplication::translate("ClaimBadges", "碰"), kPungDisc);
     case 418:
       return CrossBadgeImage(kBadgeSize);
     // Face-down tiles in the meld sizes of East, South, West and North.

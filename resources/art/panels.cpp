@@ -1,6 +1,5 @@
 #include "art/panels.h"
 
-#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,31 +18,6 @@ const QColor kLattice{52, 92, 170};
 const QColor kFrame{118, 170, 236};
 
 const QColor kWoodLight{176, 122, 66};
-
-// A caption without Chinese (a translation) is sized by measuring it: its
-// letters are narrower than the em a Chinese character fills. Each line of
-// it ("\n" breaks them) as large as the box lets it be, centred.
-bool IsLatinCaption(const QString& caption) {
-  return std::none_of(caption.begin(), caption.end(), [](QChar c) { return c.unicode() >= 0x2e80; });
-}
-
-void DrawLatinCaption(QPainter& painter, const QRectF& box, const QString& caption, const QColor& ink) {
-  const QStringList lines = caption.split(QLatin1Char('\n'));
-  QFont font = CjkFont(100, true);
-  const QFontMetricsF probe(font);
-  double size = box.height() / lines.size() / (probe.height() / 100.0);
-  for (const QString& line : lines) size = std::min(size, 100.0 * box.width() / probe.horizontalAdvance(line));
-  font.setPixelSize(std::max(1, static_cast<int>(size)));
-  const QFontMetricsF metrics(font);
-  painter.save();
-  painter.setFont(font);
-  painter.setPen(ink);
-  const double top = box.center().y() - metrics.height() * lines.size() / 2.0;
-  for (int i = 0; i < lines.size(); ++i)
-    painter.drawText(QRectF(box.left(), top + i * metrics.height(), box.width(), metrics.height()), Qt::AlignCenter,
-                     lines[i]);
-  painter.restore();
-}
 const QColor kWoodDark{104, 62, 28};
 const QColor kFelt{0, 108, 74};
 
@@ -145,8 +119,8 @@ QImage ToggleCaptionImage(QSize size, const QString& caption, const QColor& ink)
   painter.drawRoundedRect(all, radius, radius);
 
   const QRectF text = all.adjusted(all.height() * 0.22, 2, -all.height() * 0.22, -2);
-  if (IsLatinCaption(caption))
-    DrawLatinCaption(painter, text, caption, ink);
+  if (IsLatinText(caption))
+    DrawFittedLatinText(painter, text, caption, ink);
   else
     DrawCentredText(painter, text, caption, ink, 0.96);
   return image;

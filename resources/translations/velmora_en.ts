@@ -49,6 +49,25 @@
     </message>
 </context>
 <context>
+    <name>ClaimBadges</name>
+    <message>
+        <source>吃</source>
+        <translation>Chow</translation>
+    </message>
+    <message>
+        <source>杠</source>
+        <translation>Kong</translation>
+    </message>
+    <message>
+        <source>胡</source>
+        <translation>Win</translation>
+    </message>
+    <message>
+        <source>碰</source>
+        <translation>Pung</translation>
+    </message>
+</context>
+<context>
     <name>Difficulty</name>
     <message>
         <source>入门</source>
