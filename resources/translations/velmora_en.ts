@@ -908,7 +908,7 @@ West: %3     North: %4</translation>
     <name>TrainDialog</name>
     <message>
         <source>出题中：第%1批，已评%2题</source>
-        <translation>Setting a problem: batch %1, %2 judged</translation>
+        <translation>Batch %1, %2 judged</translation>
     </message>
 </context>
 <context>
@@ -1110,7 +1110,7 @@ discard</translation>
     </message>
     <message>
         <source>出题中：正在发牌…</source>
-        <translation>Setting a problem: dealing…</translation>
+        <translation>Dealing a problem…</translation>
     </message>
     <message>
         <source>没有找到合适的题目，出题已停止</source>

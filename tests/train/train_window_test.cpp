@@ -460,7 +460,7 @@ class TrainWindowTest : public QObject {
     QVERIFY(buttonsDisabled);
     QVERIFY(!progressTexts.isEmpty());
     QCOMPARE(progressTexts.last(),
-             InLanguage("出题中：第%1批，已评%2题", "Setting a problem: batch %1, %2 judged").arg(expected.batches).arg(expected.problemsJudged));
+             InLanguage("出题中：第%1批，已评%2题", "Batch %1, %2 judged").arg(expected.batches).arg(expected.problemsJudged));
 
     QCOMPARE(window->editor().mode(), WindowMode::QuizShown);
     QCOMPARE(window->editor().position().hand, expected.counts);
