@@ -143,21 +143,21 @@ QImage OtherPicture(int id) {
       });
     // Seat-wind markers, plain then highlighted.
     case 435:
-      return WindMarkerImage(kMarkerSize, QStringLiteral("北"), FaceTurn::TopRight, false);
+      return WindMarkerImage(kMarkerSize, QCoreApplication::translate("WindMarkers", "北"), FaceTurn::TopRight, false);
     case 436:
-      return WindMarkerImage(kMarkerSize, QStringLiteral("北"), FaceTurn::TopRight, true);
+      return WindMarkerImage(kMarkerSize, QCoreApplication::translate("WindMarkers", "北"), FaceTurn::TopRight, true);
     case 437:
-      return WindMarkerImage(kMarkerSize, QStringLiteral("东"), FaceTurn::Upright, false);
+      return WindMarkerImage(kMarkerSize, QCoreApplication::translate("WindMarkers", "东"), FaceTurn::Upright, false);
     case 438:
-      return WindMarkerImage(kMarkerSize, QStringLiteral("东"), FaceTurn::Upright, true);
+      return WindMarkerImage(kMarkerSize, QCoreApplication::translate("WindMarkers", "东"), FaceTurn::Upright, true);
     case 439:
-      return WindMarkerImage(kMarkerSize, QStringLiteral("南"), FaceTurn::TopLeft, false);
+      return WindMarkerImage(kMarkerSize, QCoreApplication::translate("WindMarkers", "南"), FaceTurn::TopLeft, false);
     case 440:
-      return WindMarkerImage(kMarkerSize, QStringLiteral("南"), FaceTurn::TopLeft, true);
+      return WindMarkerImage(kMarkerSize, QCoreApplication::translate("WindMarkers", "南"), FaceTurn::TopLeft, true);
     case 441:
-      return WindMarkerImage(kMarkerSize, QStringLiteral("西"), FaceTurn::UpsideDown, false);
+      return WindMarkerImage(kMarkerSize, QCoreApplication::translate("WindMarkers", "西"), FaceTurn::UpsideDown, false);
     case 442:
-      return WindMarkerImage(kMarkerSize, QStringLiteral("西"), FaceTurn::UpsideDown, true);
+      return WindMarkerImage(kMarkerSize, QCoreApplication::translate("WindMarkers", "西"), FaceTurn::UpsideDown, true);
     case kCentreSquareId:
       return CentreSquareImage({180, 180});
     default:

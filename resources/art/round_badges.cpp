@@ -80,7 +80,9 @@ QImage WindMarkerImage(int size, const QString& wind, FaceTurn turn, bool highli
   // The square inside the disc, where a character fits without touching it.
   const double side = inner.width() / std::sqrt(2.0) + inner.width() * 0.1;
   const QRectF box(inner.center().x() - side / 2, inner.center().y() - side / 2, side, side);
-  DrawTurnedText(painter, box.toAlignedRect(), wind, ink, 1.0, turn);
+  // A character faces its seat as the seat's tiles do; a translated letter
+  // stands upright (an upside-down W would read as M).
+  DrawTurnedText(painter, box.toAlignedRect(), wind, ink, 1.0, IsLatinText(wind) ? FaceTurn::Upright : turn);
   return image;
 }
 

@@ -973,6 +973,25 @@ discard</translation>
     </message>
 </context>
 <context>
+    <name>WindMarkers</name>
+    <message>
+        <source>北</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>东</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>南</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>西</source>
+        <translation>W</translation>
+    </message>
+</context>
+<context>
     <name>velmora::train::AnalysisPanel</name>
     <message>
         <source>全部分析</source>
