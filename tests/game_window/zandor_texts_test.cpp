@@ -10,6 +10,9 @@
 #include "game_window/scoreboard_texts.h"
 #include "game_window/seat_pictures.h"
 #include "game_window/table_layout.h"
+#include "game_window/window_fonts.h"
+#include "game/rank_title.h"
+#include "ui/game_texts.h"
 #include "tests/ui/language_text.h"
 
 using velmora::testing::InLanguage;
@@ -160,6 +163,27 @@ class ZandorTextsTest : public QObject {
     QCOMPARE(at(1047), QRect(160, 308, 15, 23));
     QCOMPARE(at(1225), QRect(138, 249, 29, 22));
     QCOMPARE(at(1155), QRect(216, 241, 30, 23));
+  }
+
+  // The scoreboard's texts that change in play fit their labels in the
+  // small font, in either language: every rank title, provisional or not,
+  // every dealer, and match totals of up to three digits.
+  void scoreboardTextsFitTheirLabels() {
+    const QFontMetrics metrics(SmallLabelFont());
+    const auto check = [&metrics](int id, const QString& text) {
+      const int width = DialogUnitsToPixels(PlaceOf(id).width);
+      QVERIFY2(metrics.horizontalAdvance(text) <= width,
+               qPrintable(QStringLiteral("%1: %2 pixels for %3").arg(text).arg(metrics.horizontalAdvance(text)).arg(width)));
+    };
+    for (int32_t rank = 0; rank <= 36; ++rank) {
+      const QString title = ui::GameText("RankTitle", RankTitleOf(rank));
+      check(kRankTitleLabel, title + ui::GameText("RankTitle", kProvisionalMark));
+    }
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+      check(kDealerLabel, DealerText(seat));
+      for (int total : {-99, 999}) check(kMatchTotalLabels[seat], MatchTotalText(seat, total));
+    }
+    check(kHandHeading, HandHeadingText(8));
   }
 };
 
