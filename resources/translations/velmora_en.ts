@@ -683,7 +683,7 @@ West: %3     North: %4</translation>
     </message>
     <message>
         <source>点炮可以胡</source>
-        <translation>Win on a discard</translation>
+        <translation>Win when dealt in</translation>
     </message>
     <message>
         <source>庄家输赢加倍</source>
@@ -929,8 +929,8 @@ allowed</translation>
     </message>
     <message>
         <source>点炮可胡</source>
-        <translation>Win on
-discard</translation>
+        <translation>Win when
+dealt in</translation>
     </message>
 </context>
 <context>
@@ -953,7 +953,7 @@ discard</translation>
     </message>
     <message>
         <source>点炮胡规则</source>
-        <translation>Win-on-discard rule</translation>
+        <translation>Dealt-in win rule</translation>
     </message>
     <message>
         <source>百万题库</source>
@@ -1156,7 +1156,7 @@ discard</translation>
     <name>velmora::train::WinCurveView</name>
     <message>
         <source>和牌时已出现的牌数（每巡4张：自摸1张，他家打出3张）</source>
-        <translation>Tiles seen at the win (4 a turn: 1 drawn, 3 discarded)</translation>
+        <translation>Tiles seen at the win (4 a turn: 1 self-drawn, 3 discarded)</translation>
     </message>
 </context>
 <context>
