@@ -1,5 +1,6 @@
 #include "game_window/help_dialog.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,7 +19,8 @@
 namespace velmora::zandor {
 
 QString HelpText() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "Help",
       "Velmora____本软件用于测试和提高麻将爱好者水平。\r\n\r\n"
       "◆使用者方位固定为东方，南/西/北三方均为五品AI，对战为随机牌局，循环坐庄。\r\n\r\n"
       "◆软件操作简单，点击开始即可对战，吃碰杠胡均有提示。唯一要注意的是：吃牌时如果有多种吃法，"
@@ -33,7 +35,8 @@ QString HelpText() {
 }
 
 QString KeyboardHelpText() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "Help",
       "键盘操作：←/→ 选牌，Enter或空格 出牌（吃牌时选用于吃牌的牌），C 吃，P 碰，K 杠，H 胡，"
       "Esc或X 过，A AI建议，Ctrl+N 开始，F1 帮助，Ctrl+F1 关于。");
 }
@@ -60,7 +63,7 @@ int Round(double pixels) { return static_cast<int>(std::lround(pixels)); }
 }  // namespace
 
 help::help(QWidget* parent, const QString& text) : QDialog(parent), text_(text) {
-  setWindowTitle(QStringLiteral("帮助"));
+  setWindowTitle(tr("帮助"));
   setFont(DialogFont(QStringLiteral("Microsoft Sans Serif"), 12));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   const FontUnits units = UnitsOf(font());
@@ -77,7 +80,7 @@ help::help(QWidget* parent, const QString& text) : QDialog(parent), text_(text) 
   edit->setPlainText(ForDisplay(text_) + QStringLiteral("\n") + KeyboardHelpText());
   edit->setReadOnly(true);
   edit->setEnabled(false);
-  edit->setAccessibleName(QStringLiteral("帮助"));
+  edit->setAccessibleName(tr("帮助"));
 
   // At least the layout's 176 units high, and as high as the wrapped text
   // needs, so that no paragraph is ever cut off.
@@ -97,7 +100,7 @@ help::help(QWidget* parent, const QString& text) : QDialog(parent), text_(text) 
   edit->resize(width, std::max(edit->height(), needed));
 
   // The box's own way to About, beside Ctrl+F1.
-  auto* about = new QPushButton(QStringLiteral("关于(&A)..."), this);
+  auto* about = new QPushButton(tr("关于(&A)..."), this);
   about->setObjectName(QStringLiteral("aboutButton"));
   about->setAutoDefault(false);
   const QSize buttonSize(Round(50 * units.x), Round(14 * units.y));

@@ -11,6 +11,7 @@
 #include "game_window/scoreboard_texts.h"
 #include "game_window/seat_pictures.h"
 #include "game_window/zandor_dialog.h"
+#include "ui/game_texts.h"
 
 namespace velmora::zandor {
 
@@ -27,10 +28,7 @@ void CZandorDlg::ShowSeat(int seat) {
 
 namespace {
 
-QString SpokenTileName(TileCode code) {
-  const std::u8string_view name = TileName(code);
-  return QString::fromUtf8(reinterpret_cast<const char*>(name.data()), static_cast<qsizetype>(name.size()));
-}
+QString SpokenTileName(TileCode code) { return ui::TileText(code); }
 
 }  // namespace
 
@@ -38,7 +36,7 @@ void CZandorDlg::NameSeatTiles(int seat, bool faceUp) {
   const SeatRecord& record = state_.seats[seat];
   for (int i = 0; i < kHandSlots; ++i)
     FindControl(this, kHandBase[seat] + i)
-        ->setAccessibleName(faceUp ? SpokenTileName(record.hand[i]) : QStringLiteral("暗牌"));
+        ->setAccessibleName(faceUp ? SpokenTileName(record.hand[i]) : tr("暗牌"));
   for (int m = 0; m < 4; ++m)
     for (int j = 0; j < 4; ++j)
       FindControl(this, kMeldBase[seat] + 4 * m + j)->setAccessibleName(SpokenTileName(record.melds[m][j]));
@@ -118,10 +116,12 @@ void CZandorDlg::SetRuleControlsEnabled(bool enabled) {
   for (int id : kDifficultyControlIds) FindControl(this, id)->setEnabled(enabled);
 }
 
-void CZandorDlg::SetSuggestionText(std::u8string_view text) {
+// The game's own line ("推荐打出…") in the window's language.
+void CZandorDlg::SetSuggestionText(std::u8string_view text) { SetSuggestionText(ui::SuggestionText(text)); }
+
+void CZandorDlg::SetSuggestionText(const QString& text) {
   FindControl(this, kSuggestionLine)->setToolTip(QString());
-  SetLabelText(kSuggestionLine, QString::fromUtf8(reinterpret_cast<const char*>(text.data()),
-                                                  static_cast<qsizetype>(text.size())));
+  SetLabelText(kSuggestionLine, text);
 }
 
 void CZandorDlg::ResetSuggestionLine() {

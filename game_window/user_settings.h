@@ -1,4 +1,4 @@
-// The sound switch, which outlives a run, kept by QSettings where the
+// The sound switch and the language, which outlive a run, kept by QSettings where the
 // desktop keeps every program's settings (~/.config/Velmora/Zandor.conf on
 // Linux). train.ini holds the statistics only: its layout is fixed and
 // other programs read it. The difficulty has a file of its own beside
@@ -8,6 +8,9 @@
 #include <QSettings>
 #include <QString>
 #include <memory>
+#include <optional>
+
+#include "ui/language.h"
 
 namespace velmora::zandor {
 
@@ -21,6 +24,11 @@ class UserSettings {
   // The engine seats' voices; on unless the user turned them off.
   bool soundOn() const;
   void setSoundOn(bool on);
+
+  // The windows' language as the user chose it in the window menu; none
+  // until they do (the desktop's locale decides).
+  std::optional<ui::Language> language() const;
+  void setLanguage(ui::Language language);
 
   // Where the settings are written, for messages and tests.
   QString fileName() const { return store_->fileName(); }
