@@ -18,8 +18,9 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "lupdate failed (${status}): ${errors}")
 endif()
 file(READ ${copy} ts)
-# One <message> per text; the untranslated ones carry type="unfinished".
-string(REGEX MATCHALL "<message>[^<]*<source>[^<]*</source>[^<]*<translation type=\"unfinished\"" missing "${ts}")
+# One <message> per text (<message numerus="yes"> for one with plural
+# forms); the untranslated ones carry type="unfinished".
+string(REGEX MATCHALL "<message[^>]*>[^<]*<source>[^<]*</source>[^<]*<translation type=\"unfinished\"" missing "${ts}")
 list(LENGTH missing count)
 if(count GREATER 0)
   set(report "")

@@ -83,6 +83,45 @@
     </message>
 </context>
 <context>
+    <name>ExplainPanel</name>
+    <message>
+        <source>摆牌：单击牌库放入手牌，双击记为死牌；单击手牌选为打出（再点一张比较两种打法），双击手牌拿走，单击死牌拿回</source>
+        <translation>Palette: click adds a tile, double-click marks it dead. Hand: click picks the discard (a second one compares), double-click removes. Dead: click takes back</translation>
+    </message>
+    <message>
+        <source>先摆满14张手牌（现在%1张）：单击左边牌库里的牌放入手牌</source>
+        <translation>First fill the hand to 14 tiles (now %1): click tiles in the palette on the left</translation>
+    </message>
+    <message>
+        <source>先单击手牌中要打出的牌（可选两张比较），再按“AI计算”</source>
+        <translation>First click the tile to discard in the hand (or two to compare), then press &quot;Compute&quot;</translation>
+    </message>
+    <message>
+        <source>%1剩%2张</source>
+        <translation>%1: %2 left</translation>
+    </message>
+    <message>
+        <source>和牌张：</source>
+        <translation>Winning tiles: </translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>打%1最好：在同样的%2个牌序上，打%1平均第%3张牌和牌，打%4第%5张，早%6张（约%7巡）</source>
+        <translation>Discard %1 is best: on the same %2 tile orders it wins at tile %3 on average, discard %4 at tile %5: %6 tiles (about %7 turns) sooner</translation>
+    </message>
+    <message>
+        <source>；有效牌只数下一张（%1张对%2张），模拟一直打到和牌</source>
+        <translation>; useful tiles count only the next draw (%1 against %2), the playouts go on to the win</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
     <name>HandReview</name>
     <message>
         <source>东</source>
@@ -143,26 +182,6 @@
     <message>
         <source>比赛结束</source>
         <translation>End of the match</translation>
-    </message>
-    <message>
-        <source>过</source>
-        <translation>Pass</translation>
-    </message>
-    <message>
-        <source>碰</source>
-        <translation>Pung</translation>
-    </message>
-    <message>
-        <source>杠</source>
-        <translation>Kong</translation>
-    </message>
-    <message>
-        <source>吃</source>
-        <translation>Chow</translation>
-    </message>
-    <message>
-        <source>胡</source>
-        <translation>Win</translation>
     </message>
 </context>
 <context>
@@ -233,6 +252,45 @@
     <message>
         <source>下次启动时，窗口将换成中文。</source>
         <translation>The windows will be in English from the next start.</translation>
+    </message>
+</context>
+<context>
+    <name>PositionText</name>
+    <message>
+        <source>第%1个字符“%2”不是牌（牌写作数字加m、p、s、z，或E S W N C F P）</source>
+        <translation>character %1 &quot;%2&quot; is no tile (tiles are digits with m, p, s, z, or E S W N C F P)</translation>
+    </message>
+    <message>
+        <source>第%1个字符“%2”前面缺少数字</source>
+        <translation>character %1 &quot;%2&quot; has no digits before it</translation>
+    </message>
+    <message>
+        <source>第%1个字符处没有%2z这张字牌（只有1z到7z）</source>
+        <translation>no honour %2z at character %1 (only 1z to 7z)</translation>
+    </message>
+    <message>
+        <source>第%1个字符起的数字后面缺少花色（m、p、s或z）</source>
+        <translation>the digits from character %1 lack a suit (m, p, s or z)</translation>
+    </message>
+    <message>
+        <source>无法识别的牌</source>
+        <translation>tiles not recognised</translation>
+    </message>
+    <message>
+        <source>死牌：</source>
+        <translation>dead tiles: </translation>
+    </message>
+    <message>
+        <source>没有手牌</source>
+        <translation>no tiles</translation>
+    </message>
+    <message>
+        <source>手牌要14张，这里是%1张</source>
+        <translation>a hand has 14 tiles, not %1</translation>
+    </message>
+    <message>
+        <source>%1超过四张（手牌和死牌合计）</source>
+        <translation>more than four %1 (hand and dead tiles together)</translation>
     </message>
 </context>
 <context>
@@ -437,6 +495,53 @@ Useful: %4</translation>
     </message>
 </context>
 <context>
+    <name>ReviewCells</name>
+    <message>
+        <source>共%1个决定，与AI相同%2个（%3%）</source>
+        <translation>%1 decisions, %2 as the AI (%3%)</translation>
+    </message>
+    <message>
+        <source>；赢面平均每个决定%1</source>
+        <translation>; prospects %1 a decision on average</translation>
+    </message>
+    <message>
+        <source>，最大的一次%1（第%2巡）</source>
+        <translation>, at most %1 (turn %2)</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>赢面：与AI的打法相比，你的打法在同样的模拟牌局中胡牌的机会多或少了多少（胡得越快、番数越大，计得越多）。−25%即只剩AI打法的四分之三；0%一样好。红色的行超出了AI会选的范围。</source>
+        <translation>Prospects: how much more or less your move wins than the AI&apos;s on the same simulated deals (a quicker win and a higher multiplier count more). −25% keeps three quarters of the AI&apos;s; 0% is as good. Red rows are outside the AI&apos;s range.</translation>
+    </message>
+    <message>
+        <source>不胡</source>
+        <translation>No win</translation>
+    </message>
+    <message>
+        <source>过</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>碰</source>
+        <translation>Pung</translation>
+    </message>
+    <message>
+        <source>杠</source>
+        <translation>Kong</translation>
+    </message>
+    <message>
+        <source>吃</source>
+        <translation>Chow</translation>
+    </message>
+    <message>
+        <source>胡</source>
+        <translation>Win</translation>
+    </message>
+</context>
+<context>
     <name>Scoreboard</name>
     <message>
         <source>东</source>
@@ -548,6 +653,25 @@ West: %3     North: %4</translation>
     <message>
         <source>读取有误。</source>
         <translation>could not be read correctly.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredHandsDialog</name>
+    <message>
+        <source>你</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>南家</source>
+        <translation>South</translation>
+    </message>
+    <message>
+        <source>西家</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>北家</source>
+        <translation>North</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1177,18 @@ dealt in</translation>
         <source>打出后都听牌：价值是和牌张数，无需模拟</source>
         <translation>Every discard leaves the hand ready: the value is the number of winning tiles, no playouts needed</translation>
     </message>
+    <message>
+        <source>打%1（和牌%2张）</source>
+        <translation>discard %1 (%2 winning tiles)</translation>
+    </message>
+    <message>
+        <source>图中没有%1：打出后已听牌，价值就是和牌张数，排在所有未听牌的打法前面，不用模拟，所以没有曲线；曲线是未听牌的打法中最好的几种。</source>
+        <translation>Not in the chart: %1. These leave the hand ready: the value is the number of winning tiles, ahead of every discard that is not, with no playouts and so no curve; the curves are the best discards that are not ready.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>velmora::train::CAboutDlg</name>
@@ -1151,6 +1287,30 @@ dealt in</translation>
         <source>错</source>
         <translation>Wrong</translation>
     </message>
+    <message>
+        <source>死牌共%1张</source>
+        <translation>Dead tiles: %1</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>万能牌：%1</source>
+        <translation>Wild: %1</translation>
+    </message>
+    <message>
+        <source>万能牌规则：%1</source>
+        <translation>Wild tile rule: %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::train::WinCurveView</name>
@@ -1224,6 +1384,10 @@ dealt in</translation>
         <source>出牌前可点击“AI建议”参考AI的打法</source>
         <translation>Click &quot;Suggest&quot; to see the AI&apos;s discard</translation>
     </message>
+    <message>
+        <source>以前的对局</source>
+        <translation>Earlier matches</translation>
+    </message>
 </context>
 <context>
     <name>velmora::zandor::HandReviewDialog</name>
@@ -1232,20 +1396,8 @@ dealt in</translation>
         <translation>Review</translation>
     </message>
     <message>
-        <source>损失</source>
-        <translation>Loss</translation>
-    </message>
-    <message>
         <source>巡</source>
         <translation>Turn</translation>
-    </message>
-    <message>
-        <source>手牌</source>
-        <translation>Hand</translation>
-    </message>
-    <message>
-        <source>副露</source>
-        <translation>Melds</translation>
     </message>
     <message>
         <source>打法</source>
@@ -1280,24 +1432,12 @@ dealt in</translation>
         <translation>This hand cannot be reviewed: </translation>
     </message>
     <message>
-        <source>不胡</source>
-        <translation>No win</translation>
-    </message>
-    <message>
-        <source> (对</source>
-        <translation> (on </translation>
-    </message>
-    <message>
         <source>是</source>
         <translation>Yes</translation>
     </message>
     <message>
         <source>否</source>
         <translation>No</translation>
-    </message>
-    <message>
-        <source>共%1个决定，与AI相同%2个（%3%），总损失%4，每个决定平均损失%5%</source>
-        <translation>%1 decisions, %2 as the AI (%3%), total loss %4, mean loss per decision %5%</translation>
     </message>
     <message>
         <source>第%1/%2步</source>
@@ -1310,6 +1450,116 @@ dealt in</translation>
     <message>
         <source>&#x3000;接下来：</source>
         <translation>  Next: </translation>
+    </message>
+    <message>
+        <source>赢面</source>
+        <translation>Prospects</translation>
+    </message>
+    <message>
+        <source>手牌 副露</source>
+        <translation>Hand  Melds</translation>
+    </message>
+    <message>
+        <source>你的打法是否在AI会选的范围内（与AI的打法相差在容差以内）</source>
+        <translation>Whether your move is one the AI could choose (within the tolerance of the AI&apos;s move)</translation>
+    </message>
+    <message>
+        <source>以前的对局…</source>
+        <translation>Earlier matches…</translation>
+    </message>
+    <message>
+        <source>从记录中最近的对局里选一盘复盘</source>
+        <translation>Pick a hand of the latest matches in the record to review</translation>
+    </message>
+    <message>
+        <source>你的打法：代价%1；AI的打法：代价%2（代价越低越好）</source>
+        <translation>Your move: cost %1; the AI&apos;s: cost %2 (lower is better)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::zandor::StoredHandsDialog</name>
+    <message>
+        <source>流局</source>
+        <translation>Drawn hand</translation>
+    </message>
+    <message>
+        <source>%1自摸</source>
+        <translation>Self-draw: %1</translation>
+    </message>
+    <message>
+        <source>%1胡，%2点炮</source>
+        <translation>Win: %1, dealt in: %2</translation>
+    </message>
+    <message>
+        <source>以前的对局</source>
+        <translation>Earlier matches</translation>
+    </message>
+    <message>
+        <source>记录中还没有对局：打完一盘后，它就在这里。</source>
+        <translation>No matches in the record yet: once you have played a hand, it is here.</translation>
+    </message>
+    <message>
+        <source>最近%1场对局（最新的在上）。双击一盘，或选中后点“复盘这一盘”。</source>
+        <translation>The last %1 matches (the newest on top). Double-click a hand, or select it and click &quot;Review this hand&quot;.</translation>
+    </message>
+    <message>
+        <source>对局 / 盘</source>
+        <translation>Match / hand</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>你的得失</source>
+        <translation>Your points</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n盘</source>
+        <translation>
+            <numerusform>%n hand</numerusform>
+            <numerusform>%n hands</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>已结束</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>未打完</source>
+        <translation>Unfinished</translation>
+    </message>
+    <message>
+        <source>合计%1</source>
+        <translation>Total %1</translation>
+    </message>
+    <message>
+        <source>第%1盘</source>
+        <translation>Hand %1</translation>
+    </message>
+    <message>
+        <source>复盘这一盘</source>
+        <translation>Review this hand</translation>
+    </message>
+    <message>
+        <source>这一盘不在记录中</source>
+        <translation>This hand is not in the record</translation>
+    </message>
+    <message>
+        <source>记录中的这一盘读不出来（第%1行：%2）</source>
+        <translation>This hand in the record cannot be read (line %1: %2)</translation>
+    </message>
+    <message>
+        <source>记录中的这一盘没有发牌</source>
+        <translation>This hand in the record has no deal</translation>
+    </message>
+    <message>
+        <source>复盘：第%1盘</source>
+        <translation>Review: hand %1</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2</source>
+        <translation>%1  %2</translation>
     </message>
 </context>
 <context>
