@@ -1,8 +1,12 @@
 // The training window in English leaves no Chinese on show: the window at
-// start, with a computed position and with the analysis panel, and the
-// About box (a text that skipped the translation would show here).
+// start, with a computed position and with the analysis panel, a ready line
+// with its winning tiles, a position handed over from the game, a refused
+// one, the quiz's reason and the About box (a text that skipped the
+// translation would show here).
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 
@@ -12,6 +16,8 @@
 #include "train/analysis_panel.h"
 #include "train/control_ids.h"
 #include "train/control_lookup.h"
+#include "train/display_order.h"
+#include "train/explain_panel.h"
 #include "train/core/quiz.h"
 #include "train/train_dialog.h"
 #include "tests/ui/language_text.h"
@@ -20,6 +26,7 @@
 using namespace velmora;
 using namespace velmora::train;
 using velmora::testing::ChineseTextsOf;
+using velmora::testing::HasChinese;
 
 class TrainLanguageTest : public QObject {
   Q_OBJECT
@@ -64,6 +71,44 @@ class TrainLanguageTest : public QObject {
     QVERIFY(window.analysisPanel());
     QCOMPARE(ChineseTextsOf(window), QStringList());
     QCOMPARE(ChineseTextsOf(*window.analysisPanel()), QStringList());
+
+    // Two ready discards: their winning tiles beside the lines, and the
+    // chart's note on why they have no curve.
+    QVERIFY(window.LoadPositionText(QStringLiteral("2345678m456p789sE|555m"), QStringLiteral("test")));
+    const std::vector<TileCode> order = ListInDisplayOrder(window.editor().position().hand);
+    const auto slotOf = [&](TileCode kind) {
+      return static_cast<int>(std::find(order.begin(), order.end(), kind) - order.begin()) + 1;
+    };
+    window.editor().HandClick(slotOf(31));  // E: waits on 2m 5m 8m
+    window.editor().HandClick(slotOf(22));  // 2m: waits on E among others
+    FindControlAs<QPushButton>(&window, kComputeButtonId)->click();
+    QVERIFY(FindControlAs<QLabel>(&window, kFirstWinningTilesId)->isVisible());
+    FindControlAs<QPushButton>(&window, kAnalyseButtonId)->click();
+    QVERIFY(!window.analysisPanel()->curveNoteText().isEmpty());
+    QCOMPARE(ChineseTextsOf(window), QStringList());
+    QCOMPARE(ChineseTextsOf(*window.analysisPanel()), QStringList());
+
+    // A decision handed over from the game: a wild tile, more dead tiles
+    // than the positions show; then a text that is no position.
+    QVERIFY(window.SetRules(true, false, kWhiteDragon));
+    QVERIFY(window.LoadPositionText(QStringLiteral("234m67p456s22sPPPN|1955m1199p19s19sESWNEFFFFNN"),
+                                    QStringLiteral("test")));
+    QVERIFY(FindControlAs<QLabel>(&window, kDeadCountId)->isVisible());
+    QCOMPARE(ChineseTextsOf(window), QStringList());
+    for (const char* text : {"hello", "123p456s789m11pEEE|5p5p5p5p5p", "123p456s789m11pEE12", ""}) {
+      QVERIFY(!window.LoadPositionText(QString::fromUtf8(text), QStringLiteral("test")));
+      QVERIFY2(!HasChinese(window.statusText()), qPrintable(window.statusText()));
+    }
+
+    std::array<ChoiceExplanation, 4> why{};
+    for (int q = 0; q < 4; ++q) {
+      why[q].tile = static_cast<TileCode>(21 + q);
+      why[q].meanSteps = 18 + q;
+      why[q].usefulLive = 20 + q;
+      why[q].best = q == 0;
+    }
+    const QString reason = QuizReasonText(why, 2, 120000);
+    QVERIFY2(!reason.isEmpty() && !HasChinese(reason), qPrintable(reason));
 
     CAboutDlg about(QPixmap(), &window);
     QCOMPARE(ChineseTextsOf(about), QStringList());

@@ -440,8 +440,8 @@ class TrainWindowTest : public QObject {
     QCOMPARE(position.deadSize, 23);
     for (int p = 0; p < kPositions; ++p) QVERIFY(Picture(window, kPositionIds[p])->isVisible());
     QVERIFY(Label(window, kDeadCountId)->isVisible());
-    QCOMPARE(Label(window, kDeadCountId)->text(), QStringLiteral("死牌共23张"));
-    QCOMPARE(Button(window, kWildButtonId)->text(), QStringLiteral("万能牌：中"));
+    QCOMPARE(Label(window, kDeadCountId)->text(), InLanguage("死牌共23张", "Dead tiles: 23"));
+    QCOMPARE(Button(window, kWildButtonId)->text(), InLanguage("万能牌：中", "Wild: Red"));
     QVERIFY(Picture(window, kChowToggleId)->pictureId() == kChowAllowedPicture);
 
     window.editor().PickFirstDiscard(kWhiteDragon);
@@ -449,7 +449,7 @@ class TrainWindowTest : public QObject {
     HandValueEvaluator reference(tables_, 4000);
     const ComputeResult expected = Compute(window.editor().position(), TrainingRules(true, true, kRedDragon), kSeed,
                                            reference, nullptr);
-    QCOMPARE(Label(window, kFirstResultId)->text(), QString::fromStdString(expected.firstLine));
+    QCOMPARE(Label(window, kFirstResultId)->text(), ui::HandValueText(expected.firstLine));
     const ComputeResult noWild = Compute(window.editor().position(), TrainingRules(true, true), kSeed, reference, nullptr);
     QVERIFY(expected.firstLine != noWild.firstLine);
 
@@ -473,7 +473,7 @@ class TrainWindowTest : public QObject {
     // No discard picked: the window says what to do.
     QTest::mouseClick(Button(*window, kComputeButtonId), Qt::LeftButton);
     QCOMPARE(window->statusText(), ComputeRefusalText(window->editor().position(), false));
-    QVERIFY(window->statusText().contains(QStringLiteral("单击手牌")));
+    QVERIFY(window->statusText().contains(InLanguage("单击手牌", "click the tile to discard")));
     window->editor().HandClick(1);
     QTest::mouseClick(Button(*window, kComputeButtonId), Qt::LeftButton);
     QVERIFY(!Label(*window, kFirstResultId)->text().isEmpty());
@@ -482,7 +482,7 @@ class TrainWindowTest : public QObject {
     window->editor().HandDoubleClick(1);                         // 13 tiles now
     QTest::mouseClick(Button(*window, kComputeButtonId), Qt::LeftButton);
     QVERIFY(Label(*window, kFirstResultId)->text().isEmpty());
-    QVERIFY(window->statusText().contains(QStringLiteral("现在13张")));
+    QVERIFY(window->statusText().contains(InLanguage("现在13张", "now 13")));
     QTest::mouseClick(Button(*window, kAnalyseButtonId), Qt::LeftButton);
     QCOMPARE(window->statusText(), ComputeRefusalText(window->editor().position(), true));
   }
@@ -497,7 +497,8 @@ class TrainWindowTest : public QObject {
     QTest::mouseClick(Button(window, kAnalyseButtonId), Qt::LeftButton);
     QVERIFY(window.analysisPanel());
     const QString note = window.analysisPanel()->curveNoteText();
-    QVERIFY2(note.contains(QStringLiteral("和牌9张")) && note.contains(QStringLiteral("听牌")), qPrintable(note));
+    QVERIFY2(note.contains(InLanguage("和牌9张", "9 winning tiles")) && note.contains(InLanguage("听牌", "ready")),
+             qPrintable(note));
     QVERIFY(!window.analysisPanel()->curves()->curves().empty());
     QVERIFY(window.LoadPositionText(QStringLiteral("123p56p78s99s247mEW"), QStringLiteral("test")));
     QTest::mouseClick(Button(window, kAnalyseButtonId), Qt::LeftButton);
@@ -516,11 +517,12 @@ class TrainWindowTest : public QObject {
     window->editor().HandClick(slotOf(31));  // E: waits on 2m 5m 8m
     window->editor().HandClick(slotOf(4));   // 4p: not ready
     QTest::mouseClick(Button(*window, kComputeButtonId), Qt::LeftButton);
-    QCOMPARE(Label(*window, kFirstResultId)->text(), QStringLiteral("手牌价值100+6"));
+    QCOMPARE(Label(*window, kFirstResultId)->text(), InLanguage("手牌价值100+6", "Hand value 100+6"));
     QLabel* winning = Label(*window, kFirstWinningTilesId);
     QVERIFY(winning->isVisible());
     QVERIFY(!winning->pixmap().isNull());
-    QCOMPARE(winning->toolTip(), QStringLiteral("和牌张：二万剩3张，五万剩0张，八万剩3张"));
+    QCOMPARE(winning->toolTip(), InLanguage("和牌张：二万剩3张，五万剩0张，八万剩3张",
+                                            "Winning tiles: 2 Characters: 3 left, 5 Characters: 0 left, 8 Characters: 3 left"));
     QVERIFY(!Label(*window, kFirstWinningTilesId + 1)->isVisible());
     window->editor().HandClick(slotOf(31));  // a new pick empties the results
     QVERIFY(!winning->isVisible());
