@@ -86,7 +86,7 @@
     <name>ExplainPanel</name>
     <message>
         <source>摆牌：单击牌库放入手牌，双击记为死牌；单击手牌选为打出（再点一张比较两种打法），双击手牌拿走，单击死牌拿回</source>
-        <translation>Palette: click adds a tile, double-click marks it dead. Hand: click picks the discard (a second one compares), double-click removes. Dead: click takes back</translation>
+        <translation>Palette: click adds, double-click marks dead. Hand: click picks a discard (two to compare), double-click removes. Dead: click returns</translation>
     </message>
     <message>
         <source>先摆满14张手牌（现在%1张）：单击左边牌库里的牌放入手牌</source>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>先单击手牌中要打出的牌（可选两张比较），再按“AI计算”</source>
-        <translation>First click the tile to discard in the hand (or two to compare), then press &quot;Compute&quot;</translation>
+        <translation>First click the hand tile to discard (or two to compare), then press &quot;Compute&quot;</translation>
     </message>
     <message>
         <source>%1剩%2张</source>
@@ -506,7 +506,7 @@ Useful: %4</translation>
     </message>
     <message>
         <source>，最大的一次%1（第%2巡）</source>
-        <translation>, at most %1 (turn %2)</translation>
+        <translation>, worst %1 (turn %2)</translation>
     </message>
     <message>
         <source>。</source>
@@ -1183,7 +1183,7 @@ dealt in</translation>
     </message>
     <message>
         <source>图中没有%1：打出后已听牌，价值就是和牌张数，排在所有未听牌的打法前面，不用模拟，所以没有曲线；曲线是未听牌的打法中最好的几种。</source>
-        <translation>Not in the chart: %1. These leave the hand ready: the value is the number of winning tiles, ahead of every discard that is not, with no playouts and so no curve; the curves are the best discards that are not ready.</translation>
+        <translation>Not in the chart: %1. These leave the hand ready: valued by their winning tiles and ranked above the rest without playouts, they have no curve; the curves are the best of the discards that are not ready.</translation>
     </message>
     <message>
         <source>、</source>

@@ -473,7 +473,7 @@ class TrainWindowTest : public QObject {
     // No discard picked: the window says what to do.
     QTest::mouseClick(Button(*window, kComputeButtonId), Qt::LeftButton);
     QCOMPARE(window->statusText(), ComputeRefusalText(window->editor().position(), false));
-    QVERIFY(window->statusText().contains(InLanguage("单击手牌", "click the tile to discard")));
+    QVERIFY(window->statusText().contains(InLanguage("单击手牌", "click the hand tile")));
     window->editor().HandClick(1);
     QTest::mouseClick(Button(*window, kComputeButtonId), Qt::LeftButton);
     QVERIFY(!Label(*window, kFirstResultId)->text().isEmpty());
