@@ -61,7 +61,7 @@ void TrainInWindow(const char* tableFile, const WorkFolder& folder, const train:
                                               folder.file("train-quiz.db").toStdString()});
   window.show();
   window.SetRules(start.chowAllowed, start.discardWinAllowed, start.wild);
-  window.LoadPositionText(QString::fromStdString(start.position), QStringLiteral("命令行"));
+  window.LoadPositionText(QString::fromStdString(start.position), QCoreApplication::translate("TrainApp", "命令行"));
   // The seat's discard and the engine's, or the hand's first tile for a
   // decision that threw none.
   TileCode first = decision.playedTile, second = decision.engineTile;
