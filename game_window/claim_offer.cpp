@@ -13,12 +13,6 @@
 
 namespace velmora::zandor {
 
-namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("ClaimOfferBar", text); }
-
-}  // namespace
-
 TileCode OfferedTile(const GameState& state) {
   switch (state.promptState) {
     case PromptState::LeftDiscardPrompt: return LastDiscard(state, kNorthSeat);
@@ -49,14 +43,24 @@ std::vector<ClaimOfferEntry> ClaimOfferEntries(const GameState& state, ClaimButt
   if ((buttons & kChowButton) && state.promptState == PromptState::LeftDiscardPrompt)
     for (int32_t bit : {kChowBelow, kChowAround, kChowAbove})
       if (state.chowOptions & bit)
-        entries.push_back({Tr("吃") + QLatin1Char(' ') + RunName(ChowShapeOf(bit, tile).meld), kChowButtonId, bit});
-  if (buttons & kPungButton) entries.push_back({Tr("碰") + QLatin1Char(' ') + name, kPungButtonId});
-  if (buttons & kKongButton) entries.push_back({Tr("杠") + QLatin1Char(' ') + name, kKongButtonId});
+        entries.push_back({QCoreApplication::translate("ClaimOfferBar", "吃 %1")
+                               .arg(RunName(ChowShapeOf(bit, tile).meld)),
+                           kChowButtonId, bit});
+  if (buttons & kPungButton)
+    entries.push_back(
+        {QCoreApplication::translate("ClaimOfferBar", "碰 %1").arg(name), kPungButtonId});
+  if (buttons & kKongButton)
+    entries.push_back(
+        {QCoreApplication::translate("ClaimOfferBar", "杠 %1").arg(name), kKongButtonId});
   if (buttons & kWinButton) {
     const bool selfDraw = state.promptState == PromptState::OwnDrawPrompt;
-    entries.push_back({(selfDraw ? Tr("自摸") : Tr("胡")) + QLatin1Char(' ') + name, kWinButtonId});
+    entries.push_back({(selfDraw ? QCoreApplication::translate("ClaimOfferBar", "自摸 %1")
+                                 : QCoreApplication::translate("ClaimOfferBar", "胡 %1"))
+                           .arg(name),
+                       kWinButtonId});
   }
-  if (buttons & kPassButton) entries.push_back({Tr("过"), kPassButtonId});
+  if (buttons & kPassButton)
+    entries.push_back({QCoreApplication::translate("ClaimOfferBar", "过"), kPassButtonId});
   return entries;
 }
 

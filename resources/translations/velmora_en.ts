@@ -2,6 +2,174 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>AdvicePanel</name>
+    <message>
+        <source>听牌价值 %1</source>
+        <translation>Ready value %1</translation>
+    </message>
+    <message>
+        <source>难以胡牌</source>
+        <translation>Hard to win</translation>
+    </message>
+    <message>
+        <source>评估≥%1</source>
+        <translation>Cost ≥%1</translation>
+    </message>
+    <message>
+        <source>评估 %1</source>
+        <translation>Cost %1</translation>
+    </message>
+    <message>
+        <source>吃</source>
+        <translation>Chow</translation>
+    </message>
+    <message>
+        <source>碰</source>
+        <translation>Pung</translation>
+    </message>
+    <message>
+        <source>杠</source>
+        <translation>Kong</translation>
+    </message>
+    <message>
+        <source>过</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>听牌</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>一向听</source>
+        <translation>1 from ready</translation>
+    </message>
+    <message>
+        <source>二向听</source>
+        <translation>2 from ready</translation>
+    </message>
+    <message>
+        <source>三向听</source>
+        <translation>3 from ready</translation>
+    </message>
+    <message>
+        <source>四向听</source>
+        <translation>4 from ready</translation>
+    </message>
+    <message>
+        <source>五向听</source>
+        <translation>5 from ready</translation>
+    </message>
+    <message>
+        <source>六向听</source>
+        <translation>6 from ready</translation>
+    </message>
+    <message>
+        <source>%1向听</source>
+        <translation>%1 from ready</translation>
+    </message>
+    <message>
+        <source>推荐：胡 %1</source>
+        <translation>Suggested: Win on %1</translation>
+    </message>
+    <message>
+        <source>推荐：过</source>
+        <translation>Suggested: Pass</translation>
+    </message>
+    <message>
+        <source>推荐：%1 %2</source>
+        <translation>Suggested: %1 %2</translation>
+    </message>
+    <message>
+        <source>AI建议：现在轮到其他玩家，无需决定</source>
+        <translation>Suggest: another player&apos;s turn, nothing to decide</translation>
+    </message>
+    <message>
+        <source>AI建议：手中只剩万能牌，打哪张都一样</source>
+        <translation>Suggest: only wild tiles left, any discard is as good</translation>
+    </message>
+    <message>
+        <source>AI建议：请先点击“开始”，出牌或叫牌时再来问</source>
+        <translation>Suggest: click Start, then ask at a discard or a claim</translation>
+    </message>
+    <message>
+        <source>推荐打出 %1</source>
+        <translation>Discard %1</translation>
+    </message>
+    <message>
+        <source>打出后：%1</source>
+        <translation>After it: %1</translation>
+    </message>
+    <message>
+        <source>听 %1张：</source>
+        <translation>Wins on %1 tiles:</translation>
+    </message>
+    <message>
+        <source>有效进张 %1张：</source>
+        <translation>Useful tiles %1:</translation>
+    </message>
+    <message>
+        <source>（无）</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>AI：%1</source>
+        <translation>AI: %1</translation>
+    </message>
+    <message>
+        <source>其他打法都不能听牌</source>
+        <translation>No other discard is ready</translation>
+    </message>
+    <message>
+        <source>次优 %1：%2</source>
+        <translation>Next best %1: %2</translation>
+    </message>
+    <message>
+        <source>听牌价值：胡牌张数×平均倍数，越高越好</source>
+        <translation>Ready value: winning tiles × mean multiplier, higher is better</translation>
+    </message>
+    <message>
+        <source>评估：胡得越慢越小越高，越低越好</source>
+        <translation>Cost: higher for a slower, smaller win; lower is better</translation>
+    </message>
+    <message>
+        <source>和牌即得分，AI总是胡</source>
+        <translation>A win scores at once: the AI always wins</translation>
+    </message>
+    <message>
+        <source>AI会开杠，再摸一张</source>
+        <translation>The AI would kong and draw again</translation>
+    </message>
+    <message>
+        <source>AI不杠，打出 %1</source>
+        <translation>The AI would not kong; discard %1</translation>
+    </message>
+    <message>
+        <source>%1后打出 %2</source>
+        <translation>%1, then discard %2</translation>
+    </message>
+    <message>
+        <source>叫牌后 %1</source>
+        <translation>With the claim: %1</translation>
+    </message>
+    <message>
+        <source>不叫 %1</source>
+        <translation>Without it: %1</translation>
+    </message>
+    <message>
+        <source>叫牌的好处不够大，AI不叫</source>
+        <translation>The claim gains too little: the AI passes</translation>
+    </message>
+    <message>
+        <source>叫牌明显更好，AI会叫</source>
+        <translation>The claim is clearly better: the AI claims</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>between two useful tiles</comment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>AnalysisPanel</name>
     <message>
         <source>和了</source>
@@ -65,6 +233,33 @@
     <message>
         <source>碰</source>
         <translation>Pung</translation>
+    </message>
+</context>
+<context>
+    <name>ClaimOfferBar</name>
+    <message>
+        <source>吃 %1</source>
+        <translation>Chow %1</translation>
+    </message>
+    <message>
+        <source>碰 %1</source>
+        <translation>Pung %1</translation>
+    </message>
+    <message>
+        <source>杠 %1</source>
+        <translation>Kong %1</translation>
+    </message>
+    <message>
+        <source>自摸 %1</source>
+        <translation>Self-draw %1</translation>
+    </message>
+    <message>
+        <source>胡 %1</source>
+        <translation>Win %1</translation>
+    </message>
+    <message>
+        <source>过</source>
+        <translation>Pass</translation>
     </message>
 </context>
 <context>
@@ -198,42 +393,52 @@
 <context>
     <name>Help</name>
     <message>
-        <source>Velmora____本软件用于测试和提高麻将爱好者水平。<byte value="xd"/>
-<byte value="xd"/>
-◆使用者方位固定为东方，南/西/北三方均为五品AI，对战为随机牌局，循环坐庄。<byte value="xd"/>
-<byte value="xd"/>
-◆软件操作简单，点击开始即可对战，吃碰杠胡均有提示。唯一要注意的是：吃牌时如果有多种吃法，点击手中用于吃牌中最小的一张即可。<byte value="xd"/>
-<byte value="xd"/>
-◆各地麻将打法千姿百态不可尽数，软件左下列出了一些基础规则，您可以设置为最贴近您那边打法的规则，一局（8盘）之内规则须相同，一局完成后才能修改规则。<byte value="xd"/>
-<byte value="xd"/>
-◆出牌时有疑惑时可参考AI推荐打法，也可点击门风让AI明牌进行观摩。<byte value="xd"/>
-<byte value="xd"/>
-◆品级的评定以名次为主胜率为辅，由于麻将存在较大的运气成份，前面几局排名暂定超品也不要骄傲，排名暂定不入流也无须气馁，16局后品级才会接近您的真实水平。<byte value="xd"/>
-<byte value="xd"/>
-◆本软件需要较大算力，建议在I7或更高级的电脑上运行，I5/I3的电脑运算会花费较长时间。<byte value="xd"/>
-<byte value="xd"/>
-◆如有问题或建议，欢迎致电 400-800-1234 与我们联系。<byte value="xd"/>
-</source>
-        <translation>Velmora____This program tests and improves the play of mahjong enthusiasts.<byte value="xd"/>
-<byte value="xd"/>
-◆You always sit East; South, West and North are AI players of the fifth rank. Every deal is random and the dealer passes round.<byte value="xd"/>
-<byte value="xd"/>
-◆Play is simple: click Start to play; Chow, Pung, Kong and Win are offered when they are possible. One thing to note: when a chow can be made in more than one way, click the lowest of your tiles that make it.<byte value="xd"/>
-<byte value="xd"/>
-◆Mahjong is played in countless ways from place to place. The lower left lists some basic rules: set them to those closest to the way you play. The rules stay the same within a match (8 hands) and can be changed only when it is over.<byte value="xd"/>
-<byte value="xd"/>
-◆When unsure what to discard, ask for the AI&apos;s suggestion; you can also click a seat&apos;s wind to see that AI player&apos;s hand.<byte value="xd"/>
-<byte value="xd"/>
-◆Your rank comes mainly from your placings, then from your win rate. Mahjong holds a good deal of luck: do not be proud of a provisional Beyond Rank after the first matches, nor discouraged by a provisional Below Rank; after 16 matches the rank comes close to your real level.<byte value="xd"/>
-<byte value="xd"/>
-◆The program needs a lot of computing power: an i7 or better is recommended; on an i5 or i3 the AI takes longer.<byte value="xd"/>
-<byte value="xd"/>
-◆For questions or suggestions, call us on 400-800-1234.<byte value="xd"/>
-</translation>
-    </message>
-    <message>
         <source>键盘操作：←/→ 选牌，Enter或空格 出牌（吃牌时选用于吃牌的牌），C 吃，P 碰，K 杠，H 胡，Esc或X 过，A AI建议，Ctrl+N 开始，F1 帮助，Ctrl+F1 关于。</source>
         <translation>Keyboard: ←/→ select a tile, Enter or Space discard it (for a chow: pick the tile to chow with), C Chow, P Pung, K Kong, H Win, Esc or X Pass, A AI suggestion, Ctrl+N Start, F1 Help, Ctrl+F1 About.</translation>
+    </message>
+    <message>
+        <source>南/西/北三方均为入门AI（只按牌效出牌，不做推算）</source>
+        <translation>South, West and North are Easy AI players (they discard by tile efficiency alone, without playouts)</translation>
+    </message>
+    <message>
+        <source>南/西/北三方均为高手AI（推算更多牌局，想得更久，打得更强）</source>
+        <translation>South, West and North are Hard AI players (more playouts, longer thought, stronger play)</translation>
+    </message>
+    <message>
+        <source>南/西/北三方均为标准AI</source>
+        <translation>South, West and North are Normal AI players</translation>
+    </message>
+    <message>
+        <source>Velmora____本软件用于测试和提高麻将爱好者水平。</source>
+        <translation>Velmora____This program tests and improves the play of mahjong enthusiasts.</translation>
+    </message>
+    <message>
+        <source>◆使用者方位固定为东方，%1，对战为随机牌局，循环坐庄。难度在左下“难度”中选择，每局比赛开始前可改。</source>
+        <translation>◆You always sit East; %1. Every deal is random and the dealer passes round. Choose the difficulty under &quot;AI&quot; at the lower left; it can be changed before each match.</translation>
+    </message>
+    <message>
+        <source>◆软件操作简单，点击开始即可对战，吃碰杠胡均有提示，提示栏写明所叫的牌。吃牌时如果有多种吃法，点击提示栏中的吃法，或点击手中用于吃牌中最小的一张即可。桌上红框标出最后打出的牌。</source>
+        <translation>◆Play is simple: click Start to play; Chow, Pung, Kong and Win are offered when they are possible, and the bar above the buttons names the tile on offer. When a chow can be made in more than one way, click the chow you want in that bar, or the lowest of your tiles that make it. A red frame marks the last tile discarded.</translation>
+    </message>
+    <message>
+        <source>◆各地麻将打法千姿百态不可尽数，软件左下列出了一些基础规则，您可以设置为最贴近您那边打法的规则，一局（8盘）之内规则须相同，一局完成后才能修改规则。</source>
+        <translation>◆Mahjong is played in countless ways from place to place. The lower left lists some basic rules: set them to those closest to the way you play. The rules stay the same within a match (8 hands) and can be changed only when it is over.</translation>
+    </message>
+    <message>
+        <source>◆出牌时有疑惑时可参考AI推荐打法（并说明理由），也可点击门风让AI明牌进行观摩。勾选“出牌确认”后，单击选牌，再次单击才打出。</source>
+        <translation>◆When unsure what to discard, ask for the AI&apos;s suggestion, which gives its reasons; you can also click a seat&apos;s wind to see that AI player&apos;s hand. With &quot;Confirm discards&quot; ticked, a click selects a tile and a second click discards it.</translation>
+    </message>
+    <message>
+        <source>◆品级的评定以名次为主胜率为辅，由于麻将存在较大的运气成份，完成5局比赛前显示“定级中”，16局后品级才会接近您的真实水平。</source>
+        <translation>◆Your rank comes mainly from your placings, then from your win rate. Mahjong holds a good deal of luck: until 5 matches are finished the rank reads &quot;Qualifying&quot;, and only after 16 matches does it come close to your real level.</translation>
+    </message>
+    <message>
+        <source>◆本软件需要较大算力，建议在I7或更高级的电脑上运行，I5/I3的电脑运算会花费较长时间。</source>
+        <translation>◆The program needs a lot of computing power: an i7 or better is recommended; on an i5 or i3 the AI takes longer.</translation>
+    </message>
+    <message>
+        <source>◆每盘结束后可点击“复盘”，查看AI对您每一个决定的评价。</source>
+        <translation>◆After each hand, click &quot;Review&quot; to see what the AI thinks of each of your decisions.</translation>
     </message>
 </context>
 <context>
@@ -252,6 +457,77 @@
     <message>
         <source>下次启动时，窗口将换成中文。</source>
         <translation>The windows will be in English from the next start.</translation>
+    </message>
+</context>
+<context>
+    <name>MatchSummary</name>
+    <message>
+        <source>东</source>
+        <translation>East</translation>
+    </message>
+    <message>
+        <source>南</source>
+        <translation>South</translation>
+    </message>
+    <message>
+        <source>西</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>北</source>
+        <translation>North</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1 %2分 %3</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>胜率 %1&#x3000;平均排名 %2&#x3000;品级 %3</source>
+        <translation>Win rate %1   Average place %2   Rank %3</translation>
+    </message>
+    <message>
+        <source>第1名</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>第2名</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <source>第3名</source>
+        <translation>3rd</translation>
+    </message>
+    <message>
+        <source>第4名</source>
+        <translation>4th</translation>
+    </message>
+    <message>
+        <source>并列第1名</source>
+        <translation>joint 1st</translation>
+    </message>
+    <message>
+        <source>并列第2名</source>
+        <translation>joint 2nd</translation>
+    </message>
+    <message>
+        <source>并列第3名</source>
+        <translation>joint 3rd</translation>
+    </message>
+    <message>
+        <source>并列第4名</source>
+        <translation>joint 4th</translation>
+    </message>
+    <message>
+        <source>比赛结束：%1&#x3000;%2
+%3&#x3000;%4
+您：%5&#x3000;%6</source>
+        <translation>Match over: %1   %2
+%3   %4
+You: %5   %6</translation>
     </message>
 </context>
 <context>
@@ -495,6 +771,91 @@ Useful: %4</translation>
     </message>
 </context>
 <context>
+    <name>ResultPanel</name>
+    <message>
+        <source>东家</source>
+        <translation>East</translation>
+    </message>
+    <message>
+        <source>南家</source>
+        <translation>South</translation>
+    </message>
+    <message>
+        <source>西家</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>北家</source>
+        <translation>North</translation>
+    </message>
+    <message>
+        <source>自摸 %1</source>
+        <translation>Self-draw %1</translation>
+    </message>
+    <message>
+        <source>%1点炮 %2</source>
+        <translation>%1 dealt in %2</translation>
+    </message>
+    <message>
+        <source>清一色 ×8</source>
+        <translation>Full flush ×8</translation>
+    </message>
+    <message>
+        <source>混一色 ×4</source>
+        <translation>Half flush ×4</translation>
+    </message>
+    <message>
+        <source>碰碰胡 ×2</source>
+        <translation>All pungs ×2</translation>
+    </message>
+    <message>
+        <source>平胡</source>
+        <translation>Plain win</translation>
+    </message>
+    <message>
+        <source>倍数 ×%1：%2</source>
+        <translation>Multiplier ×%1: %2</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>
+庄家自摸，三家各付双倍</source>
+        <translation>
+Dealer self-draw: all three pay double</translation>
+    </message>
+    <message>
+        <source>
+%1（庄家）付双倍</source>
+        <translation>
+%1 (dealer) pays double</translation>
+    </message>
+    <message>
+        <source>
+庄家加倍 ×2</source>
+        <translation>
+Dealer double ×2</translation>
+    </message>
+    <message>
+        <source>%1的弃牌已满%2张，无人和牌</source>
+        <translation>%1&apos;s discards reached %2 tiles; nobody won</translation>
+    </message>
+    <message>
+        <source>牌墙已摸完，无人和牌</source>
+        <translation>The wall is empty; nobody won</translation>
+    </message>
+    <message>
+        <source>单击收起，查看牌桌</source>
+        <translation>Click to fold away and see the table</translation>
+    </message>
+    <message>
+        <source>流局</source>
+        <translation>Drawn hand</translation>
+    </message>
+</context>
+<context>
     <name>ReviewCells</name>
     <message>
         <source>共%1个决定，与AI相同%2个（%3%）</source>
@@ -614,6 +975,20 @@ Useful: %4</translation>
         <translation>East: %1     South: %2<byte value="xd"/>
 <byte value="xd"/>
 West: %3     North: %4</translation>
+    </message>
+    <message>
+        <source>定级中 %1/%2</source>
+        <translation>Qualifying %1/%2</translation>
+    </message>
+    <message>
+        <source>品级由平均排名评定，胜率修正；完成%1局（每局8盘）后显示</source>
+        <translation>The rank comes from your average place, adjusted by your win rate; it shows once %1 matches (8 hands each) are finished</translation>
+    </message>
+    <message>
+        <source>
+按目前成绩计算：%1</source>
+        <translation>
+From your results so far: %1</translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1762,28 @@ dealt in</translation>
     <message>
         <source>以前的对局</source>
         <translation>Earlier matches</translation>
+    </message>
+    <message>
+        <source>余牌
+%1</source>
+        <translation>Tiles left
+%1</translation>
+    </message>
+    <message>
+        <source>牌墙余牌%1张</source>
+        <translation>%1 tiles left in the wall</translation>
+    </message>
+    <message>
+        <source>声音</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>出牌确认</source>
+        <translation>Confirm discards</translation>
+    </message>
+    <message>
+        <source>打开后：单击手牌选中，再次单击或按Enter打出</source>
+        <translation>When on: a click selects a hand tile, a second click or Enter discards it</translation>
     </message>
 </context>
 <context>

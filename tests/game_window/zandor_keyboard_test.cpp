@@ -123,9 +123,9 @@ class ZandorKeyboardTest : public QObject {
     for (int id : kRuleControlIds) QVERIFY(FindControl(&w, id)->isEnabled());
     // The match's end is on the table: the standings and the user's place.
     const QString standings = w.resultPanel().StandingsText();
-    QVERIFY2(standings.startsWith(QStringLiteral("比赛结束：")), qPrintable(standings));
-    QVERIFY(standings.contains(QStringLiteral("您：")));
-    QCOMPARE(LabelText(w, kRankTitleLabel), QStringLiteral("定级中 1/5"));
+    QVERIFY2(standings.startsWith(InLanguage("比赛结束：", "Match over: ")), qPrintable(standings));
+    QVERIFY(standings.contains(InLanguage("您：", "You: ")));
+    QCOMPARE(LabelText(w, kRankTitleLabel), InLanguage("定级中 1/5", "Qualifying 1/5"));
   }
 
   // Keys do what a click does and nothing more: no claim letter acts while

@@ -259,7 +259,8 @@ class ZandorPlayTest : public QObject {
     CZandorDlg& w = *open->window;
     ClickControl(w, kRedWildRadio);
     ClickControl(w, kSuggestButton);  // between hands
-    QCOMPARE(LabelText(w, kSuggestionLine), QStringLiteral("AI建议：请先点击“开始”，出牌或叫牌时再来问"));
+    QCOMPARE(LabelText(w, kSuggestionLine), InLanguage("AI建议：请先点击“开始”，出牌或叫牌时再来问",
+                                                        "Suggest: click Start, then ask at a discard or a claim"));
     QCOMPARE(w.state().handNumber, 8);
 
     ClickControl(w, kStartButton);

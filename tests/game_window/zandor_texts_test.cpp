@@ -59,9 +59,12 @@ class ZandorTextsTest : public QObject {
     QCOMPARE(StatisticsText(stats), statistics);
     QCOMPARE(RankTitleText(stats), title);
     // A withheld title is still told, as computed, in the tooltip.
-    if (title.startsWith(QStringLiteral("定级中")))
-      QVERIFY(RankTitleToolTip(stats).endsWith(QStringLiteral("按目前成绩计算：") + QString::fromUtf8(
-                                                   reinterpret_cast<const char*>(RankLabel(stats).c_str()))));
+    if (title.startsWith(InLanguage("定级中", "Qualifying")))
+      QVERIFY(RankTitleToolTip(stats).endsWith(InLanguage("按目前成绩计算：", "From your results so far: ") +
+                                               RankLabelText(stats)));
+    // The computed label is the game's own, translated.
+    if (ui::CurrentLanguage() == ui::Language::Chinese)
+      QCOMPARE(RankLabelText(stats), QString::fromUtf8(reinterpret_cast<const char*>(RankLabel(stats).c_str())));
   }
 
   void matchTexts() {
@@ -99,13 +102,13 @@ class ZandorTextsTest : public QObject {
     QVERIFY(!text.endsWith(QStringLiteral("\r\n\r\n")));
     // No contact that does not exist; the rank waits for five matches.
     QVERIFY(!text.contains(QStringLiteral("400-")));
-    QVERIFY(!text.contains(QStringLiteral("致电")));
-    QVERIFY(text.contains(QStringLiteral("完成5局比赛前显示“定级中”")));
+    QVERIFY(!text.contains(InLanguage("致电", "call")));
+    QVERIFY(text.contains(InLanguage("完成5局比赛前显示“定级中”", "until 5 matches are finished the rank reads \"Qualifying\"")));
     // The opponents follow the difficulty; no fixed grade is claimed.
-    QVERIFY(text.contains(QStringLiteral("标准AI")));
-    QVERIFY(HelpText(Difficulty::Beginner).contains(QStringLiteral("入门AI")));
-    QVERIFY(HelpText(Difficulty::Expert).contains(QStringLiteral("高手AI")));
-    QVERIFY(!HelpText(Difficulty::Expert).contains(QStringLiteral("五品")));
+    QVERIFY(text.contains(InLanguage("标准AI", "Normal AI")));
+    QVERIFY(HelpText(Difficulty::Beginner).contains(InLanguage("入门AI", "Easy AI")));
+    QVERIFY(HelpText(Difficulty::Expert).contains(InLanguage("高手AI", "Hard AI")));
+    QVERIFY(!HelpText(Difficulty::Expert).contains(InLanguage("五品", "fifth rank")));
   }
 
   // The face sets skip the missing ids 241 and 340; the hands of hidden

@@ -195,7 +195,7 @@ class ZandorWindowTest : public QObject {
     ClickControl(w, kExpertRadio);
     WithModalBox([&] { ClickControl(w, kHelpButton); }, [](QWidget& box) {
       QCOMPARE(static_cast<help&>(box).text(), HelpText(Difficulty::Expert));
-      QVERIFY(static_cast<help&>(box).text().contains(QStringLiteral("高手AI")));
+      QVERIFY(static_cast<help&>(box).text().contains(InLanguage("高手AI", "Hard AI")));
     });
   }
 
