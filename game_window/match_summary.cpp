@@ -64,7 +64,9 @@ QString MatchSummaryText(const SeatScores& totals, const std::optional<PlayerSta
   };
   const StatisticsSummary then = before ? SummarizeStatistics(*before) : now;
   const QString record =
-      QCoreApplication::translate("MatchSummary", "胜率 %1　平均排名 %2　品级 %3")
+      // The title on a line of its own: before and after it can be as long
+      // as the rest of the line ("定级中 1/5→定级中 2/5").
+      QCoreApplication::translate("MatchSummary", "胜率 %1　平均排名 %2\n品级 %3")
           .arg(change(QStringLiteral("%1%").arg(then.winPercent),
                       QStringLiteral("%1%").arg(now.winPercent)),
                change(before ? Average(*before) : QString(), Average(after)),

@@ -17,6 +17,7 @@
 #include "game_window/seat_pictures.h"
 #include "game_window/tile_name_text.h"
 #include "game_window/table_layout.h"
+#include "game_window/text_fit.h"
 #include "game_window/dialog_units.h"
 #include "game_window/zandor_dialog.h"
 #include "ui/game_texts.h"
@@ -190,7 +191,8 @@ void CZandorDlg::ShowClaimOffer() {
       button->setToolTip(names.join(QLatin1Char('\n')));
     }
   }
-  claimOffer_->Show(entries, right, top - 2);
+  // Clear of the left panel.
+  claimOffer_->Show(entries, right, top - 2, kPanelRightPixels + 4);
 }
 
 void CZandorDlg::HideClaimButtons() { ShowClaimButtons(0); }

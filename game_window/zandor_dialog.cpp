@@ -235,6 +235,11 @@ void CZandorDlg::FitTextsToPanel() {
   }
   for (int id : {kDifficultyShownLabel, kFlushBox, kDealerDoubleBox})
     FitControlToText(FindControl(this, id), kPanelRightPixels);
+  // The result's title is centred on the centre square; an English one
+  // ("West wins", "North wins") takes the square's whole width.
+  QWidget* title = FindControl(this, kResultTitle);
+  const QRect square = FindControl(this, kCentreSquare)->geometry();
+  title->setGeometry(square.x(), title->y(), square.width(), title->height());
 }
 
 void CZandorDlg::CreateWindowMenu() {

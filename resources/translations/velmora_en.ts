@@ -486,10 +486,6 @@
         <translation>%1 %2 (%3)</translation>
     </message>
     <message>
-        <source>胜率 %1&#x3000;平均排名 %2&#x3000;品级 %3</source>
-        <translation>Win rate %1   Average place %2   Rank %3</translation>
-    </message>
-    <message>
         <source>第1名</source>
         <translation>1st</translation>
     </message>
@@ -528,6 +524,12 @@
         <translation>Match over: %1   %2
 %3   %4
 You: %5   %6</translation>
+    </message>
+    <message>
+        <source>胜率 %1&#x3000;平均排名 %2
+品级 %3</source>
+        <translation>Win rate %1   Average place %2
+Rank %3</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,9 @@
 #include "game_window/result_panel.h"
 #include "game_window/picture_control.h"
 #include "game_window/seat_pictures.h"
+#include "game_window/text_fit.h"
 #include "game_window/tile_name_text.h"
+#include "game_window/dialog_units.h"
 #include "tests/ui/language_text.h"
 #include "window_driver.h"
 
@@ -66,6 +68,32 @@ class ZandorTableTest : public QObject {
     for (const ClaimOfferEntry& entry : ClaimOfferEntries(state, kWinButton | kPassButton)) texts << entry.text;
     QCOMPARE(texts, (QStringList{InLanguage("自摸 一饼", "Self-draw 1 Dots"), InLanguage("过", "Pass")}));
     QVERIFY(ClaimOfferEntries(GameState{}, kPungButton | kPassButton).empty());  // no question open
+  }
+
+  // The longest offer (three chows, pung, kong and win on 五万) stays clear
+  // of the left panel in either language: in English it takes two rows.
+  void claimBarKeepsClearOfThePanel() {
+    GameState state;
+    state.promptState = PromptState::LeftDiscardPrompt;
+    state.seats[kNorthSeat].discards[0] = 25;  // 五万
+    state.seats[kNorthSeat].discardCount = 1;
+    state.chowOptions = kChowBelow | kChowAround | kChowAbove;
+    QWidget table;
+    table.resize(1050, 700);
+    ClaimOfferBar bar(&table);
+    table.show();
+    // The claim buttons' right edge and top (549 and 306 dialog units).
+    const int right = DialogUnitsToPixels(549), bottom = DialogUnitsToPixels(306) - 2;
+    const int left = kPanelRightPixels + 4;
+    bar.Show(ClaimOfferEntries(state, kChowButton | kPungButton | kKongButton | kWinButton | kPassButton), right,
+             bottom, left);
+    QCOMPARE(bar.Texts().size(), 7);
+    QVERIFY2(bar.geometry().left() >= left, qPrintable(QString::number(bar.geometry().left())));
+    QCOMPARE(bar.geometry().right(), right - 1);
+    QCOMPARE(bar.geometry().bottom(), bottom - 1);
+    // A short offer keeps its single row.
+    bar.Show(ClaimOfferEntries(state, kPungButton | kPassButton), right, bottom, left);
+    QVERIFY(bar.height() < DialogUnitsToPixels(20));
   }
 
   // At a real prompt the offered tile is marked where it lies, the bar
@@ -220,10 +248,10 @@ class ZandorTableTest : public QObject {
     const PlayerStatistics before{0, 1, 8, 0}, after{2000, 3, 16, 4000};
     QCOMPARE(MatchSummaryText(totals, before, after),
              InLanguage("比赛结束：南 6分 第1名　东 3分 并列第2名\n西 3分 并列第2名　北 -12分 第4名\n"
-                        "您：并列第2名　胜率 12%→18%　平均排名 无→2.0　品级 定级中 1/5→定级中 2/5",
+                        "您：并列第2名　胜率 12%→18%　平均排名 无→2.0\n品级 定级中 1/5→定级中 2/5",
                         "Match over: South 6 (1st)   East 3 (joint 2nd)\nWest 3 (joint 2nd)   North -12 (4th)\n"
-                        "You: joint 2nd   Win rate 12%→18%   Average place none→2.0   Rank Qualifying 1/5→Qualifying 2/5"));
-    QVERIFY(MatchSummaryText(totals, std::nullopt, after).endsWith(InLanguage("胜率 18%　平均排名 2.0　品级 定级中 2/5", "Win rate 18%   Average place 2.0   Rank Qualifying 2/5")));
+                        "You: joint 2nd   Win rate 12%→18%   Average place none→2.0\nRank Qualifying 1/5→Qualifying 2/5"));
+    QVERIFY(MatchSummaryText(totals, std::nullopt, after).endsWith(InLanguage("胜率 18%　平均排名 2.0\n品级 定级中 2/5", "Win rate 18%   Average place 2.0\nRank Qualifying 2/5")));
   }
 
   // The suggestion's words: the discard with its steps, useful tiles and

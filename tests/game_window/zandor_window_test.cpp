@@ -113,6 +113,12 @@ class ZandorWindowTest : public QObject {
       QVERIFY(control);
       QCOMPARE(ControlId(control), place.id);
       const QRect expected = DialogRect(place.x, place.y, place.width, place.height);
+      if (ui::CurrentLanguage() == ui::Language::English && place.id == kResultTitle) {
+        // The English title, centred, takes the centre square's width.
+        const QRect square = FindControl(&w, kCentreSquare)->geometry();
+        QCOMPARE(control->geometry(), QRect(square.x(), expected.y(), square.width(), expected.height()));
+        continue;
+      }
       if (ui::CurrentLanguage() == ui::Language::English && control->geometry() != expected && place.x < 130) {
         // An English text longer than its place in the left panel: on the
         // same row, inside the panel.
