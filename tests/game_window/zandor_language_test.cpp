@@ -6,6 +6,8 @@
 #include <sqlite3.h>
 
 #include "game_window/about_dialog.h"
+#include "game_window/advice_panel.h"
+#include "game_window/claim_offer.h"
 #include "game_window/control_ids.h"
 #include "game_window/help_dialog.h"
 #include "records/settings_file.h"
@@ -111,6 +113,26 @@ class ZandorLanguageTest : public QObject {
     QCOMPARE(ChineseTextsOf(box), QStringList());
     CAboutDlg about(&w);
     QCOMPARE(ChineseTextsOf(about), QStringList());
+  }
+
+  // The table's aids in English too: the claim bar and the suggestion at a
+  // claim and at a discard, with the wall count on the centre square.
+  void englishTableAidsLeaveNoChinese() {
+    QVERIFY(ui::InstallLanguage(ui::Language::English));
+    WorkFolder folder(VELMORA_TABLE_FILE);
+    auto open = OpenGameWindow(folder.path(), 20240601);
+    CZandorDlg& w = *open->window;
+    QVERIFY(PlayUntil(w, [](CZandorDlg& t) { return VisibleClaimButtons(t) != 0; }, 16));
+    QVERIFY(!w.claimOffer().Texts().isEmpty());
+    QCOMPARE(ChineseTextsOf(w), QStringList());
+    ClickControl(w, kSuggestButton);
+    QVERIFY(w.advicePanel().isVisible());
+    QCOMPARE(ChineseTextsOf(w), QStringList());
+    ClickControl(w, kPassButtonId);
+    QVERIFY(PlayUntil(w, [](CZandorDlg& t) { return t.state().promptState == PromptState::DiscardPrompt; }));
+    ClickControl(w, kSuggestButton);
+    QVERIFY(w.advicePanel().isVisible());
+    QCOMPARE(ChineseTextsOf(w), QStringList());
   }
 };
 
