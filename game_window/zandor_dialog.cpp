@@ -233,6 +233,14 @@ void CZandorDlg::FitTextsToPanel() {
     for (int id : row) controls.push_back(FindControl(this, id));
     FitRowToTexts(controls, kPanelRightPixels);
   }
+  // The dealer's widest English line ("Dealer: North") fills its place: the
+  // difficulty beside it keeps a gap.
+  const QWidget* dealer = FindControl(this, kDealerLabel);
+  int widest = 0;
+  for (int seat = 0; seat < kSeatCount; ++seat)
+    widest = std::max(widest, dealer->fontMetrics().horizontalAdvance(DealerText(seat)));
+  QWidget* shown = FindControl(this, kDifficultyShownLabel);
+  shown->move(std::max(shown->x(), dealer->x() + widest + 8), shown->y());
   for (int id : {kDifficultyShownLabel, kFlushBox, kDealerDoubleBox})
     FitControlToText(FindControl(this, id), kPanelRightPixels);
   // The result's title is centred on the centre square; an English one
