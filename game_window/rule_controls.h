@@ -1,7 +1,7 @@
 // The rule box of the game window: which control sets which rule to which
 // value. The rules know only RuleSettings; the ids (control_ids.h) are the
 // window's. The window forwards clicks here and asks which boxes to check, so
-// the mapping is plain code, tested without a window (and without Qt).
+// the mapping is plain code, tested without a window.
 #pragma once
 
 #include "game/rule_settings.h"

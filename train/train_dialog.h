@@ -27,6 +27,7 @@
 #include "train/train_window_controls.h"
 
 class QMenu;
+class QSettings;
 
 namespace velmora::train {
 
@@ -79,6 +80,9 @@ class CtrainDlg : public QDialog, private EditorView {
   // The rules the window starts with (its command line); false while busy.
   bool SetRules(bool chowAllowed, bool discardWinAllowed, WildTile wild);
   QString statusText() const;
+  // Where the language chosen in the window menu is kept (the program's
+  // settings); without it the choice holds for nothing.
+  void SetSettings(QSettings* settings) { settings_ = settings; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -147,6 +151,7 @@ class CtrainDlg : public QDialog, private EditorView {
   bool quizSeeded_ = false;
   bool positionStatus_ = false;  // the status line speaks of the position
   KeyboardEditing* keyboard_ = nullptr;
+  QSettings* settings_ = nullptr;
 };
 
 }  // namespace velmora::train

@@ -22,8 +22,11 @@
 #include "records/hand_log_store.h"
 #include "train/position_text.h"
 #include "train/start_arguments.h"
+#include "tests/ui/language_text.h"
 #include "window_driver.h"
 
+using velmora::testing::ChineseOnShowInEnglish;
+using velmora::testing::InLanguage;
 using namespace velmora;
 using namespace velmora::zandor;
 using namespace velmora::zandor::testing;
@@ -96,6 +99,7 @@ class ZandorReviewTest : public QObject {
     QVERIFY(review);
     QVERIFY(review->isVisible());
     QVERIFY(review->rowCount() > 0);
+    QCOMPARE(ChineseOnShowInEnglish(*review), QStringList());
     for (int row = 1; row < review->rowCount(); ++row)
       QVERIFY(review->RowDecision(row - 1).loss >= review->RowDecision(row).loss);
 
@@ -157,19 +161,23 @@ class ZandorReviewTest : public QObject {
     CZandorDlg& restarted = *again->window;
     QVERIFY(FindControl(&restarted, kReviewButton)->isEnabled());
     int listedMatches = -1;
+    QStringList shownInChinese{QStringLiteral("the list of stored matches never opened")};
     QTimer::singleShot(0, [&] {
       if (auto* stored = qobject_cast<StoredHandsDialog*>(QApplication::activeModalWidget())) {
         listedMatches = stored->matchCount();
+        shownInChinese = ChineseOnShowInEnglish(*stored);
         QVERIFY(!stored->Choose(0, 2));  // two hands only
         QVERIFY(stored->Choose(0, 1));
       }
     });
     ClickControl(restarted, kReviewButton);
     QCOMPARE(listedMatches, 1);
+    QVERIFY2(shownInChinese.isEmpty(), qPrintable(shownInChinese.join(QLatin1Char('\n'))));
     HandReviewDialog* stored = restarted.storedReview();
     QVERIFY(stored);
     QTRY_VERIFY_WITH_TIMEOUT(stored->rowCount() > 0, 30000);
     QCOMPARE(stored->rowCount(), static_cast<int>(live.size()));
+    QCOMPARE(ChineseOnShowInEnglish(*stored), QStringList());
     for (int row = 0; row < stored->rowCount(); ++row) {
       QCOMPARE(stored->RowDecision(row).loss, live[row].loss);
       QCOMPARE(stored->RowDecision(row).played, live[row].played);
@@ -209,7 +217,7 @@ class ZandorReviewTest : public QObject {
     QCOMPARE(MoveTiles(claim, true), std::vector<TileCode>{claim.claimedTile});
     claim.played = "kong E";
     QCOMPARE(MoveTiles(claim, false), std::vector<TileCode>{records::TileFromMjai("E")});
-    QCOMPARE(ReviewCells::MoveWord(claim, false), QStringLiteral("杠"));
+    QCOMPARE(ReviewCells::MoveWord(claim, false), InLanguage("杠", "Kong"));
   }
 
  private:

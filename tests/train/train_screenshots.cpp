@@ -44,6 +44,7 @@
 #include "train/train_dialog.h"
 #include "ui/table_file_message.h"
 #include "tests/support/test_workers.h"
+#include "tests/ui/language_text.h"
 
 using namespace velmora;
 using namespace velmora::train;
@@ -186,7 +187,7 @@ int main(int argc, char** argv) {
   bool searchingShot = false;
   window.SetEvaluationHook([&] {
     // Once the first problem has been judged the progress text counts them.
-    if (searchingShot || !window.controls().progressText->text().contains(QStringLiteral("已评"))) return;
+    if (searchingShot || !window.controls().progressText->text().contains(velmora::testing::InLanguage("已评", "judged"))) return;
     searchingShot = true;
     Save(window, out, "train_quiz_searching.png");
   });
