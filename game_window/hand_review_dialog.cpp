@@ -15,6 +15,7 @@
 #include "game_window/hand_review_job.h"
 #include "game_window/replay_board.h"
 #include "game_window/review_cells.h"
+#include "players/danger_level.h"
 #include "records/hand_replay.h"
 
 namespace velmora::zandor {
@@ -52,7 +53,10 @@ QString Describe(const GameEvent& e) {
 // concealed tiles (eighteen pictures) stays narrower than the replay.
 constexpr int kListTileHeight = 22;
 
-enum Column { kChangeColumn, kTurnColumn, kTilesColumn, kPlayedColumn, kEngineColumn, kBandColumn, kColumnCount };
+enum Column {
+  kChangeColumn, kTurnColumn, kTilesColumn, kPlayedColumn, kEngineColumn, kBandColumn, kRiskColumn, kDealtInColumn,
+  kColumnCount
+};
 
 }  // namespace
 
@@ -73,9 +77,13 @@ HandReviewDialog::HandReviewDialog(std::vector<records::LoggedEvent> events, con
   board_ = new ReplayBoard(std::move(face), this);
   list_ = new QTableWidget(0, kColumnCount, this);
   list_->setHorizontalHeaderLabels({tr("赢面"), QStringLiteral("巡"), tr("手牌 副露"), QStringLiteral("打法"),
-                                    QStringLiteral("AI"), QStringLiteral("范围内")});
+                                    QStringLiteral("AI"), QStringLiteral("范围内"), tr("危险度"), tr("放铳")});
   list_->horizontalHeaderItem(kChangeColumn)->setToolTip(ReviewCells::Meaning());
   list_->horizontalHeaderItem(kBandColumn)->setToolTip(tr("你的打法是否在AI会选的范围内（与AI的打法相差在容差以内）"));
+  list_->horizontalHeaderItem(kRiskColumn)
+      ->setToolTip(tr("打出时别家胡这张牌的可能（危险度模型，只看你当时能看到的牌）"));
+  list_->horizontalHeaderItem(kDealtInColumn)
+      ->setToolTip(tr("这张牌放铳；危险度达到%1%仍然打出而放铳，算作失误").arg(kDangerousRisk * 100, 0, 'f', 0));
   list_->setIconSize(QSize(4 * kListTileHeight, kListTileHeight));
   list_->verticalHeader()->setDefaultSectionSize(kListTileHeight + 6);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -179,12 +187,15 @@ void HandReviewDialog::SetReview(const records::ReviewResult& review) {
     QTableWidgetItem* items[kColumnCount] = {
         new QTableWidgetItem(ReviewCells::ChangeText(d)), new QTableWidgetItem(QString::number(d.turn)), tilesItem,
         moveCell(false), moveCell(true),
-        new QTableWidgetItem(d.withinBand ? QStringLiteral("是") : QStringLiteral("否"))};
+        new QTableWidgetItem(d.withinBand ? QStringLiteral("是") : QStringLiteral("否")),
+        new QTableWidgetItem(ReviewCells::RiskText(d)), new QTableWidgetItem(ReviewCells::DealtInText(d))};
+    items[kRiskColumn]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     items[kChangeColumn]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     items[kChangeColumn]->setToolTip(
         tr("你的打法：代价%1；AI的打法：代价%2（代价越低越好）").arg(d.costPlayed, 0, 'g', 4).arg(d.costEngine, 0, 'g', 4));
     for (int column = 0; column < kColumnCount; ++column) {
-      if (!d.withinBand) items[column]->setForeground(QColor(200, 30, 30));
+      // A deal-in the model saw coming is a mistake, in band or not.
+      if (!d.withinBand || d.dangerousDealIn) items[column]->setForeground(QColor(200, 30, 30));
       list_->setItem(row, column, items[column]);
     }
   }

@@ -111,4 +111,14 @@ QPixmap TileStrip(const std::vector<std::vector<TileCode>>& groups, const TileFa
   return strip;
 }
 
+QString ReviewCells::RiskText(const records::ReviewedDecision& decision) {
+  if (decision.risk < 0) return {};
+  return QStringLiteral("%1%").arg(decision.risk * 100, 0, 'f', 1);
+}
+
+QString ReviewCells::DealtInText(const records::ReviewedDecision& decision) {
+  if (!decision.dealtIn) return {};
+  return decision.dangerousDealIn ? tr("放铳（失误）") : tr("放铳");
+}
+
 }  // namespace velmora::zandor

@@ -1,4 +1,4 @@
-// The sound switch and 出牌确认, which outlive a run, kept by QSettings where the
+// The sound switch, 出牌确认 and 危险度, which outlive a run, kept by QSettings where the
 // desktop keeps every program's settings (~/.config/Velmora/Zandor.conf on
 // Linux). train.ini holds the statistics only: its layout is fixed and
 // other programs read it. The difficulty has a file of its own beside
@@ -26,6 +26,11 @@ class UserSettings {
   // throws it. Off unless the user turned it on.
   bool confirmDiscards() const;
   void setConfirmDiscards(bool on);
+
+  // 危险度: each hand tile marked with its risk (danger_display.h). Off
+  // unless the user turned it on.
+  bool showDanger() const;
+  void setShowDanger(bool on);
 
   // Where the settings are written, for messages and tests.
   QString fileName() const { return store_->fileName(); }

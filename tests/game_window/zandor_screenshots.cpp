@@ -2,7 +2,8 @@
 // PNGs: the window at start, the table in the middle of a hand (with two
 // engine hands turned face up), the result of a hand, one with a multiplier,
 // a match's standings, a claim prompt named, the suggestion at a claim and
-// at a discard, a kong and four melds at every seat, its review, the
+// at a discard, a kong and four melds at every seat, 危险度 on the hand and
+// in the suggestion, its review, the
 // review's decision that saw the most tiles opened in train (the training
 // window made here, from the very command line the button would start it
 // with), the help box, and after a restart the list of stored matches and a
@@ -24,6 +25,7 @@
 #include "game_window/game_flow_adapter.h"
 #include "engine/hand_shape_tables.h"
 #include "engine/hand_value.h"
+#include "game_window/advice_panel.h"
 #include "game_window/hand_review_dialog.h"
 #include "game_window/result_panel.h"
 #include "game_window/stored_hands_dialog.h"
@@ -253,6 +255,27 @@ int main(int argc, char** argv) {
       ClickControl(w, kSuggestButton);
       Save(w, out, "zandor_suggestion.png");
     }
+  }
+
+  // 危险度 on: each hand tile's risk at its foot, late in a hand, and the
+  // suggestion at a discard where it plays safe or warns (the first such
+  // discard within a few hands).
+  WorkFolder dangerFolder(argv[2]);
+  auto danger = OpenGameWindow(dangerFolder.path(), seed, 64, 400);
+  if (danger->started.ok) {
+    CZandorDlg& w = *danger->window;
+    ClickControl(w, kDangerBox);
+    const auto lateDiscard = [](CZandorDlg& t) {
+      return t.state().promptState == PromptState::DiscardPrompt && t.state().seats[kUserSeat].discardCount >= 7;
+    };
+    if (PlayUntil(w, lateDiscard)) Save(w, out, "zandor_danger.png");
+    const auto safetyLine = [](CZandorDlg& t) {
+      if (t.state().promptState != PromptState::DiscardPrompt) return false;
+      ClickControl(t, kSuggestButton);
+      const QString text = t.advicePanel().Text();
+      return text.contains(QStringLiteral("打安全牌")) || text.contains(QStringLiteral("注意："));
+    };
+    if (PlayUntil(w, safetyLine, 16)) Save(w, out, "zandor_danger_suggestion.png");
   }
   return 0;
 }
