@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -276,6 +277,24 @@ int main(int argc, char** argv) {
       return text.contains(QStringLiteral("打安全牌")) || text.contains(QStringLiteral("注意："));
     };
     if (PlayUntil(w, safetyLine, 16)) Save(w, out, "zandor_danger_suggestion.png");
+    // A hand East lost by a deal-in (East alone pays), and its review: the
+    // risk of every discard and the deal-in's mark.
+    for (int hand = 0; hand < 24; ++hand) {
+      if (!w.flow().HandInPlay()) ClickControl(w, kStartButton);
+      PlayHandByClicks(w);
+      const SeatScores& deltas = w.state().handDeltas;
+      if (deltas[kEastSeat] >= 0 || std::count(deltas.begin(), deltas.end(), 0) != 2) continue;
+      for (int wait = 0; wait < 600 && !w.ReviewReady(); ++wait) QTest::qWait(50);
+      ClickControl(w, kReviewButton);
+      if (HandReviewDialog* review = w.reviewDialog()) {
+        review->resize(1400, 560);
+        for (int row = 0; row < review->rowCount(); ++row)
+          if (review->RowDecision(row).dealtIn) review->SelectRow(row);
+        Save(*review, out, "zandor_review_dealt_in.png");
+        review->close();
+      }
+      break;
+    }
   }
   return 0;
 }
