@@ -227,4 +227,10 @@ bool ParseSeatViewText(std::string_view text, SeatView& view, std::string& error
   return SeatViewCodec::Read(text, view, error);
 }
 
+bool OwnTilesWithin(const SeatView& view, const TileCounts& hand) {
+  for (TileCode k = 1; k <= kKindCount; ++k)
+    if (view.ownTiles()[k] > hand[k]) return false;
+  return true;
+}
+
 }  // namespace velmora

@@ -28,4 +28,8 @@ std::string SeatViewText(const SeatView& view);
 // False with one line in English in `error` when `text` is not a view.
 bool ParseSeatViewText(std::string_view text, SeatView& view, std::string& error);
 
+// Whether every own concealed tile of the view is in `hand` (by kind): a
+// view handed over with a position must be the position's own.
+bool OwnTilesWithin(const SeatView& view, const TileCounts& hand);
+
 }  // namespace velmora

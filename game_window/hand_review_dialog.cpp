@@ -15,6 +15,7 @@
 #include "game_window/hand_review_job.h"
 #include "game_window/replay_board.h"
 #include "game_window/review_cells.h"
+#include "game/seat_view.h"
 #include "players/danger_level.h"
 #include "records/hand_replay.h"
 
@@ -257,7 +258,10 @@ QStringList HandReviewDialog::TrainArguments(int row) const {
   const records::ReviewedDecision& d = rows_[row];
   // The table before the move, or before the discard a claim or a win was
   // about.
-  const records::TrainHandOff handOff = records::HandOffToTrain(states_.at(d.eventIndex), d, kUserSeat);
+  // The seat's view just before it, for the risks of a discard.
+  SeatView view(kUserSeat);
+  for (int i = 0; i < d.eventIndex && i < static_cast<int>(events_.size()); ++i) view.Apply(events_[i].event);
+  const records::TrainHandOff handOff = records::HandOffToTrain(states_.at(d.eventIndex), d, kUserSeat, &view);
   QStringList words;
   for (const std::string& word : handOff.words) words << QString::fromStdString(word);
   return words;

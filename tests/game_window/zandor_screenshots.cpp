@@ -33,6 +33,7 @@
 #include "train/control_ids.h"
 #include "train/control_lookup.h"
 #include "train/core/quiz.h"
+#include "train/analysis_panel.h"
 #include "train/display_order.h"
 #include "train/position_text.h"
 #include "train/start_arguments.h"
@@ -65,6 +66,7 @@ void TrainInWindow(const char* tableFile, const WorkFolder& folder, const train:
   window.show();
   window.SetRules(start.chowAllowed, start.discardWinAllowed, start.wild);
   window.LoadPositionText(QString::fromStdString(start.position), QStringLiteral("命令行"));
+  if (start.view) window.SetSeatView(*start.view);
   // The seat's discard and the engine's, or the hand's first tile for a
   // decision that threw none.
   TileCode first = decision.playedTile, second = decision.engineTile;
@@ -79,6 +81,13 @@ void TrainInWindow(const char* tableFile, const WorkFolder& folder, const train:
     }
   QTest::mouseClick(FindControlAs<QPushButton>(&window, train::kComputeButtonId), Qt::LeftButton);
   Save(window, out, "zandor_review_in_train.png");
+  // "全部分析" of that position: each discard's risk from the seat's view.
+  QTest::mouseClick(FindControlAs<QPushButton>(&window, train::kAnalyseButtonId), Qt::LeftButton);
+  if (train::AnalysisPanel* panel = window.analysisPanel()) {
+    QTest::qWait(300);
+    Save(*panel, out, "zandor_review_in_train_analysis.png");
+    panel->close();
+  }
 }
 
 }  // namespace
@@ -132,7 +141,8 @@ int main(int argc, char** argv) {
   if (HandReviewDialog* review = window.reviewDialog()) {
     review->resize(1400, 560);
     Save(*review, out, "zandor_review.png");
-    // The decision that saw the most tiles, opened in train.
+    // The discard that saw the most tiles (a discard carries the seat's
+    // view, so train shows its risks), opened in train.
     int latest = -1, mostDead = -1;
     train::StartArguments start;
     for (int row = 0; row < review->rowCount(); ++row) {
@@ -140,7 +150,7 @@ int main(int argc, char** argv) {
       for (const QString& word : review->TrainArguments(row)) words.push_back(word.toStdString());
       const train::StartArguments parsed = train::ParseStartArguments(words);
       const int dead = train::ParsePositionText(parsed.position).deadSize;
-      if (parsed.ok && dead > mostDead) latest = row, mostDead = dead, start = parsed;
+      if (parsed.ok && parsed.view && dead > mostDead) latest = row, mostDead = dead, start = parsed;
     }
     if (latest >= 0) {
       review->SelectRow(latest);
