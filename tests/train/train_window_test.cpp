@@ -18,6 +18,9 @@
 
 #include "engine/hand_shape_tables.h"
 #include "engine/hand_value.h"
+#include "game/seat_view_text.h"
+#include "players/danger_model.h"
+#include "records/hand_review.h"
 #include "train/about_dialog.h"
 #include "train/analysis_panel.h"
 #include "train/core/analysis.h"
@@ -31,6 +34,7 @@
 #include "train/explain_panel.h"
 #include "train/keyboard_editing.h"
 #include "train/picture_store.h"
+#include "train/start_arguments.h"
 #include "train/train_dialog.h"
 
 using namespace velmora;
@@ -454,6 +458,73 @@ class TrainWindowTest : public QObject {
     for (int i = 0; i < 15; ++i) window.editor().PositionClick(1);
     QCOMPARE(window.editor().position().deadSize, 8);
     QVERIFY(!Label(window, kDeadCountId)->isVisible());
+  }
+
+  // A position opened from the game with the seat's view: every row's risk
+  // is Danger() of that view; once the position is edited, and for one typed by hand, no risk is
+  // shown and the panel says why.
+  void aPositionFromTheGameShowsTheRisksOfItsView() {
+    SeatView view(0);
+    GameEvent start;
+    start.kind = GameEventKind::StartHand;
+    start.handNumber = 1;
+    start.hands[0] = {21, 22, 23, 1, 2, 3, 11, 12, 13, 5, 5, 31, 31};
+    for (int s = 1; s < kSeatCount; ++s) start.hands[s] = {24, 25, 26, 27, 28, 29, 4, 6, 8, 9, 14, 16, 18};
+    QVERIFY(view.Apply(start));
+    const std::vector<std::pair<int, TileCode>> play = {{0, 7}, {0, 31}, {1, 9}, {1, 25}, {2, 9}, {2, 14},
+                                                        {3, 9}, {3, 6},  {0, 8}};
+    std::vector<TileCode> dead;
+    for (size_t i = 0; i < play.size(); ++i) {
+      GameEvent event;
+      // A draw, then that seat's discard; the last is seat 0's draw.
+      event.kind = i % 2 == 0 ? GameEventKind::Draw : GameEventKind::Discard;
+      event.seat = play[i].first;
+      event.tile = play[i].second;
+      QVERIFY(view.Apply(event));
+      if (event.kind == GameEventKind::Discard) dead.push_back(event.tile);
+    }
+    std::vector<TileCode> hand;
+    for (TileCode k = 1; k <= kKindCount; ++k)
+      for (int c = 0; c < view.ownTiles()[k]; ++c) hand.push_back(k);
+    QCOMPARE(hand.size(), size_t{14});
+    const std::string text = records::HandNotation(hand) + "|" + records::HandNotation(dead);
+
+    HandValueEvaluator evaluator(tables_, 4000);
+    CtrainDlg window(TrainEngines{evaluator, *quiz_, &WorkerPool::Shared(), [] { return kSeed; }, RecordFile()});
+    window.show();
+    const StartArguments parsed = ParseStartArguments({"--view", SeatViewText(view), text});
+    QVERIFY2(parsed.ok && parsed.view, parsed.error.c_str());
+    QVERIFY(window.LoadPositionText(QString::fromStdString(parsed.position), QStringLiteral("命令行")));
+    window.SetSeatView(*parsed.view);
+    QTest::mouseClick(Button(window, kAnalyseButtonId), Qt::LeftButton);
+    AnalysisPanel* panel = window.analysisPanel();
+    QVERIFY(panel);
+    QCOMPARE(panel->rowRisks().size(), panel->rowTiles().size());
+    bool someRisk = false;
+    for (size_t r = 0; r < panel->rowTiles().size(); ++r) {
+      const TileCode tile = panel->rowTiles()[r];
+      QCOMPARE(panel->rowRisks()[r], Danger(view, tile).probability);
+      someRisk |= panel->rowRisks()[r] > 0;
+      QVERIFY(!panel->table()->item(static_cast<int>(r), 4)->text().isEmpty());
+    }
+    QVERIFY(someRisk);
+    QVERIFY(!panel->table()->isColumnHidden(4));
+    QVERIFY(panel->riskNoteText().startsWith(QStringLiteral("危险度")));
+
+    // Edited: the view is of another moment.
+    window.editor().PaletteDoubleClick(9);
+    QTest::mouseClick(Button(window, kAnalyseButtonId), Qt::LeftButton);
+    for (double risk : panel->rowRisks()) QCOMPARE(risk, -1.0);
+    QVERIFY(panel->table()->isColumnHidden(4));
+    QVERIFY(panel->riskNoteText().contains(QStringLiteral("已改动")));
+
+    // Typed by hand: no view at all.
+    auto typed = MakeWindow();
+    QVERIFY(typed->LoadPositionText(QString::fromStdString(text), QStringLiteral("测试")));
+    QTest::mouseClick(Button(*typed, kAnalyseButtonId), Qt::LeftButton);
+    QVERIFY(typed->analysisPanel());
+    for (double risk : typed->analysisPanel()->rowRisks()) QCOMPARE(risk, -1.0);
+    QVERIFY(typed->analysisPanel()->riskNoteText().startsWith(QStringLiteral("手工输入")));
   }
 
   void stepsToReadyInPlayersWords() {
