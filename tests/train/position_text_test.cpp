@@ -11,6 +11,7 @@
 #include "train/position_messages.h"
 #include "train/start_arguments.h"
 #include "game/seat_view_text.h"
+#include "tests/game/early_view.h"
 
 namespace velmora::train {
 namespace {
@@ -183,32 +184,25 @@ TEST(StartArgumentsTest, ReadsTheRulesAndThePosition) {
 // --view: the seat's view of the game, refused when it is none, when no HAND
 // comes with it or when its own tiles are not in the HAND.
 TEST(StartArgumentsTest, AViewComesWithItsHand) {
-  SeatView view(0);
-  GameEvent start;
-  start.kind = GameEventKind::StartHand;
-  start.handNumber = 1;
-  start.hands[0] = {21, 22, 23, 1, 2, 3, 11, 12, 13, 5, 5, 31, 31};
-  for (int s = 1; s < kSeatCount; ++s) start.hands[s] = start.hands[0];
-  ASSERT_TRUE(view.Apply(start));
-  GameEvent draw;
-  draw.kind = GameEventKind::Draw;
-  draw.seat = 0;
-  draw.tile = 7;
-  ASSERT_TRUE(view.Apply(draw));
+  const velmora::testing::EarlyView early = velmora::testing::MakeEarlyView();
+  const SeatView& view = early.view;
+  const std::string hand = records::HandNotation(early.ownTiles);
+  std::string other = hand;
+  other.back() = other.back() == 'S' ? 'W' : 'S';
   const std::string word = SeatViewText(view);
-  const StartArguments good = ParseStartArguments({"--view", word, "123m123557p123sEE|6p"});
+  const StartArguments good = ParseStartArguments({"--view", word, hand + "|6p"});
   ASSERT_TRUE(good.ok) << good.error;
   ASSERT_TRUE(good.view.has_value());
   EXPECT_EQ(good.view->Bytes(), view.Bytes());
-  EXPECT_FALSE(ParseStartArguments({"123m123557p123sEE"}).view.has_value());
+  EXPECT_FALSE(ParseStartArguments({hand}).view.has_value());
   const struct {
     std::vector<std::string> words;
     const char* fault;
   } bad[] = {{{"--view"}, "needs a seat view"},
-             {{"--view", "sv1:0,1", "123m123557p123sEE"}, "--view: "},
-             {{"--view", "hello", "123m123557p123sEE"}, "starts with sv1:"},
+             {{"--view", "sv1:0,1", hand}, "--view: "},
+             {{"--view", "hello", hand}, "starts with sv1:"},
              {{"--view", word}, "needs the HAND"},
-             {{"--view", word, "123m123557p123sES"}, "not all in HAND"}};
+             {{"--view", word, other}, "not all in HAND"}};
   for (const auto& b : bad) {
     const StartArguments refused = ParseStartArguments(b.words);
     EXPECT_FALSE(refused.ok) << b.fault;

@@ -21,6 +21,7 @@
 #include "game/seat_view_text.h"
 #include "players/danger_model.h"
 #include "records/hand_review.h"
+#include "tests/game/early_view.h"
 #include "train/about_dialog.h"
 #include "train/analysis_panel.h"
 #include "train/core/analysis.h"
@@ -464,30 +465,10 @@ class TrainWindowTest : public QObject {
   // is Danger() of that view; once the position is edited, and for one typed by hand, no risk is
   // shown and the panel says why.
   void aPositionFromTheGameShowsTheRisksOfItsView() {
-    SeatView view(0);
-    GameEvent start;
-    start.kind = GameEventKind::StartHand;
-    start.handNumber = 1;
-    start.hands[0] = {21, 22, 23, 1, 2, 3, 11, 12, 13, 5, 5, 31, 31};
-    for (int s = 1; s < kSeatCount; ++s) start.hands[s] = {24, 25, 26, 27, 28, 29, 4, 6, 8, 9, 14, 16, 18};
-    QVERIFY(view.Apply(start));
-    const std::vector<std::pair<int, TileCode>> play = {{0, 7}, {0, 31}, {1, 9}, {1, 25}, {2, 9}, {2, 14},
-                                                        {3, 9}, {3, 6},  {0, 8}};
-    std::vector<TileCode> dead;
-    for (size_t i = 0; i < play.size(); ++i) {
-      GameEvent event;
-      // A draw, then that seat's discard; the last is seat 0's draw.
-      event.kind = i % 2 == 0 ? GameEventKind::Draw : GameEventKind::Discard;
-      event.seat = play[i].first;
-      event.tile = play[i].second;
-      QVERIFY(view.Apply(event));
-      if (event.kind == GameEventKind::Discard) dead.push_back(event.tile);
-    }
-    std::vector<TileCode> hand;
-    for (TileCode k = 1; k <= kKindCount; ++k)
-      for (int c = 0; c < view.ownTiles()[k]; ++c) hand.push_back(k);
-    QCOMPARE(hand.size(), size_t{14});
-    const std::string text = records::HandNotation(hand) + "|" + records::HandNotation(dead);
+    const velmora::testing::EarlyView early = velmora::testing::MakeEarlyView();
+    const SeatView& view = early.view;
+    QCOMPARE(early.ownTiles.size(), size_t{14});
+    const std::string text = records::HandNotation(early.ownTiles) + "|" + records::HandNotation(early.discards);
 
     HandValueEvaluator evaluator(tables_, 4000);
     CtrainDlg window(TrainEngines{evaluator, *quiz_, &WorkerPool::Shared(), [] { return kSeed; }, RecordFile()});
