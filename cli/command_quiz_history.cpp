@@ -1,6 +1,9 @@
 // velmora quiz-history: what the quiz record holds — totals and the latest
 // mistakes — read from the record database the training tool writes.
+// It only reads: without a database it says so and makes nothing; a
+// damaged problem is named on standard error and left out (status 1).
 #include <cstdio>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "command_line.h"
@@ -40,25 +43,44 @@ int RunQuizHistory(std::vector<std::string> argv) {
     args.failed() ? PrintError(args.error()) : PrintUsageError(kQuizHistoryCommand);
     return kExitBadInput;
   }
+  records::OpenOptions reading;
+  reading.create = false;
   records::StoreOpening opening =
-      database ? records::RecordStore::Open(*database) : records::RecordStore::OpenUserDatabase();
-  if (!opening.store) {
+      database ? records::RecordStore::Open(*database, reading) : records::RecordStore::OpenUserDatabase(reading);
+  // Nothing recorded yet is the totals of an empty record (and no file made).
+  const bool exists = opening.failure != records::StoreFailure::Missing;
+  if (!exists && !json) {
+    std::printf("no quiz record yet: %s\n", opening.message.c_str());
+    return 0;
+  }
+  if (exists && !opening.store) {
     PrintError("no quiz record: " + opening.message);
     return kExitFileError;
   }
-  records::QuizRecord record(*opening.store);
+  const std::string file =
+      exists ? opening.store->file().string()
+             : (database ? std::filesystem::path(*database) : records::RecordStore::UserDatabaseFile()).string();
   records::QuizTotals totals;
   std::vector<records::QuizMistake> mistakes;
-  try {
-    totals = record.Totals();
-    mistakes = record.RecentMistakes(kMistakesShown);
-  } catch (const std::exception& error) {
-    PrintError("the quiz record in " + opening.store->file().string() + " cannot be read: " + error.what());
-    return kExitFileError;
+  int status = 0;
+  if (exists) {
+    records::QuizRecord record(*opening.store);
+    try {
+      totals = record.Totals();
+      mistakes = record.RecentMistakes(kMistakesShown);
+    } catch (const records::StoreError& error) {
+      PrintError("the quiz record cannot be read: " + records::DescribeStoreError(opening.store->file(), error));
+      return kExitFileError;
+    }
+    for (const records::DamagedRow& row : record.TakeDamaged()) {
+      PrintError(file + ": " + row.Describe());
+      status = kExitFileError;
+    }
   }
 
   if (json) {
-    nlohmann::ordered_json out = {{"database", opening.store->file().string()},
+    nlohmann::ordered_json out = {{"database", file},
+                          {"exists", exists},
                           {"shown", totals.shown},
                           {"answered", totals.answered},
                           {"right_first_try", totals.rightFirstTry},
@@ -82,16 +104,16 @@ int RunQuizHistory(std::vector<std::string> argv) {
                                  {"review", p.reviewOf != 0}});
     }
     std::printf("%s\n", out.dump().c_str());
-    return 0;
+    return status;
   }
-  std::printf("record           %s\n", opening.store->file().c_str());
+  std::printf("record           %s\n", file.c_str());
   std::printf("problems shown   %d\n", totals.shown);
   std::printf("answered         %d\n", totals.answered);
   std::printf("right first try  %d (%s)\n", totals.rightFirstTry, Percent(totals).c_str());
   std::printf("current streak   %d\n", totals.streak);
   if (mistakes.empty()) {
     std::printf("no mistakes\n");
-    return 0;
+    return status;
   }
   std::printf("last mistakes, newest first:\n");
   for (const records::QuizMistake& m : mistakes) {
@@ -101,7 +123,7 @@ int RunQuizHistory(std::vector<std::string> argv) {
                 FormatTile(p.best).c_str(), m.seconds, m.misses, m.misses == 1 ? "" : "s",
                 p.chowAllowed ? ", chow" : "");
   }
-  return 0;
+  return status;
 }
 
 }  // namespace velmora::cli

@@ -201,6 +201,7 @@ int RunSelfplay(std::vector<std::string> argv) {
   std::optional<records::HandLogStore> handStore;
   if (record) {
     handStore.emplace(*database.store);
+    if (statsPath) handStore->FollowStatisticsFile(*statsPath);
     flow.events.Subscribe([&handStore](const GameEvent& event) { handStore->Record(event); });
   }
 

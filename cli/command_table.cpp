@@ -161,12 +161,15 @@ const CommandSpec kReviewCommand{"review",
                                  RunReview};
 
 const CommandSpec kLogCommand{"log",
-                              "list | export MATCH",
+                              "list | export MATCH | check",
                               "the hands kept in the record database, as hand logs",
                               {{"--json", "", "list: one JSON array on standard output"},
+                               {"--limit", "N", "list: matches a page, 1 to 100000 (default 20)"},
+                               {"--page", "P", "list: the page, 1 the newest matches (default 1)"},
                                {"--hand", "N", "export: only this hand of the match"}},
                               RunLog,
-                              "export writes the hand log on standard output: velmora log export 3 > match3.jsonl"};
+                              "list shows the newest matches first; export writes the hand log on standard output:\n"
+                              "velmora log export 3 > match3.jsonl; check reads the whole database and every row"};
 
 const CommandSpec kStatsCommand{"stats",
                                 "[FILE]",

@@ -20,7 +20,7 @@ QLabel* AddLine(QDialog* box, const QString& text, int x, int y, int width, int 
 }  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("关于 Zandor"));
+  setWindowTitle(tr("关于 Zandor"));
   setFont(DialogFont());
   setFixedSize(DialogUnitsToPixels(170), DialogUnitsToPixels(62));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -29,10 +29,10 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   icon->setPixmap(parent ? parent->windowIcon().pixmap(32, 32) : QPixmap());
   icon->setGeometry(DialogUnitsToPixels(14), DialogUnitsToPixels(14), 32, 32);
 
-  AddLine(this, QStringLiteral("Zandor，版本 1.0"), 42, 14, 114, 8);
-  AddLine(this, QStringLiteral("四人麻将对战，AI 陪练"), 42, 26, 114, 8);
+  AddLine(this, tr("Zandor，版本 1.0"), 42, 14, 114, 8);
+  AddLine(this, tr("四人麻将对战，AI 陪练"), 42, 26, 114, 8);
 
-  auto* ok = new QPushButton(QStringLiteral("确定"), this);
+  auto* ok = new QPushButton(tr("确定"), this);
   SetControlId(ok, 1);
   ok->setGeometry(DialogRect(113, 41, 50, 14));
   ok->setDefault(true);

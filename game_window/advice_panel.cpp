@@ -17,26 +17,32 @@ namespace velmora::zandor {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("AdvicePanel", text); }
-
 // The engine's figures as the panel prints them: a cost (lower is better)
 // or a ready value (higher is better), two decimals.
 // `atLeast`: the cost is a lower bound (the engine stopped judging once
 // the candidate could not win).
 QString Figure(const HandJudgement& judgement, bool atLeast = false) {
-  if (judgement.readyValue > 0) return Tr("听牌价值 %1").arg(judgement.readyValue, 0, 'f', 2);
-  if (!std::isfinite(judgement.cost)) return Tr("难以胡牌");
-  return (atLeast ? Tr("评估≥%1") : Tr("评估 %1")).arg(judgement.cost, 0, 'f', 2);
+  if (judgement.readyValue > 0)
+    return QCoreApplication::translate("AdvicePanel", "听牌价值 %1")
+        .arg(judgement.readyValue, 0, 'f', 2);
+  if (!std::isfinite(judgement.cost)) return QCoreApplication::translate("AdvicePanel", "难以胡牌");
+  return (atLeast ? QCoreApplication::translate("AdvicePanel", "评估≥%1")
+                  : QCoreApplication::translate("AdvicePanel", "评估 %1"))
+      .arg(judgement.cost, 0, 'f', 2);
 }
 
 QString ClaimName(ClaimChoice choice) {
   switch (choice) {
     case ClaimChoice::ChowBelow:
     case ClaimChoice::ChowAround:
-    case ClaimChoice::ChowAbove: return Tr("吃");
-    case ClaimChoice::Pung: return Tr("碰");
-    case ClaimChoice::Kong: return Tr("杠");
-    default: return Tr("过");
+    case ClaimChoice::ChowAbove:
+      return QCoreApplication::translate("AdvicePanel", "吃");
+    case ClaimChoice::Pung:
+      return QCoreApplication::translate("AdvicePanel", "碰");
+    case ClaimChoice::Kong:
+      return QCoreApplication::translate("AdvicePanel", "杠");
+    default:
+      return QCoreApplication::translate("AdvicePanel", "过");
   }
 }
 
@@ -56,24 +62,39 @@ const QColor kTextColour(240, 236, 190);
 }  // namespace
 
 QString StepsText(int steps) {
-  static const char* const kDigits[] = {"", "一", "二", "三", "四", "五", "六"};
-  if (steps <= 0) return Tr("听牌");
-  return steps < 7 ? Tr("%1向听").arg(Tr(kDigits[steps])) : Tr("%1向听").arg(steps);
+  static const char* const kSteps[] = {
+      QT_TRANSLATE_NOOP("AdvicePanel", "听牌"),   QT_TRANSLATE_NOOP("AdvicePanel", "一向听"),
+      QT_TRANSLATE_NOOP("AdvicePanel", "二向听"), QT_TRANSLATE_NOOP("AdvicePanel", "三向听"),
+      QT_TRANSLATE_NOOP("AdvicePanel", "四向听"), QT_TRANSLATE_NOOP("AdvicePanel", "五向听"),
+      QT_TRANSLATE_NOOP("AdvicePanel", "六向听")};
+  if (steps < 7) return QCoreApplication::translate("AdvicePanel", kSteps[std::max(steps, 0)]);
+  return QCoreApplication::translate("AdvicePanel", "%1向听").arg(steps);
 }
 
 QString AdviceLine(const Advice& advice) {
   switch (advice.kind) {
-    case AdviceKind::Discard: return Tr("推荐打出") + TileNameText(advice.discard.tile);
+    // The game's own words (ui::SuggestionText).
+    case AdviceKind::Discard:
+      return QCoreApplication::translate("Suggestion", "推荐打出%1")
+          .arg(TileNameText(advice.discard.tile));
     case AdviceKind::Claim:
-      if (advice.claim.win) return Tr("推荐：胡 %1").arg(TileNameText(advice.claim.tile));
-      if (advice.claim.choice == ClaimChoice::None) return Tr("推荐：过");
-      return Tr("推荐：%1 %2").arg(ClaimName(advice.claim.choice), ClaimedTiles(advice.claim));
+      if (advice.claim.win)
+        return QCoreApplication::translate("AdvicePanel", "推荐：胡 %1")
+            .arg(TileNameText(advice.claim.tile));
+      if (advice.claim.choice == ClaimChoice::None)
+        return QCoreApplication::translate("AdvicePanel", "推荐：过");
+      return QCoreApplication::translate("AdvicePanel", "推荐：%1 %2")
+          .arg(ClaimName(advice.claim.choice), ClaimedTiles(advice.claim));
     case AdviceKind::Nothing: break;
   }
   switch (advice.reason) {
-    case NoAdviceReason::NotYourTurn: return Tr("AI建议：现在轮到其他玩家，无需决定");
-    case NoAdviceReason::OnlyWildTiles: return Tr("AI建议：手中只剩万能牌，打哪张都一样");
-    default: return Tr("AI建议：请先点击“开始”，出牌或叫牌时再来问");
+    case NoAdviceReason::NotYourTurn:
+      return QCoreApplication::translate("AdvicePanel", "AI建议：现在轮到其他玩家，无需决定");
+    case NoAdviceReason::OnlyWildTiles:
+      return QCoreApplication::translate("AdvicePanel", "AI建议：手中只剩万能牌，打哪张都一样");
+    default:
+      return QCoreApplication::translate("AdvicePanel",
+                                         "AI建议：请先点击“开始”，出牌或叫牌时再来问");
   }
 }
 
@@ -82,39 +103,51 @@ AdviceParts AdviceDetailParts(const Advice& advice) {
   QStringList lines;
   if (advice.kind == AdviceKind::Discard) {
     const DiscardAdvice& d = advice.discard;
-    lines << Tr("推荐打出 %1").arg(TileNameText(d.tile));
-    lines << Tr("打出后：%1").arg(StepsText(d.stepsToReady));
+    lines << QCoreApplication::translate("AdvicePanel", "推荐打出 %1").arg(TileNameText(d.tile));
+    lines
+        << QCoreApplication::translate("AdvicePanel", "打出后：%1").arg(StepsText(d.stepsToReady));
     QStringList useful;
     for (const UsefulTile& tile : d.useful) useful << QStringLiteral("%1×%2").arg(TileNameText(tile.tile)).arg(tile.live);
-    lines << (d.stepsToReady == 0 ? Tr("听 %1张：") : Tr("有效进张 %1张：")).arg(d.usefulLive);
+    lines << (d.stepsToReady == 0 ? QCoreApplication::translate("AdvicePanel", "听 %1张：")
+                                  : QCoreApplication::translate("AdvicePanel", "有效进张 %1张："))
+                 .arg(d.usefulLive);
     parts.head = lines.join(QLatin1Char('\n'));
-    parts.tiles = useful.isEmpty() ? Tr("（无）") : useful.join(QLatin1Char(' '));
+    parts.tiles = useful.isEmpty() ? QCoreApplication::translate("AdvicePanel", "（无）")
+                                   : useful.join(QCoreApplication::translate(
+                                         "AdvicePanel", " ", "between two useful tiles"));
     parts.useful = d.useful;
     lines.clear();
-    lines << Tr("AI：%1").arg(Figure(d.judgement));
+    lines << QCoreApplication::translate("AdvicePanel", "AI：%1").arg(Figure(d.judgement));
     if (d.runnerUp == kNoTile && d.judgement.readyValue > 0)
-      lines << Tr("其他打法都不能听牌");
+      lines << QCoreApplication::translate("AdvicePanel", "其他打法都不能听牌");
     if (d.runnerUp != kNoTile)
-      lines << Tr("次优 %1：%2").arg(TileNameText(d.runnerUp), Figure(d.runnerUpJudgement, d.runnerUpBound));
-    lines << (d.judgement.readyValue > 0 ? Tr("听牌价值：胡牌张数×平均倍数，越高越好")
-                                         : Tr("评估：胡得越慢越小越高，越低越好"));
+      lines << QCoreApplication::translate("AdvicePanel", "次优 %1：%2")
+                   .arg(TileNameText(d.runnerUp), Figure(d.runnerUpJudgement, d.runnerUpBound));
+    lines << (d.judgement.readyValue > 0
+                  ? QCoreApplication::translate("AdvicePanel",
+                                                "听牌价值：胡牌张数×平均倍数，越高越好")
+                  : QCoreApplication::translate("AdvicePanel", "评估：胡得越慢越小越高，越低越好"));
     parts.tail = lines.join(QLatin1Char('\n'));
     return parts;
   } else if (advice.kind == AdviceKind::Claim) {
     const ClaimAdvice& c = advice.claim;
     lines << AdviceLine(advice);
     if (c.win) {
-      lines << Tr("和牌即得分，AI总是胡");
+      lines << QCoreApplication::translate("AdvicePanel", "和牌即得分，AI总是胡");
     } else if (c.choice == ClaimChoice::Kong && !c.judged) {
-      lines << Tr("AI会开杠，再摸一张");
+      lines << QCoreApplication::translate("AdvicePanel", "AI会开杠，再摸一张");
     } else if (!c.judged) {
-      lines << Tr("AI不杠，打出 %1").arg(TileNameText(c.discard));
+      lines << QCoreApplication::translate("AdvicePanel", "AI不杠，打出 %1")
+                   .arg(TileNameText(c.discard));
     } else {
       if (c.choice != ClaimChoice::None && c.discard != kNoTile)
-        lines << Tr("%1后打出 %2").arg(ClaimName(c.choice), TileNameText(c.discard));
-      lines << Tr("叫牌后 %1").arg(Figure(c.with));
-      lines << Tr("不叫 %1").arg(Figure(c.without));
-      lines << (c.choice == ClaimChoice::None ? Tr("叫牌的好处不够大，AI不叫") : Tr("叫牌明显更好，AI会叫"));
+        lines << QCoreApplication::translate("AdvicePanel", "%1后打出 %2")
+                     .arg(ClaimName(c.choice), TileNameText(c.discard));
+      lines << QCoreApplication::translate("AdvicePanel", "叫牌后 %1").arg(Figure(c.with));
+      lines << QCoreApplication::translate("AdvicePanel", "不叫 %1").arg(Figure(c.without));
+      lines << (c.choice == ClaimChoice::None
+                    ? QCoreApplication::translate("AdvicePanel", "叫牌的好处不够大，AI不叫")
+                    : QCoreApplication::translate("AdvicePanel", "叫牌明显更好，AI会叫"));
     }
   }
   parts.head = lines.join(QLatin1Char('\n'));

@@ -1,7 +1,7 @@
 #include "game_window/claim_offer.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <algorithm>
 #include <QPushButton>
 
@@ -12,12 +12,6 @@
 #include "game_window/window_fonts.h"
 
 namespace velmora::zandor {
-
-namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("ClaimOfferBar", text); }
-
-}  // namespace
 
 TileCode OfferedTile(const GameState& state) {
   switch (state.promptState) {
@@ -49,21 +43,31 @@ std::vector<ClaimOfferEntry> ClaimOfferEntries(const GameState& state, ClaimButt
   if ((buttons & kChowButton) && state.promptState == PromptState::LeftDiscardPrompt)
     for (int32_t bit : {kChowBelow, kChowAround, kChowAbove})
       if (state.chowOptions & bit)
-        entries.push_back({Tr("吃") + QLatin1Char(' ') + RunName(ChowShapeOf(bit, tile).meld), kChowButtonId, bit});
-  if (buttons & kPungButton) entries.push_back({Tr("碰") + QLatin1Char(' ') + name, kPungButtonId});
-  if (buttons & kKongButton) entries.push_back({Tr("杠") + QLatin1Char(' ') + name, kKongButtonId});
+        entries.push_back({QCoreApplication::translate("ClaimOfferBar", "吃 %1")
+                               .arg(RunName(ChowShapeOf(bit, tile).meld)),
+                           kChowButtonId, bit});
+  if (buttons & kPungButton)
+    entries.push_back(
+        {QCoreApplication::translate("ClaimOfferBar", "碰 %1").arg(name), kPungButtonId});
+  if (buttons & kKongButton)
+    entries.push_back(
+        {QCoreApplication::translate("ClaimOfferBar", "杠 %1").arg(name), kKongButtonId});
   if (buttons & kWinButton) {
     const bool selfDraw = state.promptState == PromptState::OwnDrawPrompt;
-    entries.push_back({(selfDraw ? Tr("自摸") : Tr("胡")) + QLatin1Char(' ') + name, kWinButtonId});
+    entries.push_back({(selfDraw ? QCoreApplication::translate("ClaimOfferBar", "自摸 %1")
+                                 : QCoreApplication::translate("ClaimOfferBar", "胡 %1"))
+                           .arg(name),
+                       kWinButtonId});
   }
-  if (buttons & kPassButton) entries.push_back({Tr("过"), kPassButtonId});
+  if (buttons & kPassButton)
+    entries.push_back({QCoreApplication::translate("ClaimOfferBar", "过"), kPassButtonId});
   return entries;
 }
 
-ClaimOfferBar::ClaimOfferBar(QWidget* parent) : QWidget(parent), row_(new QHBoxLayout(this)) {
+ClaimOfferBar::ClaimOfferBar(QWidget* parent) : QWidget(parent), grid_(new QGridLayout(this)) {
   setObjectName(QStringLiteral("claimOfferBar"));
-  row_->setContentsMargins(4, 2, 4, 2);
-  row_->setSpacing(4);
+  grid_->setContentsMargins(4, 2, 4, 2);
+  grid_->setSpacing(4);
   // A dark strip of its own, so that it reads over tiles and cloth alike.
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(QStringLiteral(
@@ -74,8 +78,9 @@ ClaimOfferBar::ClaimOfferBar(QWidget* parent) : QWidget(parent), row_(new QHBoxL
   hide();
 }
 
-void ClaimOfferBar::Show(const std::vector<ClaimOfferEntry>& entries, int rightEdge, int bottom) {
-  while (QLayoutItem* item = row_->takeAt(0)) {
+void ClaimOfferBar::Show(const std::vector<ClaimOfferEntry>& entries, int rightEdge, int bottom,
+                         int leftEdge) {
+  while (QLayoutItem* item = grid_->takeAt(0)) {
     delete item->widget();
     delete item;
   }
@@ -83,14 +88,22 @@ void ClaimOfferBar::Show(const std::vector<ClaimOfferEntry>& entries, int rightE
     hide();
     return;
   }
+  std::vector<QPushButton*> buttons;
+  int rowWidth = grid_->contentsMargins().left() + grid_->contentsMargins().right();
   for (const ClaimOfferEntry& entry : entries) {
     auto* button = new QPushButton(entry.text, this);
     button->setFont(SmallLabelFont());
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::NoFocus);  // the table's keys stay with the table
     connect(button, &QPushButton::clicked, this, [this, entry] { Q_EMIT chosen(entry); });
-    row_->addWidget(button);
+    buttons.push_back(button);
+    rowWidth += button->sizeHint().width() + (buttons.size() > 1 ? grid_->spacing() : 0);
   }
+  // Two rows, the first one entry longer when they are odd, once one row
+  // would reach past the left edge.
+  const int count = static_cast<int>(buttons.size());
+  const int perRow = rightEdge - rowWidth < leftEdge && count > 1 ? (count + 1) / 2 : count;
+  for (int i = 0; i < count; ++i) grid_->addWidget(buttons[i], i / perRow, i % perRow);
   adjustSize();
   move(rightEdge - width(), bottom - height());
   show();

@@ -10,7 +10,7 @@
 #include "game/game_state.h"
 #include "game/table_view.h"
 
-class QHBoxLayout;
+class QGridLayout;
 
 namespace velmora::zandor {
 
@@ -39,8 +39,10 @@ class ClaimOfferBar : public QWidget {
   explicit ClaimOfferBar(QWidget* parent);
 
   // Shows `entries` right-aligned to `rightEdge`, its bottom at `bottom`
-  // (window pixels); hides the bar when there are none.
-  void Show(const std::vector<ClaimOfferEntry>& entries, int rightEdge, int bottom);
+  // (window pixels), in one row, or in two when one row would reach left
+  // of `leftEdge` (English names of several chows); hides the bar when
+  // there are none.
+  void Show(const std::vector<ClaimOfferEntry>& entries, int rightEdge, int bottom, int leftEdge = 0);
   // The entries' texts as shown, for tests and screen readers.
   QStringList Texts() const;
 
@@ -48,7 +50,7 @@ class ClaimOfferBar : public QWidget {
   void chosen(const ClaimOfferEntry& entry);
 
  private:
-  QHBoxLayout* row_;
+  QGridLayout* grid_;
 };
 
 }  // namespace velmora::zandor

@@ -3,7 +3,9 @@
 // reacts to is named here.
 #pragma once
 
+#include <QCoreApplication>
 #include <array>
+#include <cstddef>
 
 #include "game/seats.h"
 
@@ -22,8 +24,16 @@ inline constexpr int kWinButtonId = 1004;
 inline constexpr int kPassButtonId = 1005;
 inline constexpr std::array<int, 5> kClaimButtonIds = {kChowButtonId, kPungButtonId, kKongButtonId,
                                                        kWinButtonId, kPassButtonId};
-// What a screen reader says for each while no tile is offered (UTF-8).
-inline constexpr std::array<const char*, 5> kClaimButtonNames = {"吃", "碰", "杠", "胡", "过"};
+// What a screen reader says for each while no tile is offered (the
+// Chinese source texts).
+inline constexpr std::array<const char*, 5> kClaimButtonNames = {
+    QT_TRANSLATE_NOOP("TableControls", "吃"), QT_TRANSLATE_NOOP("TableControls", "碰"),
+    QT_TRANSLATE_NOOP("TableControls", "杠"), QT_TRANSLATE_NOOP("TableControls", "胡"),
+    QT_TRANSLATE_NOOP("TableControls", "过")};
+// Claim button i's name in the windows' language.
+inline QString ClaimButtonName(std::size_t i) {
+  return QCoreApplication::translate("TableControls", kClaimButtonNames[i]);
+}
 
 // Per seat, East first: slot i of the hand is handBase + i, slot j of meld m
 // is meldBase + 4m + j, discard k is discardBase + k.

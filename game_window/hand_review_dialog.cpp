@@ -1,5 +1,6 @@
 #include "game_window/hand_review_dialog.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -23,27 +24,29 @@ namespace velmora::zandor {
 
 namespace {
 
-const char* const kSeatNames[kSeatCount] = {"东", "南", "西", "北"};
+const char* const kSeatNames[kSeatCount] = {
+    QT_TRANSLATE_NOOP("HandReview", "东"), QT_TRANSLATE_NOOP("HandReview", "南"),
+    QT_TRANSLATE_NOOP("HandReview", "西"), QT_TRANSLATE_NOOP("HandReview", "北")};
 
 QString Tile(TileCode tile) { return QString::fromStdString(records::MjaiTile(tile)); }
 
 // What an event did, in the window's words.
 QString Describe(const GameEvent& e) {
-  const QString seat = e.seat >= 0 && e.seat < kSeatCount ? QString::fromUtf8(kSeatNames[e.seat]) : QString();
+  const QString seat = e.seat >= 0 && e.seat < kSeatCount ? QCoreApplication::translate("HandReview", kSeatNames[e.seat]) : QString();
   switch (e.kind) {
-    case GameEventKind::StartMatch: return QStringLiteral("新的一局比赛");
-    case GameEventKind::StartHand: return QStringLiteral("第%1盘 发牌").arg(e.handNumber);
-    case GameEventKind::Draw: return seat + QStringLiteral(" 摸 ") + Tile(e.tile);
-    case GameEventKind::Discard: return seat + QStringLiteral(" 打出 ") + Tile(e.tile);
-    case GameEventKind::Chow: return seat + QStringLiteral(" 吃 ") + Tile(e.tile);
-    case GameEventKind::Pung: return seat + QStringLiteral(" 碰 ") + Tile(e.tile);
+    case GameEventKind::StartMatch: return QCoreApplication::translate("HandReview", "新的一局比赛");
+    case GameEventKind::StartHand: return QCoreApplication::translate("HandReview", "第%1盘 发牌").arg(e.handNumber);
+    case GameEventKind::Draw: return seat + QCoreApplication::translate("HandReview", " 摸 ") + Tile(e.tile);
+    case GameEventKind::Discard: return seat + QCoreApplication::translate("HandReview", " 打出 ") + Tile(e.tile);
+    case GameEventKind::Chow: return seat + QCoreApplication::translate("HandReview", " 吃 ") + Tile(e.tile);
+    case GameEventKind::Pung: return seat + QCoreApplication::translate("HandReview", " 碰 ") + Tile(e.tile);
     case GameEventKind::OpenKong:
     case GameEventKind::ConcealedKong:
-    case GameEventKind::AddedKong: return seat + QStringLiteral(" 杠 ") + Tile(e.tile);
-    case GameEventKind::Win: return seat + QStringLiteral(" 胡 ") + Tile(e.tile);
-    case GameEventKind::ExhaustiveDraw: return QStringLiteral("流局");
-    case GameEventKind::EndHand: return QStringLiteral("本盘结束");
-    case GameEventKind::EndMatch: return QStringLiteral("比赛结束");
+    case GameEventKind::AddedKong: return seat + QCoreApplication::translate("HandReview", " 杠 ") + Tile(e.tile);
+    case GameEventKind::Win: return seat + QCoreApplication::translate("HandReview", " 胡 ") + Tile(e.tile);
+    case GameEventKind::ExhaustiveDraw: return QCoreApplication::translate("HandReview", "流局");
+    case GameEventKind::EndHand: return QCoreApplication::translate("HandReview", "本盘结束");
+    case GameEventKind::EndMatch: return QCoreApplication::translate("HandReview", "比赛结束");
     case GameEventKind::Turn:
     case GameEventKind::WinCall: break;  // never in a hand's log
   }
@@ -66,7 +69,7 @@ HandReviewDialog::~HandReviewDialog() = default;
 HandReviewDialog::HandReviewDialog(std::vector<records::LoggedEvent> events, const HandShapeTables& tables,
                                    std::function<const QPixmap&(TileCode)> face, QString trainProgram, QWidget* parent)
     : QDialog(parent), events_(std::move(events)), face_(face), trainProgram_(std::move(trainProgram)) {
-  setWindowTitle(QStringLiteral("复盘"));
+  setWindowTitle(tr("复盘"));
   // Every moment of the hand, rebuilt once: stepping back is then a lookup.
   records::ReplayTable replay(tables);
   states_.push_back(replay.state());
@@ -77,8 +80,8 @@ HandReviewDialog::HandReviewDialog(std::vector<records::LoggedEvent> events, con
 
   board_ = new ReplayBoard(std::move(face), this);
   list_ = new QTableWidget(0, kColumnCount, this);
-  list_->setHorizontalHeaderLabels({tr("赢面"), QStringLiteral("巡"), tr("手牌 副露"), QStringLiteral("打法"),
-                                    QStringLiteral("AI"), QStringLiteral("范围内"), tr("危险度"), tr("放铳")});
+  list_->setHorizontalHeaderLabels({tr("赢面"), tr("巡"), tr("手牌 副露"), tr("打法"),
+                                    QStringLiteral("AI"), tr("范围内"), tr("危险度"), tr("放铳")});
   list_->horizontalHeaderItem(kChangeColumn)->setToolTip(ReviewCells::Meaning());
   list_->horizontalHeaderItem(kBandColumn)->setToolTip(tr("你的打法是否在AI会选的范围内（与AI的打法相差在容差以内）"));
   list_->horizontalHeaderItem(kRiskColumn)
@@ -97,8 +100,8 @@ HandReviewDialog::HandReviewDialog(std::vector<records::LoggedEvent> events, con
   connect(list_, &QTableWidget::cellClicked, this, [this](int row, int) { SelectRow(row); });
 
   progress_ = new QProgressBar(this);
-  progress_->setFormat(QStringLiteral("AI复盘中 %v/%m"));
-  summary_ = new QLabel(QStringLiteral("AI正在后台复盘本盘的每一个决定……"), this);
+  progress_->setFormat(tr("AI复盘中 %v/%m"));
+  summary_ = new QLabel(tr("AI正在后台复盘本盘的每一个决定……"), this);
   summary_->setWordWrap(true);
   meaning_ = new QLabel(ReviewCells::Meaning(), this);
   meaning_->setWordWrap(true);
@@ -106,9 +109,9 @@ HandReviewDialog::HandReviewDialog(std::vector<records::LoggedEvent> events, con
   storedButton_->setToolTip(tr("从记录中最近的对局里选一盘复盘"));
   storedButton_->setVisible(false);
 
-  auto* back = new QPushButton(QStringLiteral("◀ 上一步"), this);
-  auto* forward = new QPushButton(QStringLiteral("下一步 ▶"), this);
-  trainButton_ = new QPushButton(QStringLiteral("在train中打开"), this);
+  auto* back = new QPushButton(tr("◀ 上一步"), this);
+  auto* forward = new QPushButton(tr("下一步 ▶"), this);
+  trainButton_ = new QPushButton(tr("在train中打开"), this);
   trainButton_->setEnabled(false);
   for (QPushButton* button : {back, forward, trainButton_, storedButton_}) {
     button->setAutoDefault(false);
@@ -155,7 +158,7 @@ void HandReviewDialog::SetProgress(int done, int total) {
 void HandReviewDialog::SetReview(const records::ReviewResult& review) {
   progress_->setVisible(false);
   if (!review.ok) {
-    summary_->setText(QStringLiteral("本盘无法复盘：") + QString::fromStdString(review.reason));
+    summary_->setText(tr("本盘无法复盘：") + QString::fromStdString(review.reason));
     return;
   }
   rows_ = review.decisions;
@@ -188,7 +191,7 @@ void HandReviewDialog::SetReview(const records::ReviewResult& review) {
     QTableWidgetItem* items[kColumnCount] = {
         new QTableWidgetItem(ReviewCells::ChangeText(d)), new QTableWidgetItem(QString::number(d.turn)), tilesItem,
         moveCell(false), moveCell(true),
-        new QTableWidgetItem(d.withinBand ? QStringLiteral("是") : QStringLiteral("否")),
+        new QTableWidgetItem(d.withinBand ? tr("是") : tr("否")),
         new QTableWidgetItem(ReviewCells::RiskText(d)), new QTableWidgetItem(ReviewCells::DealtInText(d))};
     items[kRiskColumn]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     items[kChangeColumn]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -236,10 +239,10 @@ void HandReviewDialog::JumpTo(int position) {
 }
 
 QString HandReviewDialog::Caption(int position) const {
-  QString text = QStringLiteral("第%1/%2步").arg(position).arg(positions() - 1);
-  if (position > 0) text += QStringLiteral("：") + Describe(events_[position - 1].event);
+  QString text = tr("第%1/%2步").arg(position).arg(positions() - 1);
+  if (position > 0) text += tr("：") + Describe(events_[position - 1].event);
   if (position < static_cast<int>(events_.size()))
-    text += QStringLiteral("　接下来：") + Describe(events_[position].event);
+    text += tr("　接下来：") + Describe(events_[position].event);
   return text;
 }
 

@@ -1,5 +1,6 @@
 #include "game_window/keyboard_play.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -67,7 +68,7 @@ void KeyboardPlay::Refresh() {
   frame_->Frame(*tile);
   // The focus follows the selection for screen readers, which read the
   // focused tile's accessible name.
-  tile->setAccessibleDescription(QStringLiteral("已选中"));
+  tile->setAccessibleDescription(QCoreApplication::translate("KeyboardPlay", "已选中"));
   for (int other = 0; other < kHandSlots; ++other)
     if (other != slot) FindControl(&window_, kHandBase[kUserSeat] + other)->setAccessibleDescription(QString());
 }

@@ -14,10 +14,10 @@ namespace velmora::zandor {
 // place among them.
 int MatchPlace(const SeatScores& totals, int seat);
 
-// Three lines: the standings best first ("北 12分 第1名"), two a line, then
+// Four lines: the standings best first ("北 12分 第1名"), two a line, then
 // the user's place and each figure as it was before the match and after it
-// ("胜率 25% → 27%"); only the figures after it when `before` is unknown (a
-// match resumed from the statistics file).
+// ("胜率 25%→27%"), the rank title on the last line; only the figures after
+// it when `before` is unknown (a match resumed from the statistics file).
 QString MatchSummaryText(const SeatScores& totals, const std::optional<PlayerStatistics>& before,
                          const PlayerStatistics& after);
 

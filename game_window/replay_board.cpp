@@ -1,5 +1,6 @@
 #include "game_window/replay_board.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace velmora::zandor {
@@ -12,7 +13,9 @@ constexpr int kHandTileHeight = 40;
 constexpr int kDiscardTileHeight = 30;
 constexpr int kSeatBand = 2 * kHandTileHeight + 20;
 constexpr int kLeftMargin = 60;
-const char* const kSeatNames[kSeatCount] = {"东 (你)", "南", "西", "北"};
+const char* const kSeatNames[kSeatCount] = {
+    QT_TRANSLATE_NOOP("ReplayBoard", "东 (你)"), QT_TRANSLATE_NOOP("ReplayBoard", "南"),
+    QT_TRANSLATE_NOOP("ReplayBoard", "西"), QT_TRANSLATE_NOOP("ReplayBoard", "北")};
 
 }  // namespace
 
@@ -57,7 +60,7 @@ void ReplayBoard::paintEvent(QPaintEvent*) {
     if (seat == highlightSeat_) painter.fillRect(QRect(2, top - 2, width() - 4, kSeatBand - 4), QColor(0, 128, 64));
     painter.setPen(seat == highlightSeat_ ? QColor(255, 230, 90) : QColor(230, 230, 200));
     painter.drawText(QRect(6, top, kLeftMargin - 8, kHandTileHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromUtf8(kSeatNames[seat]));
+                     QCoreApplication::translate("ReplayBoard", kSeatNames[seat]));
     int x = kLeftMargin;
     for (int slot = 0; slot < 14; ++slot) {
       if (slot == 13 && record.hand[13] != kNoTile) x += 8;  // the drawn tile stands apart

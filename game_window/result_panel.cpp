@@ -16,11 +16,12 @@ namespace velmora::zandor {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("ResultPanel", text); }
-
 QString SeatName(int seat) {
-  static const char* const kNames[] = {"东家", "南家", "西家", "北家"};
-  return seat >= 0 && seat < kSeatCount ? Tr(kNames[seat]) : QString();
+  static const char* const kNames[] = {
+      QT_TRANSLATE_NOOP("ResultPanel", "东家"), QT_TRANSLATE_NOOP("ResultPanel", "南家"),
+      QT_TRANSLATE_NOOP("ResultPanel", "西家"), QT_TRANSLATE_NOOP("ResultPanel", "北家")};
+  return seat >= 0 && seat < kSeatCount ? QCoreApplication::translate("ResultPanel", kNames[seat])
+                                        : QString();
 }
 
 // In window dialog units: the panel around the centre square (314, 134,
@@ -38,26 +39,31 @@ const QColor kWinningTileColour(235, 40, 40);
 }  // namespace
 
 QString HowWonText(int winner, int discarder, TileCode tile) {
-  if (discarder == winner || discarder == kSelfDraw) return Tr("自摸 %1").arg(TileNameText(tile));
-  return Tr("%1点炮 %2").arg(SeatName(discarder), TileNameText(tile));
+  if (discarder == winner || discarder == kSelfDraw)
+    return QCoreApplication::translate("ResultPanel", "自摸 %1").arg(TileNameText(tile));
+  return QCoreApplication::translate("ResultPanel", "%1点炮 %2")
+      .arg(SeatName(discarder), TileNameText(tile));
 }
 
 QString MultiplierText(const MultiplierParts& parts, const GameState& state, int winner, int discarder) {
   QStringList reasons;
-  if (parts.flush == 8) reasons << Tr("清一色 ×8");
-  if (parts.flush == 4) reasons << Tr("混一色 ×4");
-  if (parts.allPungs) reasons << Tr("碰碰胡 ×2");
-  if (reasons.isEmpty()) reasons << Tr("平胡");
-  QString text = Tr("倍数 ×%1：%2").arg(parts.total()).arg(reasons.join(Tr("，")));
+  if (parts.flush == 8) reasons << QCoreApplication::translate("ResultPanel", "清一色 ×8");
+  if (parts.flush == 4) reasons << QCoreApplication::translate("ResultPanel", "混一色 ×4");
+  if (parts.allPungs) reasons << QCoreApplication::translate("ResultPanel", "碰碰胡 ×2");
+  if (reasons.isEmpty()) reasons << QCoreApplication::translate("ResultPanel", "平胡");
+  QString text = QCoreApplication::translate("ResultPanel", "倍数 ×%1：%2")
+                     .arg(parts.total())
+                     .arg(reasons.join(QCoreApplication::translate("ResultPanel", "，")));
   if (state.rules.DealerDoubleRule == 1) {
     const bool selfDraw = discarder == winner || discarder == kSelfDraw;
     const int dealer = state.dealer;
     if (selfDraw && winner == dealer)
-      text += Tr("\n庄家自摸，三家各付双倍");
+      text += QCoreApplication::translate("ResultPanel", "\n庄家自摸，三家各付双倍");
     else if (selfDraw)
-      text += Tr("\n%1（庄家）付双倍").arg(SeatName(dealer));
+      text +=
+          QCoreApplication::translate("ResultPanel", "\n%1（庄家）付双倍").arg(SeatName(dealer));
     else if (winner == dealer || discarder == dealer)
-      text += Tr("\n庄家加倍 ×2");
+      text += QCoreApplication::translate("ResultPanel", "\n庄家加倍 ×2");
   }
   return text;
 }
@@ -65,8 +71,10 @@ QString MultiplierText(const MultiplierParts& parts, const GameState& state, int
 QString DrawReasonText(const GameState& state) {
   for (int seat = 0; seat < kSeatCount; ++seat)
     if (state.seats[seat].discardCount >= kFullDiscardRow)
-      return Tr("%1的弃牌已满%2张，无人和牌").arg(SeatName(seat)).arg(kFullDiscardRow);
-  return Tr("牌墙已摸完，无人和牌");
+      return QCoreApplication::translate("ResultPanel", "%1的弃牌已满%2张，无人和牌")
+          .arg(SeatName(seat))
+          .arg(kFullDiscardRow);
+  return QCoreApplication::translate("ResultPanel", "牌墙已摸完，无人和牌");
 }
 
 WinningHand WinningHandOf(const GameState& state, const GameEvent& win) {
@@ -94,7 +102,7 @@ ResultPanel::ResultPanel(QWidget* parent, TilePicture picture)
       reasons_(new QLabel(this)),
       standings_(new QLabel(this)) {
   setObjectName(QStringLiteral("resultPanel"));
-  setToolTip(Tr("单击收起，查看牌桌"));
+  setToolTip(QCoreApplication::translate("ResultPanel", "单击收起，查看牌桌"));
   for (QLabel* label : {how_, reasons_, standings_}) {
     label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     label->setWordWrap(true);
@@ -119,7 +127,7 @@ void ResultPanel::ShowResult(const GameState& state, const GameEvent& event) {
     reasons_->setText(MultiplierText(HandMultiplierParts(state, event.seat, taken), state, event.seat, event.target));
   } else {
     hand_ = {};
-    how_->setText(Tr("流局"));
+    how_->setText(QCoreApplication::translate("ResultPanel", "流局"));
     reasons_->setText(DrawReasonText(state));
   }
   standings_->clear();

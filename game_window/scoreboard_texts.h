@@ -25,7 +25,10 @@ QString StatisticsText(const PlayerStatistics& stats);
 // first hand computes as 超品, which says nothing yet.
 inline constexpr int kRankedMatches = 5;
 
-// The rank title, followed by "【暂定】" while it is provisional; "定级中 n/5"
+// The rank title as computed, followed by "【暂定】" while it is
+// provisional, in the windows' language.
+QString RankLabelText(const PlayerStatistics& stats);
+// That label, or "定级中 n/5"
 // while fewer than kRankedMatches matches are finished (the title is then
 // computed all the same, see RankTitleToolTip).
 QString RankTitleText(const PlayerStatistics& stats);

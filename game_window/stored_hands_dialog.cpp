@@ -64,7 +64,7 @@ StoredHandsDialog::StoredHandsDialog(const std::vector<records::StoredMatch>& ma
   for (const records::StoredMatch& match : matches) {
     const QString count = tr("%n盘", nullptr, static_cast<int>(match.hands.size()));
     auto* top = new QTreeWidgetItem(
-        tree_, {LocalTime(match.startedAt) + QStringLiteral("　") + count,
+        tree_, {tr("%1　%2").arg(LocalTime(match.startedAt), count),
                 match.finished ? tr("已结束") : tr("未打完"), tr("合计%1").arg(Signed(match.totals[kUserSeat]))});
     for (const records::StoredHand& hand : match.hands) {
       auto* item = new QTreeWidgetItem(top, {tr("第%1盘").arg(hand.handNumber), HandResult(hand),

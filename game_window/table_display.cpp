@@ -18,8 +18,10 @@
 #include "game_window/seat_pictures.h"
 #include "game_window/tile_name_text.h"
 #include "game_window/table_layout.h"
+#include "game_window/text_fit.h"
 #include "game_window/dialog_units.h"
 #include "game_window/zandor_dialog.h"
+#include "ui/game_texts.h"
 #include "ui/selection_frame.h"
 
 namespace velmora::zandor {
@@ -84,7 +86,7 @@ void CZandorDlg::NameSeatTiles(int seat, bool faceUp) {
   const SeatRecord& record = state_.seats[seat];
   for (int i = 0; i < kHandSlots; ++i)
     FindControl(this, kHandBase[seat] + i)
-        ->setAccessibleName(faceUp ? TileNameText(record.hand[i]) : QStringLiteral("暗牌"));
+        ->setAccessibleName(faceUp ? TileNameText(record.hand[i]) : tr("暗牌"));
   for (int m = 0; m < 4; ++m)
     for (int j = 0; j < 4; ++j)
       FindControl(this, kMeldBase[seat] + 4 * m + j)->setAccessibleName(TileNameText(record.melds[m][j]));
@@ -165,7 +167,7 @@ void CZandorDlg::ShowClaimButtons(ClaimButtonSet buttons) {
     if (advicePanel_->isVisible() && state_.promptState != PromptState::DiscardPrompt) advicePanel_->hide();
     // Back to the buttons' own names until the next offer names its tile.
     for (size_t i = 0; i < kClaimButtonIds.size(); ++i) {
-      FindControl(this, kClaimButtonIds[i])->setAccessibleName(QString::fromUtf8(kClaimButtonNames[i]));
+      FindControl(this, kClaimButtonIds[i])->setAccessibleName(ClaimButtonName(i));
       FindControl(this, kClaimButtonIds[i])->setToolTip(QString());
     }
     return;
@@ -193,7 +195,8 @@ void CZandorDlg::ShowClaimOffer() {
       button->setToolTip(names.join(QLatin1Char('\n')));
     }
   }
-  claimOffer_->Show(entries, right, top - 2);
+  // Clear of the left panel.
+  claimOffer_->Show(entries, right, top - 2, kPanelRightPixels + 4);
 }
 
 void CZandorDlg::HideClaimButtons() { ShowClaimButtons(0); }
@@ -206,10 +209,12 @@ void CZandorDlg::SetRuleControlsEnabled(bool enabled) {
   for (int id : kDifficultyControlIds) FindControl(this, id)->setEnabled(enabled);
 }
 
-void CZandorDlg::SetSuggestionText(std::u8string_view text) {
+// The game's own line ("推荐打出…") in the window's language.
+void CZandorDlg::SetSuggestionText(std::u8string_view text) { SetSuggestionText(ui::SuggestionText(text)); }
+
+void CZandorDlg::SetSuggestionText(const QString& text) {
   FindControl(this, kSuggestionLine)->setToolTip(QString());
-  SetLabelText(kSuggestionLine, QString::fromUtf8(reinterpret_cast<const char*>(text.data()),
-                                                  static_cast<qsizetype>(text.size())));
+  SetLabelText(kSuggestionLine, text);
 }
 
 void CZandorDlg::ShowAdvice(const Advice& advice) {

@@ -1,5 +1,6 @@
 #include "game_window/table_layout.h"
 
+#include <QtGlobal>
 #include <array>
 
 #include "game/rule_controls.h"
@@ -87,46 +88,46 @@ std::vector<ControlPlace> BuildControls() {
   out.push_back({kWinButtonId, K::ClickPicture, 490, 306, 29, 29, nullptr, 416, false});
   out.push_back({kPassButtonId, K::ClickPicture, 520, 306, 29, 29, nullptr, 418, false});
 
-  out.push_back({kResultTitle, K::CentredBoth, 331, 143, 69, 23, "东方胜", 0, false, F::Large});
-  out.push_back({kResultText, K::Label, 325, 182, 86, 45, "东：0分", 0, false, F::Small});
+  out.push_back({kResultTitle, K::CentredBoth, 331, 143, 69, 23, QT_TRANSLATE_NOOP("TableLayout", "东方胜"), 0, false, F::Large});
+  out.push_back({kResultText, K::Label, 325, 182, 86, 45, QT_TRANSLATE_NOOP("TableLayout", "东：0分"), 0, false, F::Small});
 
-  out.push_back({kRankTitleLabel, K::Label, 45, 13, 80, 12, "未定品级", 0, true, F::Small});
-  out.push_back({kHandHeading, K::CentredLabel, 7, 42, 112, 11, "________本局(0/8)________", 0, true, F::Small});
-  out.push_back({kDealerLabel, K::Label, 20, 58, 49, 12, "庄家：东", 0, true, F::Small});
-  out.push_back({kDifficultyShownLabel, K::Label, 70, 58, 49, 12, "难度：标准", 0, true, F::Small});
-  out.push_back({kMatchTotalLabels[0], K::Label, 20, 76, 40, 10, "东：0分", 0, true, F::Small});
-  out.push_back({kMatchTotalLabels[1], K::Label, 70, 76, 40, 10, "南：0分", 0, true, F::Small});
-  out.push_back({kMatchTotalLabels[2], K::Label, 20, 90, 40, 10, "西：0分", 0, true, F::Small});
-  out.push_back({kMatchTotalLabels[3], K::Label, 70, 90, 40, 10, "北：0分", 0, true, F::Small});
-  out.push_back({kHistoryHeading, K::CentredLabel, 7, 106, 112, 11, "________历史记录________", 0, true, F::Small});
-  out.push_back({kStatisticsText, K::Label, 20, 125, 93, 56, "总对战：0盘", 0, true, F::Small});
-  out.push_back({kRulesHeading, K::CentredLabel, 7, 185, 112, 11, "________规则设置________", 0, true, F::Small});
+  out.push_back({kRankTitleLabel, K::Label, 45, 13, 80, 12, QT_TRANSLATE_NOOP("TableLayout", "未定品级"), 0, true, F::Small});
+  out.push_back({kHandHeading, K::CentredLabel, 7, 42, 112, 11, QT_TRANSLATE_NOOP("TableLayout", "________本局(0/8)________"), 0, true, F::Small});
+  out.push_back({kDealerLabel, K::Label, 20, 58, 49, 12, QT_TRANSLATE_NOOP("TableLayout", "庄家：东"), 0, true, F::Small});
+  out.push_back({kDifficultyShownLabel, K::Label, 70, 58, 49, 12, QT_TRANSLATE_NOOP("TableLayout", "难度：标准"), 0, true, F::Small});
+  out.push_back({kMatchTotalLabels[0], K::Label, 20, 76, 40, 10, QT_TRANSLATE_NOOP("TableLayout", "东：0分"), 0, true, F::Small});
+  out.push_back({kMatchTotalLabels[1], K::Label, 70, 76, 40, 10, QT_TRANSLATE_NOOP("TableLayout", "南：0分"), 0, true, F::Small});
+  out.push_back({kMatchTotalLabels[2], K::Label, 20, 90, 40, 10, QT_TRANSLATE_NOOP("TableLayout", "西：0分"), 0, true, F::Small});
+  out.push_back({kMatchTotalLabels[3], K::Label, 70, 90, 40, 10, QT_TRANSLATE_NOOP("TableLayout", "北：0分"), 0, true, F::Small});
+  out.push_back({kHistoryHeading, K::CentredLabel, 7, 106, 112, 11, QT_TRANSLATE_NOOP("TableLayout", "________历史记录________"), 0, true, F::Small});
+  out.push_back({kStatisticsText, K::Label, 20, 125, 93, 56, QT_TRANSLATE_NOOP("TableLayout", "总对战：0盘"), 0, true, F::Small});
+  out.push_back({kRulesHeading, K::CentredLabel, 7, 185, 112, 11, QT_TRANSLATE_NOOP("TableLayout", "________规则设置________"), 0, true, F::Small});
 
-  out.push_back({kChowAllowedBox, K::CheckBox, 16, 200, 89, 10, "可以吃牌", 0, true, F::Small});
-  out.push_back({kDiscardWinAllowedBox, K::CheckBox, 16, 215, 89, 10, "点炮可以胡", 0, true, F::Small});
-  out.push_back({kDealerDoubleBox, K::CheckBox, 16, 230, 87, 10, "庄家输赢加倍", 0, true, F::Small});
-  out.push_back({kFlushBox, K::CheckBox, 16, 245, 105, 10, "清一色(x8)/混一色(x4)", 0, true, F::Small});
-  out.push_back({kAllPungsBox, K::CheckBox, 16, 260, 88, 10, "碰碰胡(x2)", 0, true, F::Small});
+  out.push_back({kChowAllowedBox, K::CheckBox, 16, 200, 89, 10, QT_TRANSLATE_NOOP("TableLayout", "可以吃牌"), 0, true, F::Small});
+  out.push_back({kDiscardWinAllowedBox, K::CheckBox, 16, 215, 89, 10, QT_TRANSLATE_NOOP("TableLayout", "点炮可以胡"), 0, true, F::Small});
+  out.push_back({kDealerDoubleBox, K::CheckBox, 16, 230, 87, 10, QT_TRANSLATE_NOOP("TableLayout", "庄家输赢加倍"), 0, true, F::Small});
+  out.push_back({kFlushBox, K::CheckBox, 16, 245, 105, 10, QT_TRANSLATE_NOOP("TableLayout", "清一色(x8)/混一色(x4)"), 0, true, F::Small});
+  out.push_back({kAllPungsBox, K::CheckBox, 16, 260, 88, 10, QT_TRANSLATE_NOOP("TableLayout", "碰碰胡(x2)"), 0, true, F::Small});
   // Each radio row spaced as its texts need: the indicator, the text and a
   // clear gap before the next indicator; the difficulty's longer texts get
   // a row of their own under their label.
-  out.push_back({kWildLabel, K::Label, 16, 275, 30, 12, "万能牌", 0, true, F::Small});
-  out.push_back({kNoWildRadio, K::FirstRadio, 45, 275, 24, 10, "无", 0, true, F::Small});
-  out.push_back({kRedWildRadio, K::Radio, 72, 275, 24, 10, "中", 0, true, F::Small});
-  out.push_back({kWhiteWildRadio, K::Radio, 99, 275, 24, 10, "白", 0, true, F::Small});
-  out.push_back({kMissingGroupLabel, K::Label, 16, 290, 29, 12, "少一门", 0, true, F::Small});
-  out.push_back({kNoMissingGroupRadio, K::FirstRadio, 45, 290, 24, 10, "无", 0, true, F::Small});
-  out.push_back({kMissingHonorsRadio, K::Radio, 72, 290, 24, 10, "风", 0, true, F::Small});
-  out.push_back({kMissingDotsRadio, K::Radio, 99, 290, 24, 10, "饼", 0, true, F::Small});
-  out.push_back({kDifficultyLabel, K::Label, 16, 305, 22, 12, "难度", 0, true, F::Small});
-  out.push_back({kBeginnerRadio, K::FirstRadio, 24, 318, 30, 10, "入门", 0, true, F::Small});
-  out.push_back({kStandardRadio, K::Radio, 57, 318, 30, 10, "标准", 0, true, F::Small});
-  out.push_back({kExpertRadio, K::Radio, 90, 318, 30, 10, "高手", 0, true, F::Small});
+  out.push_back({kWildLabel, K::Label, 16, 275, 30, 12, QT_TRANSLATE_NOOP("TableLayout", "万能牌"), 0, true, F::Small});
+  out.push_back({kNoWildRadio, K::FirstRadio, 45, 275, 24, 10, QT_TRANSLATE_NOOP("TableLayout", "无"), 0, true, F::Small});
+  out.push_back({kRedWildRadio, K::Radio, 72, 275, 24, 10, QT_TRANSLATE_NOOP("TableLayout", "中"), 0, true, F::Small});
+  out.push_back({kWhiteWildRadio, K::Radio, 99, 275, 24, 10, QT_TRANSLATE_NOOP("TableLayout", "白"), 0, true, F::Small});
+  out.push_back({kMissingGroupLabel, K::Label, 16, 290, 29, 12, QT_TRANSLATE_NOOP("TableLayout", "少一门"), 0, true, F::Small});
+  out.push_back({kNoMissingGroupRadio, K::FirstRadio, 45, 290, 24, 10, QT_TRANSLATE_NOOP("TableLayout", "无"), 0, true, F::Small});
+  out.push_back({kMissingHonorsRadio, K::Radio, 72, 290, 24, 10, QT_TRANSLATE_NOOP("TableLayout", "风"), 0, true, F::Small});
+  out.push_back({kMissingDotsRadio, K::Radio, 99, 290, 24, 10, QT_TRANSLATE_NOOP("TableLayout", "饼"), 0, true, F::Small});
+  out.push_back({kDifficultyLabel, K::Label, 16, 305, 22, 12, QT_TRANSLATE_NOOP("TableLayout", "难度"), 0, true, F::Small});
+  out.push_back({kBeginnerRadio, K::FirstRadio, 24, 318, 30, 10, QT_TRANSLATE_NOOP("TableLayout", "入门"), 0, true, F::Small});
+  out.push_back({kStandardRadio, K::Radio, 57, 318, 30, 10, QT_TRANSLATE_NOOP("TableLayout", "标准"), 0, true, F::Small});
+  out.push_back({kExpertRadio, K::Radio, 90, 318, 30, 10, QT_TRANSLATE_NOOP("TableLayout", "高手"), 0, true, F::Small});
 
-  out.push_back({kSuggestButton, K::PushButton, 149, 379, 50, 14, "AI建议", 0, true});
-  out.push_back({kSuggestionLine, K::Label, 206, 381, 227, 11, "推荐打红中", 0, false, F::Small});
-  out.push_back({kHelpButton, K::PushButton, 475, 379, 50, 14, "帮助", 0, true});
-  out.push_back({kStartButton, K::PushButton, 530, 379, 50, 14, "开始", 0, true});
+  out.push_back({kSuggestButton, K::PushButton, 149, 379, 50, 14, QT_TRANSLATE_NOOP("TableLayout", "AI建议"), 0, true});
+  out.push_back({kSuggestionLine, K::Label, 206, 381, 227, 11, QT_TRANSLATE_NOOP("TableLayout", "推荐打红中"), 0, false, F::Small});
+  out.push_back({kHelpButton, K::PushButton, 475, 379, 50, 14, QT_TRANSLATE_NOOP("TableLayout", "帮助"), 0, true});
+  out.push_back({kStartButton, K::PushButton, 530, 379, 50, 14, QT_TRANSLATE_NOOP("TableLayout", "开始"), 0, true});
   return out;
 }
 

@@ -27,7 +27,7 @@ struct ControlPlace {
   int id = 0;
   ControlKind kind = ControlKind::Picture;
   int x = 0, y = 0, width = 0, height = 0;  // dialog units
-  const char* text = nullptr;               // UTF-8; null for pictures
+  const char* text = nullptr;               // UTF-8, the source of its translation (context "TableLayout"); null for pictures
   int pictureId = 0;                        // the picture set by the layout, 0 for none
   bool shownAtStart = true;
   LabelFontSize font = LabelFontSize::Dialog;

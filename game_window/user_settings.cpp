@@ -37,4 +37,8 @@ void UserSettings::setShowDanger(bool on) {
   store_->sync();
 }
 
+std::optional<ui::Language> UserSettings::language() const { return ui::SavedLanguage(*store_); }
+
+void UserSettings::setLanguage(ui::Language language) { ui::SaveLanguage(*store_, language); }
+
 }  // namespace velmora::zandor

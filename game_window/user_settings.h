@@ -1,6 +1,6 @@
-// The sound switch, 出牌确认 and 危险度, which outlive a run, kept by QSettings where the
-// desktop keeps every program's settings (~/.config/Velmora/Zandor.conf on
-// Linux). train.ini holds the statistics only: its layout is fixed and
+// The sound switch, 出牌确认, 危险度 and the language, which outlive a run,
+// kept by QSettings where the desktop keeps every program's settings
+// (~/.config/Velmora/Zandor.conf on Linux). train.ini holds the statistics only: its layout is fixed and
 // other programs read it. The difficulty has a file of its own beside
 // train.ini (game_window/difficulty_setting.h).
 #pragma once
@@ -8,6 +8,9 @@
 #include <QSettings>
 #include <QString>
 #include <memory>
+#include <optional>
+
+#include "ui/language.h"
 
 namespace velmora::zandor {
 
@@ -31,6 +34,11 @@ class UserSettings {
   // unless the user turned it on.
   bool showDanger() const;
   void setShowDanger(bool on);
+
+  // The windows' language as the user chose it in the window menu; none
+  // until they do (the desktop's locale decides).
+  std::optional<ui::Language> language() const;
+  void setLanguage(ui::Language language);
 
   // Where the settings are written, for messages and tests.
   QString fileName() const { return store_->fileName(); }

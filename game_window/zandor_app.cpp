@@ -7,11 +7,14 @@
 #include "game_window/user_settings.h"
 #include "game_window/zandor_dialog.h"
 #include "records/user_data_folder.h"
+#include "ui/language.h"
 #include "voices/audio_voice_player.h"
 
 namespace velmora::zandor {
 
 int CZandorApp::InitInstance() {
+  UserSettings settings;
+  ui::InstallLanguage(ui::StartupLanguage(settings.language()));
   ZandorOptions options;
   try {
     // train.ini stays where the user already keeps it, else in their own
@@ -26,7 +29,6 @@ int CZandorApp::InitInstance() {
   options.tableFolder = tableFolder_.empty() ? TableFolder().string() : tableFolder_;
   voices::AudioVoicePlayer voices(QString::fromStdString((ShippedDataFolder() / "voices").string()));
   options.voices = &voices;
-  UserSettings settings;
   options.settings = &settings;
   CZandorDlg window(std::move(options));
   const StartupResult started = window.OnInitDialog();

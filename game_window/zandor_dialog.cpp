@@ -7,9 +7,9 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QTimer>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -51,8 +51,10 @@
 #include "game_window/scoreboard_texts.h"
 #include "game_window/table_background.h"
 #include "game_window/table_layout.h"
+#include "game_window/text_fit.h"
 #include "game_window/user_settings.h"
 #include "game_window/window_fonts.h"
+#include "ui/language.h"
 #include "ui/selection_frame.h"
 #include "ui/table_file_message.h"
 
@@ -86,7 +88,7 @@ void EndProcessAtOnce() {
 
 CZandorDlg::CZandorDlg(ZandorOptions options, QWidget* parent)
     : QDialog(parent), options_(std::move(options)) {
-  setWindowTitle(QStringLiteral("Velmora学习版1.0"));
+  setWindowTitle(tr("Velmora学习版1.0"));
   // Caption, window menu and sizing border; no minimise or maximise box.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFont(DialogFont());
@@ -108,9 +110,8 @@ CZandorDlg::CZandorDlg(ZandorOptions options, QWidget* parent)
   };
   advicePanel_ = new AdvicePanel(this, face);
   resultPanel_ = new ResultPanel(this, face);
-  // The window's texts are Chinese; number formats stay those of the C
-  // locale (the texts are formatted with asprintf).
-  QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+  // The language, and the default QLocale with it, is the application's
+  // (ui::InstallLanguage, before the window is made).
   ConnectCommands();
 }
 
@@ -127,7 +128,7 @@ void CZandorDlg::CreateControls() {
 
   for (const ControlPlace& place : MainWindowControls()) {
     QWidget* control = nullptr;
-    const QString text = place.text ? QString::fromUtf8(place.text) : QString();
+    const QString text = place.text ? QCoreApplication::translate("TableLayout", place.text) : QString();
     switch (place.kind) {
       case ControlKind::Picture:
       case ControlKind::ClickPicture:
@@ -172,13 +173,13 @@ void CZandorDlg::CreateControls() {
 
   // The picture buttons have no text of their own to be read out.
   for (size_t i = 0; i < kClaimButtonIds.size(); ++i)
-    FindControl(this, kClaimButtonIds[i])->setAccessibleName(QString::fromUtf8(kClaimButtonNames[i]));
-  const std::array<std::pair<int, const char*>, 5> spoken = {{{kWindMarkerIds[kEastSeat], "东家（您）"},
-                                                             {kWindMarkerIds[kSouthSeat], "南家：明牌/暗牌"},
-                                                             {kWindMarkerIds[kWestSeat], "西家：明牌/暗牌"},
-                                                             {kWindMarkerIds[kNorthSeat], "北家：明牌/暗牌"},
-                                                             {kCentreSquare, "牌桌"}}};
-  for (const auto& [id, name] : spoken) FindControl(this, id)->setAccessibleName(QString::fromUtf8(name));
+    FindControl(this, kClaimButtonIds[i])->setAccessibleName(ClaimButtonName(i));
+  const std::array<std::pair<int, const char*>, 5> spoken = {{{kWindMarkerIds[kEastSeat], QT_TRANSLATE_NOOP("TableControls", "东家（您）")},
+                                                             {kWindMarkerIds[kSouthSeat], QT_TRANSLATE_NOOP("TableControls", "南家：明牌/暗牌")},
+                                                             {kWindMarkerIds[kWestSeat], QT_TRANSLATE_NOOP("TableControls", "西家：明牌/暗牌")},
+                                                             {kWindMarkerIds[kNorthSeat], QT_TRANSLATE_NOOP("TableControls", "北家：明牌/暗牌")},
+                                                             {kCentreSquare, QT_TRANSLATE_NOOP("TableControls", "牌桌")}}};
+  for (const auto& [id, name] : spoken) FindControl(this, id)->setAccessibleName(QCoreApplication::translate("TableControls", name));
 
   for (int id : {kResultTitle, kResultText, kRankTitleLabel, kHandHeading, kHistoryHeading, kRulesHeading})
     SetTextColour(FindControl(this, id), kHeadlineColour);
@@ -196,12 +197,12 @@ void CZandorDlg::CreateControls() {
   wall->hide();
 
   // Left of "帮助", on the same row: the review of the last hand.
-  reviewButton_ = new QPushButton(QStringLiteral("复盘"), this);
+  reviewButton_ = new QPushButton(tr("复盘"), this);
   reviewButton_->setAutoDefault(false);
   SetControlId(reviewButton_, kReviewButton);
   reviewButton_->setGeometry(DialogRect(420, 379, 50, 14));
   reviewButton_->setEnabled(false);
-  reviewButton_->setToolTip(QStringLiteral("每盘结束后，AI在后台复盘你的每一个决定"));
+  reviewButton_->setToolTip(tr("每盘结束后，AI在后台复盘你的每一个决定"));
 
   // The player's own switches, where a player looks for them: below the
   // rule box, enabled during a match too.
@@ -223,15 +224,49 @@ void CZandorDlg::CreateControls() {
     box->setFont(small);
     box->setFocusPolicy(Qt::TabFocus);
   }
+
+  FitTextsToPanel();
+}
+
+void CZandorDlg::FitTextsToPanel() {
+  // The layout's places are the Chinese texts' own.
+  if (ui::CurrentLanguage() == ui::Language::Chinese) return;
+  // The difficulty's radios have a row of their own under their caption;
+  // the player's own switches share the row below the rule box.
+  const std::array<std::vector<int>, 4> rows = {{{kWildLabel, kNoWildRadio, kRedWildRadio, kWhiteWildRadio},
+                                                 {kMissingGroupLabel, kNoMissingGroupRadio, kMissingHonorsRadio,
+                                                  kMissingDotsRadio},
+                                                 {kBeginnerRadio, kStandardRadio, kExpertRadio},
+                                                 {kSoundBox, kConfirmDiscardBox}}};
+  for (const auto& row : rows) {
+    std::vector<QWidget*> controls;
+    for (int id : row) controls.push_back(FindControl(this, id));
+    FitRowToTexts(controls, kPanelRightPixels);
+  }
+  // The dealer's widest English line ("Dealer: North") fills its place: the
+  // difficulty beside it keeps a gap.
+  const QWidget* dealer = FindControl(this, kDealerLabel);
+  int widest = 0;
+  for (int seat = 0; seat < kSeatCount; ++seat)
+    widest = std::max(widest, dealer->fontMetrics().horizontalAdvance(DealerText(seat)));
+  QWidget* shown = FindControl(this, kDifficultyShownLabel);
+  shown->move(std::max(shown->x(), dealer->x() + widest + 8), shown->y());
+  for (int id : {kDifficultyShownLabel, kFlushBox, kDealerDoubleBox})
+    FitControlToText(FindControl(this, id), kPanelRightPixels);
+  // The result's title is centred on the centre square; an English one
+  // ("West wins", "North wins") takes the square's whole width.
+  QWidget* title = FindControl(this, kResultTitle);
+  const QRect square = FindControl(this, kCentreSquare)->geometry();
+  title->setGeometry(square.x(), title->y(), square.width(), title->height());
 }
 
 void CZandorDlg::CreateWindowMenu() {
   // Qt has no system menu on every platform: the window's own menu, opened
   // by a right click on the background, carries its entries.
   windowMenu_ = new QMenu(this);
-  QAction* close = windowMenu_->addAction(QStringLiteral("关闭(&C)"));
+  QAction* close = windowMenu_->addAction(tr("关闭(&C)"));
   connect(close, &QAction::triggered, this, [this] { this->close(); });
-  soundAction_ = windowMenu_->addAction(QStringLiteral("声音(&S)"));
+  soundAction_ = windowMenu_->addAction(tr("声音(&S)"));
   soundAction_->setCheckable(true);
   soundAction_->setChecked(!options_.settings || options_.settings->soundOn());
   auto* soundBox = FindControlAs<QCheckBox>(this, kSoundBox);
@@ -256,8 +291,11 @@ void CZandorDlg::CreateWindowMenu() {
     if (options_.settings) options_.settings->setShowDanger(on);
     danger_->Show(state_.seats[kUserSeat].hand);
   });
+  ui::AddLanguageMenu(*windowMenu_, this, [this](ui::Language language) {
+    if (options_.settings) options_.settings->setLanguage(language);
+  });
   windowMenu_->addSeparator();
-  QAction* about = windowMenu_->addAction(QStringLiteral("关于 Zandor(&A)..."));
+  QAction* about = windowMenu_->addAction(tr("关于 Zandor(&A)..."));
   about->setData(kAboutCommand);
   connect(about, &QAction::triggered, this, [this] { SystemCommand(kAboutCommand); });
 }
@@ -376,7 +414,7 @@ StartupResult CZandorDlg::OnInitDialog() {
     // A damaged file was repaired, or the file could not be read: say so
     // once, with the details in the tooltip.
     std::cerr << read.message << std::endl;
-    SetSuggestionText(u8"统计文件train.ini读取有误，详见提示");
+    SetSuggestionText(tr("统计文件train.ini读取有误，详见提示"));
     FindControl(this, kSuggestionLine)->setToolTip(StatisticsProblemText(read, folder));
   }
   // 9. The rules may change only when no match is unfinished.
@@ -439,11 +477,10 @@ void CZandorDlg::NoteHandEnd(const HandEnding& ending) {
   // and play goes on.
   const bool refused = !recordingRefused_.empty();
   std::cerr << "train.ini: " << (refused ? recordingRefused_ : ending.recording.message) << std::endl;
-  std::u8string text = u8"本盘成绩未能写入train.ini";
+  QString text = tr("本盘成绩未能写入train.ini");
   if (ending.recording.waitingHands > 1) {
     // Earlier hands wait too: they go out with the next hand that can be written.
-    const std::string count = std::to_string(ending.recording.waitingHands);
-    text += u8"，" + std::u8string(count.begin(), count.end()) + u8"盘成绩等待写入";
+    text += tr("，%1盘成绩等待写入").arg(ending.recording.waitingHands);
   }
   SetSuggestionText(text);
   FindControl(this, kSuggestionLine)
@@ -452,17 +489,24 @@ void CZandorDlg::NoteHandEnd(const HandEnding& ending) {
 
 void CZandorDlg::OpenRecordDatabase(const QString& folder) {
   // Beside train.ini when the window was given a folder (tests); else the
-  // user's data folder.
+  // user's data folder. A short wait for another program, so that the
+  // window never freezes on it.
+  records::OpenOptions options;
+  options.busyTimeoutMs = records::kWindowBusyTimeoutMs;
+  options.statementBusyTimeoutMs = records::kWindowStatementBusyTimeoutMs;
   records::StoreOpening opening =
       options_.folder.empty()
-          ? records::RecordStore::OpenUserDatabase()
-          : records::RecordStore::Open(QDir(folder).filePath(QString::fromLatin1(records::kDatabaseFileName)).toStdString());
+          ? records::RecordStore::OpenUserDatabase(options)
+          : records::RecordStore::Open(QDir(folder).filePath(QString::fromLatin1(records::kDatabaseFileName)).toStdString(),
+                                       options);
   if (!opening.store) {
-    // Play goes on without hand logs; the file is left as it is. The
-    // database's own words may run over lines: they are escaped as the
-    // command line escapes them.
+    // Play goes on without hand logs; the file is left as it is. A file
+    // another program holds is tried again later. The database's own words
+    // may run over lines: they are escaped as the command line escapes them.
     std::cerr << OneLine(opening.message) << std::endl;
     FindControl(this, kSuggestionLine)->setToolTip(QString::fromStdString(OneLine(opening.message)));
+    if (opening.failure == records::StoreFailure::Busy)
+      QTimer::singleShot(records::kWindowRetryMs, this, [this, folder] { OpenRecordDatabase(folder); });
     return;
   }
   database_ = std::move(opening.store);
@@ -473,6 +517,7 @@ void CZandorDlg::OpenRecordDatabase(const QString& folder) {
   } catch (const records::StoreError& error) {
     std::cerr << database_->file().string() << ": " << error.what() << std::endl;
   }
+  handLog_->FollowStatisticsFile(statisticsPath_);
 }
 
 void CZandorDlg::NoteEvent(const GameEvent& event) {
@@ -617,7 +662,7 @@ void CZandorDlg::ShowReview() {
   reviewDialog_->activateWindow();
 }
 
-QString CZandorDlg::SuggestionBanner() { return QStringLiteral("出牌前可点击“AI建议”参考AI的打法"); }
+QString CZandorDlg::SuggestionBanner() { return tr("出牌前可点击“AI建议”参考AI的打法"); }
 
 void CZandorDlg::ShowHelp() {
   help box(this, HelpText(difficulty_));

@@ -116,6 +116,8 @@ class CZandorDlg : public QDialog, public TableView {
   void SetStartEnabled(bool enabled) override;
   void SetRuleControlsEnabled(bool enabled) override;
   void SetSuggestionText(std::u8string_view text) override;
+  // A text of the window's own on the suggestion line.
+  void SetSuggestionText(const QString& text);
   void ResetSuggestionLine() override;
   void ShowAdvice(const Advice& advice) override;
   void PlayVoice(int voiceId) override;
@@ -181,6 +183,8 @@ class CZandorDlg : public QDialog, public TableView {
 
  private:
   void CreateControls();
+  // English texts longer than the layout's places get the room they need.
+  void FitTextsToPanel();
   void CreateWindowMenu();
   void ConnectCommands();
   void SetRuleControlsFromSettings();

@@ -1,7 +1,8 @@
-# cmake -DBUILD=... -DPREFIX=... -DWITH_WINDOWS=0|1 -P check_install.cmake
+# cmake -DBUILD=... -DPREFIX=... -DWITH_WINDOWS=0|1 -DWITH_TRANSLATIONS=0|1 -P check_install.cmake
 #
 # Installs the build into a scratch prefix and checks the layout an
-# installed program depends on: programs in bin/, tables (and voices) in
+# installed program depends on: programs in bin/, tables (and voices and
+# translations) in
 # share/velmora/, and velmora started from an empty folder finding its
 # tables there and nowhere else.
 file(REMOVE_RECURSE ${PREFIX})
@@ -21,6 +22,9 @@ if(WITH_WINDOWS)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/org.velmora.Zandor.png
          share/icons/hicolor/${size}x${size}/apps/org.velmora.Train.png)
   endforeach()
+endif()
+if(WITH_TRANSLATIONS)
+  list(APPEND expected share/velmora/translations/velmora_en.qm)
 endif()
 foreach(file ${expected})
   if(NOT EXISTS ${PREFIX}/${file})

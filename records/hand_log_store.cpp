@@ -4,7 +4,11 @@
 #include <cmath>
 #include <ctime>
 
+#include <sqlite3.h>
+
 #include <nlohmann/json.hpp>
+
+#include "records/statistics_file_key.h"
 
 namespace velmora::records {
 
@@ -14,19 +18,65 @@ using nlohmann::json;
 
 std::string ScoresJson(const SeatScores& scores) { return json(std::vector<int32_t>(scores.begin(), scores.end())).dump(); }
 
-SeatScores ScoresFrom(const std::string& text) {
-  SeatScores scores{};
-  const json list = json::parse(text, nullptr, false);
-  if (list.is_array() && list.size() == kSeatCount)
-    for (int i = 0; i < kSeatCount; ++i) scores[i] = list[i].is_number_integer() ? list[i].get<int32_t>() : 0;
-  return scores;
+// The rules column: JSON the log reader takes as a rule set.
+json StoredRules(const std::string& text) {
+  json rules = StoredJson(text, "rules");
+  RuleSettings settings;
+  std::string error;
+  bool known = false;
+  try {
+    known = RulesFromJson(rules, settings, error);
+  } catch (const json::exception&) {
+  }
+  if (!known) throw RowFault{"rules are not a rule set"};
+  return rules;
 }
 
-std::string StartGameLine(const std::string& rules) {
+StoredMatch ReadMatch(const Statement& row) {
+  StoredMatch match;
+  match.id = row.Int(0);
+  match.startedAt = row.Text(1);
+  match.rules = StoredRules(row.Text(2)).dump();
+  match.finished = StoredInteger(row, 3, 0, 1, "finished") != 0;
+  match.totals = StoredScores(row.Text(4), "totals");
+  return match;
+}
+
+StoredHand ReadHand(const Statement& row) {
+  StoredHand hand;
+  hand.id = row.Int(0);
+  hand.handNumber = static_cast<int>(StoredInteger(row, 1, 1, kHandsPerMatch, "hand_number"));
+  hand.dealer = static_cast<int>(StoredInteger(row, 2, 0, kSeatCount - 1, "dealer"));
+  hand.winner = row.IsNull(3) ? -1 : static_cast<int>(StoredInteger(row, 3, 0, kSeatCount - 1, "winner"));
+  hand.discarder = row.IsNull(4) ? -1 : static_cast<int>(StoredInteger(row, 4, 0, kSeatCount - 1, "discarder"));
+  if (hand.discarder >= 0 && (hand.winner < 0 || hand.discarder == hand.winner))
+    throw RowFault{"discarder without a winner who took the discard"};
+  hand.deltas = StoredScores(row.Text(5), "deltas");
+  int64_t sum = 0;
+  for (int32_t delta : hand.deltas) sum += delta;
+  if (sum != 0) throw RowFault{"deltas do not sum to zero"};
+  return hand;
+}
+
+[[noreturn]] void ThrowDamaged(const char* table, int64_t id, const RowFault& fault) {
+  throw StoreError(SQLITE_CORRUPT, DamagedRow{table, id, fault.fault}.Describe());
+}
+
+// An event line as stored: one JSON object.
+const std::string& StoredLine(const std::string& line, int64_t handId) {
+  try {
+    if (!StoredJson(line, "line").is_object()) throw RowFault{"line is not a JSON object"};
+  } catch (const RowFault& fault) {
+    ThrowDamaged("game_event", handId, fault);
+  }
+  return line;
+}
+
+std::string StartGameLine(const json& rules) {
   GameEvent start;
   start.kind = GameEventKind::StartMatch;
   json line = EventToMjai(start);
-  line["velmora"]["rules"] = json::parse(rules, nullptr, false);
+  line["velmora"]["rules"] = rules;
   return line.dump();
 }
 
@@ -83,6 +133,9 @@ void HandLogStore::Record(const GameEvent& event) {
     case GameEventKind::StartHand:
       lines_.clear();
       start_ = event;
+      // The file as it stands before this hand is appended to it.
+      if (!newMatch_ && matchId_ == 0 && event.handNumber > 1 && !statisticsPath_.empty())
+        continuedKey_ = StatisticsFileKey(statisticsPath_);
       break;
     case GameEventKind::Win:
     case GameEventKind::ExhaustiveDraw: settlement_ = event; break;
@@ -93,6 +146,7 @@ void HandLogStore::Record(const GameEvent& event) {
             .Bind(1, ScoresJson(event.totals))
             .Bind(2, matchId_)
             .Run();
+        store_.Prepare("DELETE FROM statistics_link WHERE match_id = ?").Bind(1, matchId_).Run();
       });
       matchId_ = 0;
       return;
@@ -113,12 +167,14 @@ void HandLogStore::Record(const GameEvent& event) {
 }
 
 int64_t HandLogStore::FindOrCreateMatch() {
-  // A match begun in this run, or the stored match this hand continues.
-  if (!newMatch_ && matchId_ == 0 && start_.handNumber > 1) {
+  // A match begun in this run, or the stored match the statistics file's
+  // unfinished match was linked to, while its last hand is the one before.
+  if (!newMatch_ && matchId_ == 0 && start_.handNumber > 1 && continuedKey_) {
     Statement find = store_.Prepare(
-        "SELECT m.id FROM game_match m WHERE m.finished = 0 AND m.rules = ? AND "
-        "(SELECT MAX(hand_number) FROM game_hand h WHERE h.match_id = m.id) = ? ORDER BY m.id DESC LIMIT 1");
-    find.Bind(1, RulesToJson(start_.rules).dump()).Bind(2, start_.handNumber - 1);
+        "SELECT m.id FROM statistics_link l JOIN game_match m ON m.id = l.match_id "
+        "WHERE l.file_key = ? AND m.finished = 0 AND m.rules = ? AND "
+        "(SELECT MAX(hand_number) FROM game_hand h WHERE h.match_id = m.id) = ?");
+    find.Bind(1, *continuedKey_).Bind(2, RulesToJson(start_.rules).dump()).Bind(3, start_.handNumber - 1);
     if (find.Step()) matchId_ = find.Int(0);
   }
   if (newMatch_ || matchId_ == 0) {
@@ -137,6 +193,10 @@ int64_t HandLogStore::FindOrCreateMatch() {
 void HandLogStore::StoreHand() {
   const int64_t previousMatch = matchId_;
   const bool previousNew = newMatch_;
+  // The statistics file already holds this hand (when it could be written):
+  // its key now names the state the next hand continues from.
+  const std::optional<std::string> keyAfter =
+      statisticsPath_.empty() ? std::nullopt : StatisticsFileKey(statisticsPath_);
   try {
     store_.Write([&] {
       const int64_t match = FindOrCreateMatch();
@@ -158,7 +218,14 @@ void HandLogStore::StoreHand() {
       SeatScores totals = start_.totals;
       for (int seat = 0; seat < kSeatCount; ++seat) totals[seat] += settlement_.deltas[seat];
       store_.Prepare("UPDATE game_match SET totals = ? WHERE id = ?").Bind(1, ScoresJson(totals)).Bind(2, match).Run();
+      store_.Prepare("DELETE FROM statistics_link WHERE match_id = ?").Bind(1, match).Run();
+      if (keyAfter)
+        store_.Prepare("INSERT OR REPLACE INTO statistics_link (file_key, match_id) VALUES (?, ?)")
+            .Bind(1, *keyAfter)
+            .Bind(2, match)
+            .Run();
     });
+    continuedKey_.reset();
   } catch (...) {
     matchId_ = previousMatch;
     newMatch_ = previousNew;
@@ -166,69 +233,92 @@ void HandLogStore::StoreHand() {
   }
 }
 
-std::vector<StoredMatch> HandLogStore::Matches() {
-  std::vector<StoredMatch> matches;
-  Statement list = store_.Prepare("SELECT id, started_at, rules, finished, totals FROM game_match ORDER BY id");
+void HandLogStore::ReadHands(StoredMatch& match, Statement& hands, std::vector<DamagedRow>& damaged) {
+  hands.Reset();
+  hands.Bind(1, match.id);
+  while (hands.Step()) {
+    try {
+      match.hands.push_back(ReadHand(hands));
+    } catch (const RowFault& fault) {
+      damaged.push_back({"game_hand", hands.Int(0), fault.fault});
+    }
+  }
+}
+
+MatchPage HandLogStore::ListMatches(int64_t limit, int64_t offset) {
+  MatchPage page;
+  Statement count = store_.Prepare("SELECT count(*) FROM game_match");
+  count.Step();
+  page.total = count.Int(0);
+  Statement list = store_.Prepare(
+      "SELECT id, started_at, rules, finished, totals FROM game_match ORDER BY id DESC LIMIT ? OFFSET ?");
+  list.Bind(1, limit).Bind(2, offset);
   while (list.Step()) {
-    StoredMatch match;
-    match.id = list.Int(0);
-    match.startedAt = list.Text(1);
-    match.rules = list.Text(2);
-    match.finished = list.Int(3) != 0;
-    match.totals = ScoresFrom(list.Text(4));
-    matches.push_back(std::move(match));
+    try {
+      page.matches.push_back(ReadMatch(list));
+    } catch (const RowFault& fault) {
+      page.damaged.push_back({"game_match", list.Int(0), fault.fault});
+    }
   }
   Statement hands = store_.Prepare(
       "SELECT id, hand_number, dealer, winner, discarder, deltas FROM game_hand WHERE match_id = ? ORDER BY hand_number");
-  for (StoredMatch& match : matches) {
-    hands.Reset();
-    hands.Bind(1, match.id);
-    while (hands.Step()) {
-      StoredHand hand;
-      hand.id = hands.Int(0);
-      hand.handNumber = static_cast<int>(hands.Int(1));
-      hand.dealer = static_cast<int>(hands.Int(2));
-      hand.winner = hands.IsNull(3) ? -1 : static_cast<int>(hands.Int(3));
-      hand.discarder = hands.IsNull(4) ? -1 : static_cast<int>(hands.Int(4));
-      hand.deltas = ScoresFrom(hands.Text(5));
-      match.hands.push_back(hand);
-    }
-  }
-  return matches;
+  for (StoredMatch& match : page.matches) ReadHands(match, hands, page.damaged);
+  return page;
+}
+
+std::vector<StoredMatch> HandLogStore::Matches() {
+  MatchPage page = ListMatches(-1);  // SQLite: a negative limit is none
+  return {std::make_move_iterator(page.matches.rbegin()), std::make_move_iterator(page.matches.rend())};
 }
 
 std::optional<std::vector<std::string>> HandLogStore::ExportLog(int64_t matchId, int handNumber) {
-  Statement match = store_.Prepare("SELECT rules, finished, totals FROM game_match WHERE id = ?");
+  Statement match = store_.Prepare("SELECT id, started_at, rules, finished, totals FROM game_match WHERE id = ?");
   match.Bind(1, matchId);
   if (!match.Step()) return std::nullopt;
-  const std::string rules = match.Text(0);
-  const bool finished = match.Int(1) != 0;
-  const std::string totals = match.Text(2);
+  StoredMatch stored;
+  try {
+    stored = ReadMatch(match);
+  } catch (const RowFault& fault) {
+    ThrowDamaged("game_match", matchId, fault);
+  }
+  // Every hand row of the match, sound or not: a damaged one stops the
+  // export instead of leaving a hole in the log.
+  std::vector<DamagedRow> damaged;
+  Statement hands = store_.Prepare(
+      "SELECT id, hand_number, dealer, winner, discarder, deltas FROM game_hand WHERE match_id = ? ORDER BY hand_number");
+  ReadHands(stored, hands, damaged);
+  if (!damaged.empty()) ThrowDamaged("game_hand", damaged.front().id, RowFault{damaged.front().fault});
 
-  std::vector<std::string> lines{StartGameLine(rules)};
+  std::vector<std::string> lines{StartGameLine(json::parse(stored.rules))};
   Statement events = store_.Prepare(
-      "SELECT e.line FROM game_event e JOIN game_hand h ON h.id = e.hand_id "
+      "SELECT e.hand_id, e.line FROM game_event e JOIN game_hand h ON h.id = e.hand_id "
       "WHERE h.match_id = ? AND (? = 0 OR h.hand_number = ?) ORDER BY h.hand_number, e.seq");
   events.Bind(1, matchId).Bind(2, handNumber).Bind(3, handNumber);
-  while (events.Step()) lines.push_back(events.Text(0));
+  while (events.Step()) lines.push_back(StoredLine(events.Text(1), events.Int(0)));
   if (lines.size() == 1 && handNumber != 0) return std::nullopt;
-  if (finished && handNumber == 0) {
+  if (stored.finished && handNumber == 0) {
     GameEvent end;
     end.kind = GameEventKind::EndMatch;
-    end.totals = ScoresFrom(totals);
+    end.totals = stored.totals;
     lines.push_back(EventToMjai(end).dump());
   }
   return lines;
 }
 
 std::optional<std::vector<std::string>> HandLogStore::HandLog(int64_t handId) {
-  Statement match = store_.Prepare("SELECT m.rules FROM game_hand h JOIN game_match m ON m.id = h.match_id WHERE h.id = ?");
+  Statement match = store_.Prepare("SELECT m.id, m.rules FROM game_hand h JOIN game_match m ON m.id = h.match_id WHERE h.id = ?");
   match.Bind(1, handId);
   if (!match.Step()) return std::nullopt;
-  std::vector<std::string> lines{StartGameLine(match.Text(0))};
+  json rules;
+  try {
+    rules = StoredRules(match.Text(1));
+  } catch (const RowFault& fault) {
+    ThrowDamaged("game_match", match.Int(0), fault);
+  }
+  std::vector<std::string> lines{StartGameLine(rules)};
   Statement events = store_.Prepare("SELECT line FROM game_event WHERE hand_id = ? ORDER BY seq");
   events.Bind(1, handId);
-  while (events.Step()) lines.push_back(events.Text(0));
+  while (events.Step()) lines.push_back(StoredLine(events.Text(0), handId));
   return lines;
 }
 
@@ -250,23 +340,8 @@ void HandLogStore::SaveReview(int64_t handId, const ReviewOptions& options,
 }
 
 std::vector<StoredMatch> HandLogStore::RecentMatches(int count) {
-  std::vector<StoredMatch> matches;
-  Statement list = store_.Prepare(
-      "SELECT id, started_at, rules, finished, totals FROM game_match ORDER BY id DESC LIMIT ?");
-  list.Bind(1, count);
-  while (list.Step())
-    matches.push_back({list.Int(0), list.Text(1), list.Text(2), list.Int(3) != 0, ScoresFrom(list.Text(4)), {}});
-  Statement hands = store_.Prepare(
-      "SELECT id, hand_number, dealer, winner, discarder, deltas FROM game_hand WHERE match_id = ? ORDER BY hand_number");
-  for (StoredMatch& match : matches) {
-    hands.Reset();
-    hands.Bind(1, match.id);
-    while (hands.Step())
-      match.hands.push_back({hands.Int(0), static_cast<int>(hands.Int(1)), static_cast<int>(hands.Int(2)),
-                             hands.IsNull(3) ? -1 : static_cast<int>(hands.Int(3)),
-                             hands.IsNull(4) ? -1 : static_cast<int>(hands.Int(4)), ScoresFrom(hands.Text(5))});
-  }
-  return matches;
+  // The checked page, damaged rows left out: the window lists what it can use.
+  return ListMatches(count).matches;
 }
 
 }  // namespace velmora::records

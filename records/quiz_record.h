@@ -15,6 +15,7 @@
 
 #include "engine/tiles.h"
 #include "records/record_store.h"
+#include "records/stored_rows.h"
 
 namespace velmora::records {
 
@@ -74,10 +75,17 @@ class QuizRecord {
   std::vector<QuizMistake> ReviewQueue(int limit);
   // The latest first clicks that were wrong, newest first.
   std::vector<QuizMistake> RecentMistakes(int limit);
+  // The rows ReviewQueue and RecentMistakes skipped as damaged since the
+  // last call (the lists hold only sound problems).
+  std::vector<DamagedRow> TakeDamaged();
+  // Reads every stored problem through the same checks; adds the damaged
+  // ones to `damaged` and returns how many were read.
+  int64_t CheckProblems(std::vector<DamagedRow>& damaged);
 
  private:
-  std::vector<QuizMistake> ReadMistakes(Statement& query);
+  std::vector<QuizMistake> ReadMistakes(Statement& query, int limit);
   RecordStore& store_;
+  std::vector<DamagedRow> damaged_;
 };
 
 }  // namespace velmora::records

@@ -90,9 +90,25 @@ CREATE TABLE hand_review (
 ) WITHOUT ROWID;
 )sql";
 
+// Version 3: which stored match a statistics file's unfinished match is.
+// A game continued from train.ini goes on in the match row its earlier
+// hands went to, found by the file's key (records/statistics_file_key.h) as
+// the file stood after the last stored hand; the file itself keeps its
+// layout. Finished matches drop their link. And the index the quiz's
+// mistakes are read by (its first wrong answers, newest first).
+constexpr const char* kMatchLinks = R"sql(
+CREATE TABLE statistics_link (
+  file_key TEXT PRIMARY KEY,           -- the statistics file (path, length, tail hash) after the last stored hand
+  match_id INTEGER NOT NULL REFERENCES game_match(id) ON DELETE CASCADE
+) WITHOUT ROWID;
+CREATE INDEX statistics_link_match ON statistics_link(match_id);
+CREATE INDEX quiz_answer_first_wrong ON quiz_answer(problem_id) WHERE attempt = 1 AND correct = 0;
+)sql";
+
 constexpr std::array kMigrations{
     Migration{1, "the quiz record", kQuizRecord},
     Migration{2, "the game record", kGameRecord},
+    Migration{3, "the links of continued matches", kMatchLinks},
 };
 
 }  // namespace

@@ -35,6 +35,9 @@ StoreFailure FailureOf(int code) {
       return StoreFailure::NotADatabase;
     case SQLITE_CORRUPT:
       return StoreFailure::Damaged;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return StoreFailure::Busy;
     default:
       return StoreFailure::CannotOpen;
   }
@@ -57,10 +60,10 @@ int ReadUserVersion(sqlite3* db) {
   return static_cast<int>(version.Int(0));
 }
 
-// quick_check reads every page: a truncated or overwritten file fails it
-// even when its first page, which the open itself reads, is intact.
+// integrity_check reads every page: an overwritten page fails it even when
+// no statement has met it yet.
 std::string IntegrityFault(sqlite3* db) {
-  Statement check(db, "PRAGMA quick_check");
+  Statement check(db, "PRAGMA integrity_check(20)");
   std::string fault;
   while (check.Step()) {
     std::string line = check.Text(0);
@@ -74,8 +77,9 @@ std::string IntegrityFault(sqlite3* db) {
 // Brings the database to the newest version, one migration per
 // transaction. The version is read again inside the transaction: another
 // program may have migrated meanwhile.
-void Migrate(sqlite3* db, std::span<const Migration> migrations) {
+void Migrate(sqlite3* db, std::span<const Migration> migrations, int versionFound) {
   for (const Migration& migration : migrations) {
+    if (migration.version <= versionFound) continue;
     auto exec = [&](const std::string& sql) {
       char* error = nullptr;
       const int code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
@@ -152,6 +156,8 @@ void Statement::Reset() {
 
 bool Statement::IsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
 
+bool Statement::IsInteger(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_INTEGER; }
+
 int64_t Statement::Int(int column) const { return sqlite3_column_int64(statement_, column); }
 
 double Statement::Real(int column) const { return sqlite3_column_double(statement_, column); }
@@ -163,11 +169,19 @@ std::string Statement::Text(int column) const {
               : std::string();
 }
 
-StoreOpening RecordStore::Open(const fs::path& file) { return Open(file, Migrations()); }
+StoreOpening RecordStore::Open(const fs::path& file, OpenOptions options) {
+  return Open(file, Migrations(), options);
+}
 
-StoreOpening RecordStore::Open(const fs::path& file, std::span<const Migration> migrations) {
+StoreOpening RecordStore::Open(const fs::path& file, std::span<const Migration> migrations, OpenOptions options) {
   std::error_code error;
   const bool existed = fs::exists(file, error);
+  if (!existed && !options.create && !error) {
+    StoreOpening opening;
+    opening.failure = StoreFailure::Missing;
+    opening.message = "no record has been kept yet (" + file.string() + " does not exist)";
+    return opening;
+  }
   // Only a missing file is created; an existing one is opened as it is.
   const int flags = SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE);
   sqlite3* db = nullptr;
@@ -178,38 +192,50 @@ StoreOpening RecordStore::Open(const fs::path& file, std::span<const Migration> 
     return Refuse(StoreFailure::CannotOpen, file, FaultText(StoreFailure::CannotOpen, detail));
   }
   sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  sqlite3_busy_timeout(db, options.busyTimeoutMs);
   const int known = static_cast<int>(migrations.size());
   try {
-    const int version = ReadUserVersion(db);  // reads the header: "not a database" shows here
-    const std::string fault = IntegrityFault(db);
-    if (!fault.empty()) {
-      sqlite3_close(db);
-      return Refuse(StoreFailure::Damaged, file, FaultText(StoreFailure::Damaged, fault));
-    }
+    // A read under a shared lock, which a writer elsewhere does not block.
+    // It reads the header and the first page: "not a database" shows here,
+    // and so does a file cut short of the length its header gives.
+    const int version = ReadUserVersion(db);
     if (version > known) {
       sqlite3_close(db);
       return Refuse(StoreFailure::NewerVersion, file,
                     "was written by a newer program (record version " + std::to_string(version) +
                         ", this one knows up to " + std::to_string(known) + ")");
     }
+    // The schema's pages, which every later statement needs.
+    Statement(db, "SELECT count(*) FROM sqlite_master").Run();
     // Off by default in SQLite, and only switchable outside a transaction.
     Statement(db, "PRAGMA foreign_keys = ON").Run();
-    Migrate(db, migrations);
+    if (version < known) Migrate(db, migrations, version);
   } catch (const StoreError& fault) {
     sqlite3_close(db);
     const StoreFailure failure = FailureOf(fault.code());
+    if (failure == StoreFailure::Busy) {
+      StoreOpening opening;
+      opening.failure = failure;
+      opening.message = file.string() + " is in use by another program (" + fault.what() + "); try again later";
+      return opening;
+    }
     std::string detail = fault.what();
     if (const size_t colon = detail.rfind(": "); colon != std::string::npos && failure != StoreFailure::CannotOpen)
       detail = detail.substr(colon + 2);
     return Refuse(failure, file, FaultText(failure, detail));
   }
+  sqlite3_busy_timeout(db, options.statementBusyTimeoutMs);
   StoreOpening opening;
   opening.store.reset(new RecordStore(db, file));
   return opening;
 }
 
-StoreOpening RecordStore::OpenUserDatabase() {
+fs::path RecordStore::UserDatabaseFile() {
+  return ChooseUserDataFolder(CurrentUserDataInputs()) / kDatabaseFileName;
+}
+
+StoreOpening RecordStore::OpenUserDatabase(OpenOptions options) {
+  if (!options.create) return Open(UserDatabaseFile(), options);
   fs::path folder;
   try {
     folder = UserDataFolder();
@@ -217,12 +243,39 @@ StoreOpening RecordStore::OpenUserDatabase() {
     return Refuse(StoreFailure::CannotOpen, error.path1() / kDatabaseFileName,
                   FaultText(StoreFailure::CannotOpen, error.code().message()));
   }
-  return Open(folder / kDatabaseFileName);
+  return Open(folder / kDatabaseFileName, options);
 }
 
 RecordStore::~RecordStore() { sqlite3_close(db_); }
 
 int RecordStore::schemaVersion() const { return ReadUserVersion(db_); }
+
+std::string RecordStore::CheckIntegrity() {
+  try {
+    return IntegrityFault(db_);
+  } catch (const StoreError& error) {
+    // Damage bad enough to stop the check itself.
+    if (!IsDamage(error)) throw;
+    return sqlite3_errstr(error.code());
+  }
+}
+
+bool IsDamage(const StoreError& error) {
+  const int code = error.code() & 0xff;
+  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+bool IsBusy(const StoreError& error) {
+  const int code = error.code() & 0xff;
+  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+std::string DescribeStoreError(const fs::path& file, const StoreError& error) {
+  if (!IsDamage(error)) return file.string() + ": " + error.what();
+  std::string detail = error.what();
+  if (const size_t colon = detail.rfind(": "); colon != std::string::npos) detail = detail.substr(colon + 2);
+  return file.string() + " " + FaultText(StoreFailure::Damaged, detail) + "; it is left as it is";
+}
 
 void RecordStore::Execute(const char* sql) {
   char* error = nullptr;

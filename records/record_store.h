@@ -7,6 +7,9 @@
 // A file this program cannot trust — unopenable, not SQLite, damaged, or
 // written by a newer program — is reported with one line and never written:
 // the user's history is worth more than the record of today's session.
+// Damage is found where it lies: the open reads the header and the schema
+// (a file cut short shows there), a statement reports the damaged page it
+// meets, and CheckIntegrity reads them all on demand.
 #pragma once
 
 #include <cstdint>
@@ -60,6 +63,7 @@ class Statement {
   void Reset();
 
   bool IsNull(int column) const;
+  bool IsInteger(int column) const;
   int64_t Int(int column) const;
   double Real(int column) const;
   std::string Text(int column) const;
@@ -71,11 +75,33 @@ class Statement {
 
 enum class StoreFailure {
   None,
-  CannotOpen,    // missing folder, no permission, locked, or a migration that failed
+  CannotOpen,    // missing folder, no permission, or a migration that failed
   NotADatabase,  // some other kind of file
-  Damaged,       // SQLite, but its integrity check fails
+  Damaged,       // SQLite, but damaged where the open reads it
   NewerVersion,  // a schema version this program does not know
+  Busy,          // another program held it longer than the busy timeout: try again later
+  Missing,       // no record kept yet, and the open was told not to make one
 };
+
+// How a store is opened.
+struct OpenOptions {
+  // Make the file when it is missing (writers); a reader says instead that
+  // no record has been kept yet, and makes neither the file nor its folder.
+  bool create = true;
+  // How long the open waits for another program holding the database
+  // before it gives up with StoreFailure::Busy, and how long each later
+  // statement waits before it throws a StoreError.
+  int busyTimeoutMs = 5000;
+  int statementBusyTimeoutMs = 5000;
+};
+
+// A window waits less (it must not freeze): 0.25 s at the open, which covers
+// another program's ordinary write of a hand, then tries again on a timer
+// (every 5 s); 1 s for a write, so that a hand or an answer is rarely lost
+// to a write elsewhere.
+inline constexpr int kWindowBusyTimeoutMs = 250;
+inline constexpr int kWindowStatementBusyTimeoutMs = 1000;
+inline constexpr int kWindowRetryMs = 5000;
 
 class RecordStore;
 
@@ -87,13 +113,22 @@ struct StoreOpening {
 
 class RecordStore {
  public:
-  // Opens or creates the database and brings it to the newest version.
-  static StoreOpening Open(const std::filesystem::path& file);
+  // Opens (or creates, see OpenOptions) the database and brings it to the
+  // newest version. The open reads the schema version under a shared lock
+  // and takes the write lock only when a migration is due, so a program
+  // writing meanwhile delays it by one write at most. It reads only the
+  // pages it needs: a damaged page elsewhere is reported by the statement
+  // that meets it (StoreError with SQLITE_CORRUPT) or by CheckIntegrity.
+  static StoreOpening Open(const std::filesystem::path& file, OpenOptions options = {});
   // The same with another list of migrations (tests use their own).
-  static StoreOpening Open(const std::filesystem::path& file, std::span<const Migration> migrations);
+  static StoreOpening Open(const std::filesystem::path& file, std::span<const Migration> migrations,
+                           OpenOptions options = {});
   // UserDataFolder() / kDatabaseFileName; a folder that cannot be made is
-  // reported like a database that cannot be opened.
-  static StoreOpening OpenUserDatabase();
+  // reported like a database that cannot be opened. Without options.create
+  // the folder is neither made nor required.
+  static StoreOpening OpenUserDatabase(OpenOptions options = {});
+  // Where OpenUserDatabase looks, without making anything.
+  static std::filesystem::path UserDatabaseFile();
 
   ~RecordStore();
   RecordStore(const RecordStore&) = delete;
@@ -101,6 +136,10 @@ class RecordStore {
 
   const std::filesystem::path& file() const { return file_; }
   int schemaVersion() const;
+  // Reads every page (SQLite's integrity_check): the first faults found,
+  // in one line, or empty when the file is sound. Seconds for a large
+  // record; the open leaves it to a command that asks (velmora log check).
+  std::string CheckIntegrity();
 
   Statement Prepare(std::string_view sql) { return Statement(db_, sql); }
   // Runs one or more statements that return no rows.
@@ -135,9 +174,13 @@ class RecordStore {
   std::filesystem::path file_;
 };
 
-// How long a statement waits for another program holding the database
-// (train and Zandor may write at once).
-inline constexpr int kBusyTimeoutMs = 5000;
+// The one line for a statement that failed on `file`: "FILE is damaged
+// (...)" when SQLite met a damaged page, else "FILE: what".
+std::string DescribeStoreError(const std::filesystem::path& file, const StoreError& error);
+// Whether the error says the file is damaged.
+bool IsDamage(const StoreError& error);
+// Whether another program held the file past the busy timeout.
+bool IsBusy(const StoreError& error);
 
 // The time a row is written: now, UTC, ISO 8601 with milliseconds, so that
 // rows sort by text.

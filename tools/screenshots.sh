@@ -28,8 +28,10 @@
 #   train_ready_line.png     two ready discards, their winning tiles beside the lines
 #   train_analysis_ready.png the analysis of that hand: why the ready ones have no curve
 #   train_record_off.png     a damaged velmora.db: the record is off
+#   train_record_busy.png    a velmora.db another program holds: tried again later
 #   train_about.png          the About box
 #   train_damaged_tables.png the start-up box for a damaged trainss.dat
+# The same pictures in English go to screenshots/en/.
 # --quiz-rows sets the playouts per quiz block (20000 as in the program);
 # fewer make the search quicker and the problem a different one.
 # Needs xvfb-run (Debian's xvfb) and import (imagemagick).
@@ -43,14 +45,20 @@ SCREEN="1280x800x24"
 if [ ! -f "$BUILD/build.ninja" ]; then
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release
 fi
-cmake --build "$BUILD" -j 2 --target train train_screenshots hand_shape_tables
-mkdir -p "$OUT"
+cmake --build "$BUILD" -j 2 --target train train_screenshots hand_shape_tables velmora_translations
 
 # The program itself, started as ./run starts it: in a folder holding
-# trainss.dat. The screen is grabbed once the window has drawn.
+# trainss.dat, with settings of its own (no language chosen: the locale's).
+# The screen is grabbed once the window has drawn.
 HOME_DIR="$(mktemp -d)"
 trap 'rm -rf "$HOME_DIR"' EXIT
 ln -s "$BUILD/bin/trainss.dat" "$HOME_DIR/trainss.dat"
+export XDG_CONFIG_HOME="$HOME_DIR/config"
+for language in zh_CN en_US; do
+OUT="$ROOT/screenshots"
+[ "$language" = en_US ] && OUT="$OUT/en"
+mkdir -p "$OUT"
+export LANG="$language.UTF-8" LC_ALL= LC_MESSAGES= LANGUAGE=
 xvfb-run -a -s "-screen 0 $SCREEN" bash -c '
   cd "$1" && "$2" 2>/dev/null & program=$!
   for _ in $(seq 1 50); do
@@ -67,3 +75,4 @@ echo "$OUT/train_program.png"
 # The window driven through its screens by real clicks.
 xvfb-run -a -s "-screen 0 $SCREEN" \
   "$BUILD/bin/train_screenshots" "$OUT" "$BUILD/bin/trainss.dat" "$@"
+done

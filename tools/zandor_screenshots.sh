@@ -4,7 +4,8 @@
 # match's standings, at a claim prompt, with the suggestion at a discard and
 # at a claim, with melds and kongs at every seat, of its review (and the
 # review's most-seen decision opened in train) and of the help box to
-# screenshots/ (ignored by git).
+# screenshots/ (ignored by git), in Chinese, and the same in English to
+# screenshots/en/.
 #
 #   tools/zandor_screenshots.sh [BUILD_DIR] [--seed S]
 #
@@ -16,10 +17,16 @@ BUILD="$(cd "${1:-$ROOT/build}" && pwd)"
 [ $# -gt 0 ] && shift
 OUT="$ROOT/screenshots"
 
-cmake --build "$BUILD" -j2 --target zandor_screenshots hand_shape_tables
-mkdir -p "$OUT"
-if command -v xvfb-run >/dev/null 2>&1; then
-  xvfb-run -a -s "-screen 0 1280x800x24" "$BUILD/bin/zandor_screenshots" "$OUT" "$BUILD/bin/trainss.dat" "$@"
-else
-  QT_QPA_PLATFORM=offscreen "$BUILD/bin/zandor_screenshots" "$OUT" "$BUILD/bin/trainss.dat" "$@"
-fi
+cmake --build "$BUILD" -j2 --target zandor_screenshots hand_shape_tables velmora_translations
+# The driver's windows speak the language of its locale.
+for language in zh_CN en_US; do
+  out="$OUT"
+  [ "$language" = en_US ] && out="$OUT/en"
+  mkdir -p "$out"
+  export LANG="$language.UTF-8" LC_ALL= LC_MESSAGES= LANGUAGE=
+  if command -v xvfb-run >/dev/null 2>&1; then
+    xvfb-run -a -s "-screen 0 1280x800x24" "$BUILD/bin/zandor_screenshots" "$out" "$BUILD/bin/trainss.dat" "$@"
+  else
+    QT_QPA_PLATFORM=offscreen "$BUILD/bin/zandor_screenshots" "$out" "$BUILD/bin/trainss.dat" "$@"
+  fi
+done

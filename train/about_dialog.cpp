@@ -14,7 +14,7 @@ constexpr int kIconPixels = 32;
 }  // namespace
 
 CAboutDlg::CAboutDlg(const QPixmap& icon, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("关于 train"));
+  setWindowTitle(tr("关于 train"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(DialogUnitsToPixels(170), DialogUnitsToPixels(62));
   // The text lines are 8 units (14 pixels) high: a size smaller than the
@@ -28,14 +28,14 @@ CAboutDlg::CAboutDlg(const QPixmap& icon, QWidget* parent) : QDialog(parent) {
   iconLabel->setGeometry(DialogUnitsToPixels(14), DialogUnitsToPixels(14), kIconPixels, kIconPixels);
 
   // Plain text: the comma and digits are not markup and carry no mnemonic.
-  auto* version = new QLabel(QStringLiteral("train，版本 1.0"), this);
+  auto* version = new QLabel(tr("train，版本 1.0"), this);
   version->setTextFormat(Qt::PlainText);
   version->setGeometry(DialogRect(42, 14, 114, 8));
-  auto* line = new QLabel(QStringLiteral("Velmora 麻将牌效训练工具"), this);
+  auto* line = new QLabel(tr("Velmora 麻将牌效训练工具"), this);
   line->setTextFormat(Qt::PlainText);
   line->setGeometry(DialogRect(42, 26, 114, 8));
 
-  auto* ok = new QPushButton(QStringLiteral("确定"), this);
+  auto* ok = new QPushButton(tr("确定"), this);
   ok->setGeometry(DialogRect(113, 41, 50, 14));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,5 +1,6 @@
 #include "train/analysis_panel.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include "players/danger_model.h"
 #include "train/picture_store.h"
 #include "train/win_curve_view.h"
+#include "ui/game_texts.h"
 
 namespace velmora::train {
 namespace {
@@ -22,10 +24,7 @@ const QColor kTiedRow(255, 248, 214);
 const QColor kCurveColors[kCurveDiscards] = {QColor(200, 40, 40), QColor(30, 100, 200), QColor(20, 140, 60)};
 constexpr int kTinyTileHeight = 26;
 
-QString Name(TileCode kind) {
-  const std::u8string_view name = TileName(kind);
-  return QString::fromUtf8(reinterpret_cast<const char*>(name.data()), static_cast<qsizetype>(name.size()));
-}
+QString Name(TileCode kind) { return ui::TileText(kind); }
 
 QPixmap Scaled(const QPixmap& picture, int height) {
   return picture.scaledToHeight(height, Qt::SmoothTransformation);
@@ -33,9 +32,7 @@ QPixmap Scaled(const QPixmap& picture, int height) {
 
 // The line's figure without its "手牌价值" lead: "100+7" or "54.03".
 QString FigureOf(const DiscardAnalysis& d) {
-  QString figure = QString::fromStdString(d.line);
-  figure.remove(QStringLiteral("手牌价值"));
-  figure = figure.trimmed();
+  QString figure = ui::HandValueFigure(d.line);
   if (!d.ready) figure += QStringLiteral(" ± %1").arg(d.ci95, 0, 'f', 2);
   return figure;
 }
@@ -43,31 +40,37 @@ QString FigureOf(const DiscardAnalysis& d) {
 }  // namespace
 
 QString StepsToReadyWords(int steps) {
-  if (steps < 0) return QStringLiteral("和了");
-  if (steps == 0) return QStringLiteral("听牌");
-  static const char16_t* const kNumbers[] = {u"一", u"二", u"三", u"四", u"五", u"六", u"七", u"八"};
-  if (steps <= 8) return QString::fromUtf16(kNumbers[steps - 1]) + QStringLiteral("向听");
-  return QStringLiteral("%1向听").arg(steps);
+  if (steps < 0) return QCoreApplication::translate("AnalysisPanel", "和了");
+  if (steps == 0) return QCoreApplication::translate("AnalysisPanel", "听牌");
+  static const char* const kNumbers[] = {
+      QT_TRANSLATE_NOOP("AnalysisPanel", "一"), QT_TRANSLATE_NOOP("AnalysisPanel", "二"),
+      QT_TRANSLATE_NOOP("AnalysisPanel", "三"), QT_TRANSLATE_NOOP("AnalysisPanel", "四"),
+      QT_TRANSLATE_NOOP("AnalysisPanel", "五"), QT_TRANSLATE_NOOP("AnalysisPanel", "六"),
+      QT_TRANSLATE_NOOP("AnalysisPanel", "七"), QT_TRANSLATE_NOOP("AnalysisPanel", "八")};
+  if (steps <= 8)
+    return QCoreApplication::translate("AnalysisPanel", "%1向听")
+        .arg(QCoreApplication::translate("AnalysisPanel", kNumbers[steps - 1]));
+  return QCoreApplication::translate("AnalysisPanel", "%1向听").arg(steps);
 }
 
 AnalysisPanel::AnalysisPanel(const PictureStore& pictures, QWidget* parent)
     : QDialog(parent), pictures_(pictures) {
-  setWindowTitle(QStringLiteral("全部分析"));
+  setWindowTitle(tr("全部分析"));
   summary_ = new QLabel(this);
   table_ = new QTableWidget(0, kColumns, this);
-  table_->setHorizontalHeaderLabels({QStringLiteral("打"), QStringLiteral("向听"), QStringLiteral("价值 ± 95%区间"),
-                                     QString(), tr("危险度"), QStringLiteral("有效牌（剩余枚数）")});
+  table_->setHorizontalHeaderLabels({tr("打"), tr("向听"), tr("价值 ± 95%区间"),
+                                     QString(), tr("危险度"), tr("有效牌（剩余枚数）")});
   table_->horizontalHeaderItem(kRiskColumn)->setToolTip(tr("打出后别家胡这张牌的可能（危险度模型）"));
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
-  table_->setToolTip(QStringLiteral("点一行：在牌桌上选这张作第一种打法"));
+  table_->setToolTip(tr("点一行：在牌桌上选这张作第一种打法"));
   connect(table_, &QTableWidget::cellClicked, this, [this](int row, int) {
     if (showing_ && row >= 0 && row < static_cast<int>(rowTiles_.size())) Q_EMIT discardPicked(rowTiles_[row]);
   });
   curves_ = new WinCurveView(this);
-  auto* curveTitle = new QLabel(QStringLiteral("最好几种打法：到第几张牌时已和牌的比例"), this);
+  auto* curveTitle = new QLabel(tr("最好几种打法：到第几张牌时已和牌的比例"), this);
   auto* right = new QVBoxLayout;
   right->addWidget(curveTitle);
   right->addWidget(curves_, 1);
@@ -95,7 +98,7 @@ QWidget* AnalysisPanel::UsefulTilesCell(const DiscardAnalysis& discard) const {
   for (const UsefulTile& useful : discard.useful) {
     auto* tile = new QLabel;
     tile->setPixmap(Scaled(pictures_.Picture(pictures_.SmallTileId(useful.tile)), kTinyTileHeight));
-    tile->setToolTip(QStringLiteral("%1：剩%2枚").arg(Name(useful.tile)).arg(useful.live));
+    tile->setToolTip(tr("%1：剩%2枚").arg(Name(useful.tile)).arg(useful.live));
     auto* live = new QLabel(QString::number(useful.live));
     live->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     row->addWidget(tile);
@@ -114,7 +117,7 @@ void AnalysisPanel::Follow(const AnalysedPosition& now) {
   riskNote_->clear();
   table_->clearContents();
   table_->setRowCount(0);
-  const QString outdated = QStringLiteral("牌面或规则已改动，原来的分析已清除：按“全部分析”为现在的牌重新计算");
+  const QString outdated = tr("牌面或规则已改动，原来的分析已清除：按“全部分析”为现在的牌重新计算");
   summary_->setText(outdated);
   curves_->SetCurves({}, outdated);
   curveNote_->clear();
@@ -135,7 +138,7 @@ void AnalysisPanel::ShowAnalysis(const Analysis& analysis, const AnalysedPositio
                                 .arg(kDangerousRisk * 100, 0, 'f', 0)
                           : noRisk);
   showing_ = true;
-  summary_->setText(QStringLiteral("每种打法在同一组 %1 个牌序上模拟 · 用时 %2 秒 · 点一行即选作第一种打法")
+  summary_->setText(tr("每种打法在同一组 %1 个牌序上模拟 · 用时 %2 秒 · 点一行即选作第一种打法")
                         .arg(analysis.rows)
                         .arg(analysis.seconds, 0, 'f', 1));
   table_->clearContents();
@@ -154,10 +157,10 @@ void AnalysisPanel::ShowAnalysis(const Analysis& analysis, const AnalysedPositio
     auto* value = new QTableWidgetItem(FigureOf(d));
     value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     table_->setItem(r, kValueColumn, value);
-    const QString mark = r == 0 ? QStringLiteral("最佳") : (d.tiedWithBest ? QStringLiteral("≈ 与最佳持平") : QString());
+    const QString mark = r == 0 ? tr("最佳") : (d.tiedWithBest ? tr("≈ 与最佳持平") : QString());
     auto* markItem = new QTableWidgetItem(mark);
     if (d.tiedWithBest)
-      markItem->setToolTip(QStringLiteral("与最佳的差别在同一组牌序上不显著（配对检验，95%）"));
+      markItem->setToolTip(tr("与最佳的差别在同一组牌序上不显著（配对检验，95%）"));
     table_->setItem(r, kMarkColumn, markItem);
     // Only a tile the seat held concealed could have been thrown at the table.
     const double risk = view && view->ownTiles()[d.tile] > 0 ? Danger(*view, d.tile).probability : -1;
@@ -181,7 +184,7 @@ void AnalysisPanel::ShowAnalysis(const Analysis& analysis, const AnalysedPositio
       }
     }
     if (!d.ready && static_cast<int>(curves.size()) < kCurveDiscards)
-      curves.push_back({QStringLiteral("打%1  %2").arg(Name(d.tile), FigureOf(d)),
+      curves.push_back({tr("打%1  %2").arg(Name(d.tile), FigureOf(d)),
                         kCurveColors[curves.size()], d.wonBy});
   }
   // Without a view the column would only be empty.
@@ -195,7 +198,7 @@ void AnalysisPanel::ShowAnalysis(const Analysis& analysis, const AnalysedPositio
   for (const DiscardAnalysis& d : analysis.discards)
     if (d.ready) ready << tr("打%1（和牌%2张）").arg(Name(d.tile)).arg(static_cast<int>(d.value));
   const bool someDrawn = !curves.empty();
-  curves_->SetCurves(std::move(curves), QStringLiteral("打出后都听牌：价值是和牌张数，无需模拟"));
+  curves_->SetCurves(std::move(curves), tr("打出后都听牌：价值是和牌张数，无需模拟"));
   if (someDrawn && !ready.isEmpty())
     curveNote_->setText(tr("图中没有%1：打出后已听牌，价值就是和牌张数，排在所有未听牌的打法前面，不用模拟，所以没有曲线；"
                            "曲线是未听牌的打法中最好的几种。")

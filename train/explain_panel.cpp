@@ -16,12 +16,10 @@ namespace {
 
 const QColor kTextYellow{255, 255, 0};
 
-QString Tr(const char* text) { return QCoreApplication::translate("ExplainPanel", text); }
-
-QString Name(TileCode kind) {
-  const std::u8string_view name = TileName(kind);
-  return QString::fromUtf8(reinterpret_cast<const char*>(name.data()), static_cast<qsizetype>(name.size()));
-}
+// The context of this file's texts in the translation.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(ExplainPanel)
+};
 
 QLabel* MakeLine(QWidget* window, int id, const QRect& units, int pixelSize) {
   auto* label = new QLabel(window);
@@ -49,8 +47,8 @@ ExplainPanel BuildExplainPanel(QWidget* window) {
   ExplainPanel panel;
   panel.editorHint = MakeLine(window, kEditorHintId, QRect(176, 391, 494, 13), 13);
   panel.editorHint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  panel.editorHint->setText(Tr("摆牌：单击牌库放入手牌，双击记为死牌；单击手牌选为打出（再点一张比较两种打法），"
-                               "双击手牌拿走，单击死牌拿回"));
+  panel.editorHint->setText(Texts::tr("摆牌：单击牌库放入手牌，双击记为死牌；单击手牌选为打出（再点一张比较两种打法），"
+                                      "双击手牌拿走，单击死牌拿回"));
   // Right of each result line (380..530), left of the window's edge.
   const int lineY[2] = {197, 258};
   for (int row = 0; row < 2; ++row) {
@@ -73,9 +71,9 @@ ExplainPanel BuildExplainPanel(QWidget* window) {
 
 QString ComputeRefusalText(const TrainingPosition& position, bool analysis) {
   if (position.handSize != kFullHand)
-    return Tr("先摆满14张手牌（现在%1张）：单击左边牌库里的牌放入手牌").arg(position.handSize);
+    return Texts::tr("先摆满14张手牌（现在%1张）：单击左边牌库里的牌放入手牌").arg(position.handSize);
   if (!analysis && position.firstDiscard == kNoTile)
-    return Tr("先单击手牌中要打出的牌（可选两张比较），再按“AI计算”");
+    return Texts::tr("先单击手牌中要打出的牌（可选两张比较），再按“AI计算”");
   return {};
 }
 
@@ -127,11 +125,11 @@ void ShowWinningTiles(ExplainPanel& panel, int row, const std::vector<UsefulTile
     painter.drawText(QRect(tile.right() + 2, tile.top(), countWidth, tileHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("×%1").arg(winning[i].live));
     x += w + countWidth;
-    spoken << Tr("%1剩%2张").arg(Name(winning[i].tile)).arg(winning[i].live);
+    spoken << Texts::tr("%1剩%2张").arg(SpokenTileName(winning[i].tile)).arg(winning[i].live);
   }
   painter.end();
   label->setPixmap(strip);
-  const QString text = Tr("和牌张：") + spoken.join(Tr("，"));
+  const QString text = Texts::tr("和牌张：") + spoken.join(Texts::tr("，"));
   label->setToolTip(text);
   label->setAccessibleName(text);
   label->show();
@@ -149,17 +147,17 @@ QString QuizReasonText(const std::array<ChoiceExplanation, 4>& choices, int answ
   const ChoiceExplanation& b = choices[best];
   const ChoiceExplanation& o = choices[other];
   const double sooner = o.meanSteps - b.meanSteps;
-  QString text = Tr("打%1最好：在同样的%2个牌序上，打%1平均第%3张牌和牌，打%4第%5张，早%6张（约%7巡）")
-                     .arg(Name(b.tile))
+  QString text = Texts::tr("打%1最好：在同样的%2个牌序上，打%1平均第%3张牌和牌，打%4第%5张，早%6张（约%7巡）")
+                     .arg(SpokenTileName(b.tile))
                      .arg(rows)
                      .arg(b.meanSteps, 0, 'f', 2)
-                     .arg(Name(o.tile))
+                     .arg(SpokenTileName(o.tile))
                      .arg(o.meanSteps, 0, 'f', 2)
                      .arg(sooner, 0, 'f', 2)
                      .arg(sooner / kTilesPerTurn, 0, 'f', 2);
   if (b.usefulLive < o.usefulLive)
-    text += Tr("；有效牌只数下一张（%1张对%2张），模拟一直打到和牌").arg(b.usefulLive).arg(o.usefulLive);
-  return text + Tr("。");
+    text += Texts::tr("；有效牌只数下一张（%1张对%2张），模拟一直打到和牌").arg(b.usefulLive).arg(o.usefulLive);
+  return text + Texts::tr("。");
 }
 
 void ShowQuizReason(ExplainPanel& panel, const QString& text) {

@@ -1,5 +1,6 @@
 #include "train/quiz_panel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -33,11 +34,11 @@ QString Percent(int part, int whole) {
 
 QuizPanel BuildQuizPanel(QWidget* window) {
   QuizPanel panel;
-  panel.reviewButton = new QPushButton(QStringLiteral("错题回顾"), window);
+  panel.reviewButton = new QPushButton(QCoreApplication::translate("QuizPanel", "错题回顾"), window);
   SetControlId(panel.reviewButton, kReviewButtonId);
   panel.reviewButton->setGeometry(DialogRect(176, 370, 42, 18));
   panel.reviewButton->setAutoDefault(true);
-  panel.reviewButton->setToolTip(QStringLiteral("再做一遍答错过的题：错得最多的先来，同样多的先来最近的"));
+  panel.reviewButton->setToolTip(QCoreApplication::translate("QuizPanel", "再做一遍答错过的题：错得最多的先来，同样多的先来最近的"));
 
   panel.status = MakeLine(window, kStatusLineId, QRect(13, 95, 400, 14), Qt::AlignLeft);
   panel.score = MakeLine(window, kQuizScoreId, QRect(415, 95, 254, 14), Qt::AlignRight);
@@ -62,30 +63,34 @@ QuizPanel BuildQuizPanel(QWidget* window) {
 }
 
 QString QuizScoreText(const QuizScore& score) {
-  QString text = QStringLiteral("本次 %1/%2 (%3)")
+  QString text = QCoreApplication::translate("QuizPanel", "本次 %1/%2 (%3)")
                      .arg(score.sessionRight)
                      .arg(score.sessionAnswered)
                      .arg(Percent(score.sessionRight, score.sessionAnswered));
   if (score.allTime)
-    text += QStringLiteral("　累计 %1/%2 (%3)")
+    text += QCoreApplication::translate("QuizPanel", "　累计 %1/%2 (%3)")
                 .arg(score.allTime->rightFirstTry)
                 .arg(score.allTime->answered)
                 .arg(Percent(score.allTime->rightFirstTry, score.allTime->answered));
   else
-    text += QStringLiteral("　累计：记录已关闭");
-  return text + QStringLiteral("　连对 %1").arg(score.streak);
+    text += QCoreApplication::translate("QuizPanel", "　累计：记录已关闭");
+  return text + QCoreApplication::translate("QuizPanel", "　连对 %1").arg(score.streak);
 }
 
 QString StepsText(int steps) {
-  static const char* const kNumbers[] = {"一", "二", "三", "四", "五", "六"};
-  if (steps < 0) return QStringLiteral("和牌");
-  if (steps == 0) return QStringLiteral("听牌");
-  if (steps <= 6) return QString::fromUtf8(kNumbers[steps - 1]) + QStringLiteral("向听");
-  return QStringLiteral("%1向听").arg(steps);
+  static const char* const kNumbers[] = {
+      QT_TRANSLATE_NOOP("QuizPanel", "一"), QT_TRANSLATE_NOOP("QuizPanel", "二"), QT_TRANSLATE_NOOP("QuizPanel", "三"),
+      QT_TRANSLATE_NOOP("QuizPanel", "四"), QT_TRANSLATE_NOOP("QuizPanel", "五"), QT_TRANSLATE_NOOP("QuizPanel", "六")};
+  if (steps < 0) return QCoreApplication::translate("QuizPanel", "和牌");
+  if (steps == 0) return QCoreApplication::translate("QuizPanel", "听牌");
+  if (steps <= 6)
+    return QCoreApplication::translate("QuizPanel", "%1向听")
+        .arg(QCoreApplication::translate("QuizPanel", kNumbers[steps - 1]));
+  return QCoreApplication::translate("QuizPanel", "%1向听").arg(steps);
 }
 
 QString ExplanationText(const ChoiceExplanation& choice) {
-  return QStringLiteral("%1 ± %2\n%3\n有效牌 %4张")
+  return QCoreApplication::translate("QuizPanel", "%1 ± %2\n%3\n有效牌 %4张")
       .arg(choice.value, 0, 'f', 1)
       .arg(choice.ci95, 0, 'f', 1)
       .arg(StepsText(choice.stepsToReady))
@@ -102,7 +107,7 @@ void ShowExplanations(QuizPanel& panel, const std::array<ChoiceExplanation, 4>& 
     QFont font = label->font();
     font.setBold(choices[q].best);
     label->setFont(font);
-    label->setToolTip(choices[q].best ? QStringLiteral("最佳：平均和牌最快") : QString());
+    label->setToolTip(choices[q].best ? QCoreApplication::translate("QuizPanel", "最佳：平均和牌最快") : QString());
     label->show();
   }
 }
@@ -114,13 +119,15 @@ void HideExplanations(QuizPanel& panel) {
 QString RecordOffText(records::StoreFailure failure) {
   switch (failure) {
     case records::StoreFailure::NotADatabase:
-      return QStringLiteral("答题记录已关闭：velmora.db 不是记录文件，未作改动");
+      return QCoreApplication::translate("QuizPanel", "答题记录已关闭：velmora.db 不是记录文件，未作改动");
     case records::StoreFailure::Damaged:
-      return QStringLiteral("答题记录已关闭：velmora.db 已损坏，未作改动");
+      return QCoreApplication::translate("QuizPanel", "答题记录已关闭：velmora.db 已损坏，未作改动");
     case records::StoreFailure::NewerVersion:
-      return QStringLiteral("答题记录已关闭：velmora.db 来自更新的版本，未作改动");
+      return QCoreApplication::translate("QuizPanel", "答题记录已关闭：velmora.db 来自更新的版本，未作改动");
+    case records::StoreFailure::Busy:
+      return QCoreApplication::translate("QuizPanel", "答题记录暂停：velmora.db 正被其他程序占用，稍后自动重试");
     default:
-      return QStringLiteral("答题记录已关闭：velmora.db 无法打开或写入");
+      return QCoreApplication::translate("QuizPanel", "答题记录已关闭：velmora.db 无法打开或写入");
   }
 }
 

@@ -1,16 +1,25 @@
 #include "train/quiz_session.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "cli/quoted_input.h"
 
 namespace velmora::train {
 
-QuizSession::QuizSession(const std::filesystem::path& file) {
+QuizSession::QuizSession(const std::filesystem::path& file) : file_(file) { Open(); }
+
+void QuizSession::Open() {
+  // A short wait for another program: the window must not freeze on it,
+  // and tries again later (TryAgain).
+  records::OpenOptions options;
+  options.busyTimeoutMs = records::kWindowBusyTimeoutMs;
+  options.statementBusyTimeoutMs = records::kWindowStatementBusyTimeoutMs;
   records::StoreOpening opening =
-      file.empty() ? records::RecordStore::OpenUserDatabase() : records::RecordStore::Open(file);
+      file_.empty() ? records::RecordStore::OpenUserDatabase(options) : records::RecordStore::Open(file_, options);
   failure_ = opening.failure;
   offMessage_ = OneLine(opening.message);
+  lastTry_ = std::chrono::steady_clock::now();
   if (!opening.store) return;
   store_ = std::move(opening.store);
   record_ = std::make_unique<records::QuizRecord>(*store_);
@@ -18,18 +27,34 @@ QuizSession::QuizSession(const std::filesystem::path& file) {
 
 QuizSession::~QuizSession() = default;
 
-// Runs a record operation; the first failure turns the record off for the
-// rest of the session (a full disk or a vanished folder will not mend
+bool QuizSession::TryAgain() {
+  if (!record_ && failure_ == records::StoreFailure::Busy) {
+    lastTry_ = std::chrono::steady_clock::now();
+    Open();
+  }
+  return record_ != nullptr;
+}
+
+// Runs a record operation. A record another program holds is tried again
+// at most every kWindowRetryMs; any other failure turns the record off for
+// the rest of the session (a full disk or a vanished folder will not mend
 // itself between two clicks).
 template <typename Work>
 bool QuizSession::Record(Work&& work) {
+  if (!record_ && failure_ == records::StoreFailure::Busy &&
+      std::chrono::steady_clock::now() - lastTry_ >= std::chrono::milliseconds(records::kWindowRetryMs))
+    TryAgain();
   if (!record_) return false;
   try {
     work(*record_);
     return true;
   } catch (const std::exception& error) {
-    failure_ = records::StoreFailure::CannotOpen;
-    offMessage_ = OneLine(store_->file().string() + " cannot be written (" + error.what() + ")");
+    const auto* store = dynamic_cast<const records::StoreError*>(&error);
+    const bool busy = store && records::IsBusy(*store);
+    failure_ = busy ? records::StoreFailure::Busy : records::StoreFailure::CannotOpen;
+    offMessage_ = OneLine(store_->file().string() + (busy ? " is in use by another program (" : " cannot be written (") +
+                          error.what() + ")");
+    lastTry_ = std::chrono::steady_clock::now();
     record_.reset();
     store_.reset();
     return false;
@@ -92,6 +117,9 @@ QuizScore QuizSession::Score() const {
 std::optional<ReviewProblem> QuizSession::NextReview() {
   std::vector<records::QuizMistake> queue;
   if (!Record([&](records::QuizRecord& record) { queue = record.ReviewQueue(2); })) return std::nullopt;
+  // A damaged problem is left out of the queue; said where a user can find it.
+  for (const records::DamagedRow& row : record_->TakeDamaged())
+    std::cerr << "train: " << store_->file().string() << ": " << row.Describe() << std::endl;
   for (const records::QuizMistake& mistake : queue) {
     if (onScreen_ && mistake.firstId == shownFirstId_) continue;  // not the same one twice running
     const records::QuizProblemShown& p = mistake.showing.problem;

@@ -46,6 +46,9 @@ class QuizSession {
   ~QuizSession();
 
   bool recording() const { return record_ != nullptr; }
+  // Opens the record again when another program held it at the last try
+  // (StoreFailure::Busy); true when it is on now.
+  bool TryAgain();
   records::StoreFailure failure() const { return failure_; }
   // Why the record is off (one line naming the file); empty while it is on.
   const std::string& offMessage() const { return offMessage_; }
@@ -67,7 +70,10 @@ class QuizSession {
  private:
   template <typename Work>
   bool Record(Work&& work);
+  void Open();
 
+  std::filesystem::path file_;
+  std::chrono::steady_clock::time_point lastTry_{};  // of the open, while the record is busy
   std::unique_ptr<records::RecordStore> store_;
   std::unique_ptr<records::QuizRecord> record_;
   records::StoreFailure failure_ = records::StoreFailure::None;

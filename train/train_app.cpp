@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QSettings>
 #include <QString>
 #include <memory>
 
@@ -10,11 +11,16 @@
 #include "train/core/quiz.h"
 #include "train/position_text.h"
 #include "train/train_dialog.h"
+#include "ui/language.h"
 #include "ui/table_file_message.h"
 
 namespace velmora::train {
 
 int CtrainApp::InitInstance() {
+  // The program's settings, where the desktop keeps every program's
+  // (~/.config/Velmora/train.conf); train.ini is the game's statistics.
+  QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Velmora"), QStringLiteral("train"));
+  ui::InstallLanguage(ui::StartupLanguage(ui::SavedLanguage(settings)));
   HandShapeTables tables;
   const LoadResult loaded =
       tableFolder_.empty() ? LoadHandShapeTables(tables) : LoadHandShapeTables(tables, tableFolder_);
@@ -31,9 +37,10 @@ int CtrainApp::InitInstance() {
   auto quiz = std::make_unique<QuizEngine>(tables);
   CtrainDlg window(TrainEngines{*evaluator, *quiz, &WorkerPool::Shared(), [] { return Random::ClockSeed(); },
                                 recordFile_});
+  window.SetSettings(&settings);
   window.SetRules(start_.chowAllowed, start_.discardWinAllowed, start_.wild);
   if (!start_.position.empty() &&
-      !window.LoadPositionText(QString::fromStdString(start_.position), QCoreApplication::translate("CtrainApp", "命令行")))
+      !window.LoadPositionText(QString::fromStdString(start_.position), QCoreApplication::translate("TrainApp", "命令行")))
     errors_ << "train: the command line holds no position: " << ParsePositionText(start_.position).error
             << std::endl;
   else if (start_.view)

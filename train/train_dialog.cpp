@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QShortcut>
+#include <QTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -24,6 +25,8 @@
 #include "train/keyboard_editing.h"
 #include "train/position_messages.h"
 #include "train/position_text.h"
+#include "ui/game_texts.h"
+#include "ui/language.h"
 
 namespace velmora::train {
 namespace {
@@ -31,7 +34,7 @@ namespace {
 const QColor kClothGreen{0, 128, 88};
 
 QString QuizProgressText(int batches, int problemsJudged) {
-  return QStringLiteral("出题中：第%1批，已评%2题").arg(batches).arg(problemsJudged);
+  return QCoreApplication::translate("TrainDialog", "出题中：第%1批，已评%2题").arg(batches).arg(problemsJudged);
 }
 
 }  // namespace
@@ -58,7 +61,7 @@ CtrainDlg::CtrainDlg(TrainEngines engines, QWidget* parent)
       quizPanel_(BuildQuizPanel(this)),
       session_(std::make_unique<QuizSession>(engines_.recordFile)),
       prefetcher_(std::make_unique<QuizPrefetcher>(engines_.quiz, engines_.pool ? engines_.pool->threads() : 1)) {
-  setWindowTitle(QStringLiteral("Velmora研究版3.21"));
+  setWindowTitle(tr("Velmora研究版3.21"));
   setWindowIcon(pictures_.WindowIcon());
   // Caption, close box and minimise box; no maximise box, no sizing border.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -71,6 +74,17 @@ CtrainDlg::CtrainDlg(TrainEngines engines, QWidget* parent)
     // Said once, here and on the status line; the quiz works without it.
     std::cerr << "train: the quiz record is off: " << session_->offMessage() << std::endl;
     ShowStatus(RecordOffText(session_->failure()), QString::fromStdString(session_->offMessage()));
+    if (session_->failure() == records::StoreFailure::Busy) {
+      // Another program held the record: try again until it is free.
+      auto* retry = new QTimer(this);
+      connect(retry, &QTimer::timeout, this, [this, retry] {
+        if (!session_->TryAgain()) return;
+        retry->deleteLater();
+        ShowStatus(QString());
+        ShowScore();
+      });
+      retry->start(records::kWindowRetryMs);
+    }
   }
   ShowScore();
   ShowWildTile(editor_.wildTile());
@@ -82,7 +96,7 @@ CtrainDlg::CtrainDlg(TrainEngines engines, QWidget* parent)
 CtrainDlg::~CtrainDlg() { prefetcher_.reset(); }
 
 QString CtrainDlg::BannerText() {
-  return QStringLiteral("Velmora train · 麻将牌效训练：摆牌选打，AI计算两种打法的价值");
+  return tr("Velmora train · 麻将牌效训练：摆牌选打，AI计算两种打法的价值");
 }
 
 void CtrainDlg::WireControls() {
@@ -139,7 +153,7 @@ bool CtrainDlg::SetRules(bool chowAllowed, bool discardWinAllowed, WildTile wild
 }
 
 void CtrainDlg::PastePosition() {
-  LoadPositionText(QGuiApplication::clipboard()->text(), QStringLiteral("剪贴板"));
+  LoadPositionText(QGuiApplication::clipboard()->text(), tr("剪贴板"));
 }
 
 void CtrainDlg::CopyPosition() {
@@ -158,10 +172,14 @@ void CtrainDlg::BuildWindowMenu() {
   // Stands in for the system menu, which the desktop owns here: the usual
   // window commands, a separator and the About entry.
   windowMenu_ = new QMenu(this);
-  windowMenu_->addAction(QStringLiteral("最小化(&N)"), this, &QWidget::showMinimized);
-  windowMenu_->addAction(QStringLiteral("关闭(&C)"), this, &QWidget::close);
+  windowMenu_->addAction(tr("最小化(&N)"), this, &QWidget::showMinimized);
+  windowMenu_->addAction(tr("关闭(&C)"), this, &QWidget::close);
   windowMenu_->addSeparator();
-  aboutAction_ = windowMenu_->addAction(QStringLiteral("关于 train(&A)..."), this, &CtrainDlg::OnAbout);
+  ui::AddLanguageMenu(*windowMenu_, this, [this](ui::Language language) {
+    if (settings_) ui::SaveLanguage(*settings_, language);
+  });
+  windowMenu_->addSeparator();
+  aboutAction_ = windowMenu_->addAction(tr("关于 train(&A)..."), this, &CtrainDlg::OnAbout);
 }
 
 void CtrainDlg::OnAbout() {
@@ -230,7 +248,7 @@ void CtrainDlg::OnCompute() {
   const TrainingPosition position = editor_.position();
   ComputeResult result;
   {
-    BusyScope busy(*this, QStringLiteral("AI计算中…"));
+    BusyScope busy(*this, tr("AI计算中…"));
     try {
       result = Compute(position, ComputeRules(), engines_.seed(), engines_.evaluator, engines_.pool,
                        [this](int finished, int total) { KeepResponsive(finished, total); });
@@ -240,8 +258,8 @@ void CtrainDlg::OnCompute() {
     }
   }
   editor_.EndCompute();
-  controls_.results[0]->setText(QString::fromStdString(result.firstLine));
-  controls_.results[1]->setText(QString::fromStdString(result.secondLine));
+  controls_.results[0]->setText(ui::HandValueText(result.firstLine));
+  controls_.results[1]->setText(ui::HandValueText(result.secondLine));
   ShowWinningTiles(explain_, 0, result.firstWinning, pictures_);
   ShowWinningTiles(explain_, 1, result.secondWinning, pictures_);
   FinishDeferredClose();
@@ -271,7 +289,7 @@ void CtrainDlg::OnAnalyse() {
   const AnalysedPosition analysed = CurrentAnalysedPosition();
   Analysis analysis;
   {
-    BusyScope busy(*this, QStringLiteral("全部分析中…"));
+    BusyScope busy(*this, tr("全部分析中…"));
     try {
       analysis = AnalyseDiscards(position, ComputeRules(), engines_.seed(), engines_.evaluator, engines_.pool,
                                  [this](int finished, int total) { KeepResponsive(finished, total); });
@@ -338,7 +356,7 @@ void CtrainDlg::OnQuiz() {
   if (prefetcher_->Ready()) {
     prepared = prefetcher_->Take();
   } else {
-    BusyScope busy(*this, QStringLiteral("出题中：正在发牌…"));
+    BusyScope busy(*this, tr("出题中：正在发牌…"));
     auto wait = [this](const QuizProgress& done, int finished, int total) {
       if (done.problemsJudged)
         controls_.progressText->setText(QuizProgressText(done.batches, done.problemsJudged));
@@ -369,7 +387,7 @@ void CtrainDlg::OnQuiz() {
     // The search is bounded; only tables that let no problem through reach
     // the bound, and the user should hear that rather than see nothing.
     editor_.AbandonQuizSearch();
-    controls_.results[0]->setText(QStringLiteral("没有找到合适的题目，出题已停止"));
+    controls_.results[0]->setText(tr("没有找到合适的题目，出题已停止"));
     FinishDeferredClose();
     return;
   }
@@ -383,7 +401,7 @@ void CtrainDlg::OnReview() {
   std::optional<ReviewProblem> review = session_->NextReview();
   if (!review) {
     if (session_->recording())
-      ShowStatus(QStringLiteral("没有待回顾的错题"));
+      ShowStatus(tr("没有待回顾的错题"));
     else
       ShowStatus(RecordOffText(session_->failure()), QString::fromStdString(session_->offMessage()));
     return;
@@ -395,7 +413,7 @@ void CtrainDlg::OnReview() {
   if (editor_.discardWinAllowed() != review->rules.discardWinAllowed) editor_.ToggleWinOnDiscard();
   if (!editor_.BeginQuizSearch()) return;
   ShowQuizOffer(review->offer, review->seed, review->rules, review->firstId);
-  ShowStatus(QStringLiteral("错题回顾：这题答错过 %1 次").arg(review->misses));
+  ShowStatus(tr("错题回顾：这题答错过 %1 次").arg(review->misses));
 }
 
 void CtrainDlg::ShowQuizOffer(const QuizOffer& offer, uint64_t seed, const PlayoutRules& rules,
@@ -543,7 +561,7 @@ void CtrainDlg::ShowAnswerMark(int choice, AnswerMark mark) {
   }
   const int id = mark == AnswerMark::Tick ? kTickPicture : kCrossPicture;
   control->SetPicture(id, pictures_.Picture(id));
-  control->setAccessibleName(mark == AnswerMark::Tick ? QStringLiteral("对") : QStringLiteral("错"));
+  control->setAccessibleName(mark == AnswerMark::Tick ? tr("对") : tr("错"));
   control->show();
 }
 

@@ -29,6 +29,7 @@
 #include "train/train_window_controls.h"
 
 class QMenu;
+class QSettings;
 
 namespace velmora::train {
 
@@ -85,6 +86,9 @@ class CtrainDlg : public QDialog, private EditorView {
   // position it came with, and says why there is none otherwise.
   void SetSeatView(const SeatView& view);
   QString statusText() const;
+  // Where the language chosen in the window menu is kept (the program's
+  // settings); without it the choice holds for nothing.
+  void SetSettings(QSettings* settings) { settings_ = settings; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -155,6 +159,7 @@ class CtrainDlg : public QDialog, private EditorView {
   bool quizSeeded_ = false;
   bool positionStatus_ = false;  // the status line speaks of the position
   KeyboardEditing* keyboard_ = nullptr;
+  QSettings* settings_ = nullptr;
 };
 
 }  // namespace velmora::train

@@ -1,5 +1,6 @@
 #include "train/train_window_controls.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
@@ -9,13 +10,11 @@
 #include "train/control_lookup.h"
 #include "train/dialog_units.h"
 #include "train/picture_store.h"
+#include "ui/game_texts.h"
 
 namespace velmora::train {
 
-QString SpokenTileName(TileCode kind) {
-  const std::u8string_view name = TileName(kind);
-  return QString::fromUtf8(reinterpret_cast<const char*>(name.data()), static_cast<qsizetype>(name.size()));
-}
+QString SpokenTileName(TileCode kind) { return ui::TileText(kind); }
 namespace {
 
 const QColor kLabelYellow{255, 255, 0};
@@ -148,11 +147,11 @@ TrainWindowControls BuildTrainWindowControls(QWidget* window, const PictureStore
   c.wildButton = MakeButton(window, kWildButtonId, {}, 600);
   c.wildButton->move(DialogRect(600, 252, 50, 18).topLeft());
   c.deadCount = MakeSmallYellowLabel(window, kDeadCountId, QRect(488, 222, 104, 14), Qt::AlignLeft);
-  c.paletteFrame->setAccessibleName(QStringLiteral("牌库"));
-  c.firstRowPanel->setAccessibleName(QStringLiteral("打法一"));
-  c.secondRowPanel->setAccessibleName(QStringLiteral("打法二"));
-  c.chowToggle->setAccessibleName(QStringLiteral("吃牌规则"));
-  c.winOnDiscardToggle->setAccessibleName(QStringLiteral("点炮胡规则"));
+  c.paletteFrame->setAccessibleName(QCoreApplication::translate("TrainWindowControls", "牌库"));
+  c.firstRowPanel->setAccessibleName(QCoreApplication::translate("TrainWindowControls", "打法一"));
+  c.secondRowPanel->setAccessibleName(QCoreApplication::translate("TrainWindowControls", "打法二"));
+  c.chowToggle->setAccessibleName(QCoreApplication::translate("TrainWindowControls", "吃牌规则"));
+  c.winOnDiscardToggle->setAccessibleName(QCoreApplication::translate("TrainWindowControls", "点炮胡规则"));
   for (int q = 0; q < kQuizChoices; ++q) c.letters[q]->setAccessibleName(QString(QChar(u'A' + q)));
 
   c.progressText = MakeSmallYellowLabel(window, kProgressTextId, QRect(365, 361, 102, 11), Qt::AlignHCenter);
@@ -162,12 +161,12 @@ TrainWindowControls BuildTrainWindowControls(QWidget* window, const PictureStore
   c.progressBar->setTextVisible(false);
   c.progressBar->hide();
 
-  c.quizButton = MakeButton(window, kQuizButtonId, QStringLiteral("百万题库"), 473);
-  c.clearButton = MakeButton(window, kClearButtonId, QStringLiteral("清空牌局"), 540);
-  c.computeButton = MakeButton(window, kComputeButtonId, QStringLiteral("AI计算"), 600);
+  c.quizButton = MakeButton(window, kQuizButtonId, QCoreApplication::translate("TrainWindowControls", "百万题库"), 473);
+  c.clearButton = MakeButton(window, kClearButtonId, QCoreApplication::translate("TrainWindowControls", "清空牌局"), 540);
+  c.computeButton = MakeButton(window, kComputeButtonId, QCoreApplication::translate("TrainWindowControls", "AI计算"), 600);
   // On the free cloth right of the results, in the column of "AI计算", so
   // every control of the window stays where it was.
-  c.analyseButton = MakeButton(window, kAnalyseButtonId, QStringLiteral("全部分析"), 600);
+  c.analyseButton = MakeButton(window, kAnalyseButtonId, QCoreApplication::translate("TrainWindowControls", "全部分析"), 600);
   c.analyseButton->move(DialogRect(600, 230, 50, 18).topLeft());
   return c;
 }

@@ -57,7 +57,7 @@ void WinCurveView::paintEvent(QPaintEvent*) {
     painter.drawText(QRectF(x(s) - 20, plot.bottom() + 2, 40, metrics.height()), Qt::AlignHCenter,
                      QString::number(s));
   painter.drawText(QRect(plot.left(), plot.bottom() + metrics.height() + 2, plot.width(), metrics.height()),
-                   Qt::AlignHCenter, QStringLiteral("和牌时已出现的牌数（每巡4张：自摸1张，他家打出3张）"));
+                   Qt::AlignHCenter, tr("和牌时已出现的牌数（每巡4张：自摸1张，他家打出3张）"));
 
   // The best last, so that it stays on top where curves run together.
   for (size_t n = curves_.size(); n-- > 0;) {

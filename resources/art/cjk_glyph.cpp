@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -40,6 +41,28 @@ void DrawCentredText(QPainter& painter, const QRectF& box, const QString& text,
   painter.setFont(font);
   painter.setPen(colour);
   painter.drawText(QPointF(x, baseline), text);
+  painter.restore();
+}
+
+bool IsLatinText(const QString& text) {
+  return std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x2e80; });
+}
+
+void DrawFittedLatinText(QPainter& painter, const QRectF& box, const QString& text, const QColor& colour) {
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  QFont font = CjkFont(100, true);
+  const QFontMetricsF probe(font);
+  double size = box.height() / lines.size() / (probe.height() / 100.0);
+  for (const QString& line : lines) size = std::min(size, 100.0 * box.width() / probe.horizontalAdvance(line));
+  font.setPixelSize(std::max(1, static_cast<int>(size)));
+  const QFontMetricsF metrics(font);
+  painter.save();
+  painter.setFont(font);
+  painter.setPen(colour);
+  const double top = box.center().y() - metrics.height() * lines.size() / 2.0;
+  for (int i = 0; i < lines.size(); ++i)
+    painter.drawText(QRectF(box.left(), top + i * metrics.height(), box.width(), metrics.height()), Qt::AlignCenter,
+                     lines[i]);
   painter.restore();
 }
 

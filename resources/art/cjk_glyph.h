@@ -33,4 +33,10 @@ void DrawCentredText(QPainter& painter, const QRectF& box, const QString& text,
                      const QColor& colour, double emShare, bool bold = true,
                      TextCentre centre = TextCentre::EmSquare);
 
+// A text without Chinese (a translation): its letters are narrower than the
+// em a Chinese character fills, so it is sized by measuring it. Each line
+// ("\n" breaks them) as large as the box lets the widest be, centred.
+bool IsLatinText(const QString& text);
+void DrawFittedLatinText(QPainter& painter, const QRectF& box, const QString& text, const QColor& colour);
+
 }  // namespace velmora::art

@@ -1,5 +1,6 @@
 #include "art/game_pictures.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <array>
 #include <optional>
@@ -111,13 +112,13 @@ constexpr int kMarkerSize = 32;
 QImage OtherPicture(int id) {
   switch (id) {
     case 414:
-      return ClaimBadgeImage(kBadgeSize, QStringLiteral("吃"), kChowDisc);
+      return ClaimBadgeImage(kBadgeSize, QCoreApplication::translate("ClaimBadges", "吃"), kChowDisc);
     case 415:
-      return ClaimBadgeImage(kBadgeSize, QStringLiteral("杠"), kKongDisc);
+      return ClaimBadgeImage(kBadgeSize, QCoreApplication::translate("ClaimBadges", "杠"), kKongDisc);
     case 416:
-      return ClaimBadgeImage(kBadgeSize, QStringLiteral("胡"), kWinDisc);
+      return ClaimBadgeImage(kBadgeSize, QCoreApplication::translate("ClaimBadges", "胡"), kWinDisc);
     case 417:
-      return ClaimBadgeImage(kBadgeSize, QStringLiteral("碰"), kPungDisc);
+      return ClaimBadgeImage(kBadgeSize, QCoreApplication::translate("ClaimBadges", "碰"), kPungDisc);
     case 418:
       return CrossBadgeImage(kBadgeSize);
     // Face-down tiles in the meld sizes of East, South, West and North.
@@ -142,21 +143,21 @@ QImage OtherPicture(int id) {
       });
     // Seat-wind markers, plain then highlighted.
     case 435:
-      return WindMarkerImage(kMarkerSize, QStringLiteral("北"), FaceTurn::TopRight, false);
+      return WindMarkerImage(kMarkerSize, QCoreApplication::translate("WindMarkers", "北"), FaceTurn::TopRight, false);
     case 436:
-      return WindMarkerImage(kMarkerSize, QStringLiteral("北"), FaceTurn::TopRight, true);
+      return WindMarkerImage(kMarkerSize, QCoreApplication::translate("WindMarkers", "北"), FaceTurn::TopRight, true);
     case 437:
-      return WindMarkerImage(kMarkerSize, QStringLiteral("东"), FaceTurn::Upright, false);
+      return WindMarkerImage(kMarkerSize, QCoreApplication::translate("WindMarkers", "东"), FaceTurn::Upright, false);
     case 438:
-      return WindMarkerImage(kMarkerSize, QStringLiteral("东"), FaceTurn::Upright, true);
+      return WindMarkerImage(kMarkerSize, QCoreApplication::translate("WindMarkers", "东"), FaceTurn::Upright, true);
     case 439:
-      return WindMarkerImage(kMarkerSize, QStringLiteral("南"), FaceTurn::TopLeft, false);
+      return WindMarkerImage(kMarkerSize, QCoreApplication::translate("WindMarkers", "南"), FaceTurn::TopLeft, false);
     case 440:
-      return WindMarkerImage(kMarkerSize, QStringLiteral("南"), FaceTurn::TopLeft, true);
+      return WindMarkerImage(kMarkerSize, QCoreApplication::translate("WindMarkers", "南"), FaceTurn::TopLeft, true);
     case 441:
-      return WindMarkerImage(kMarkerSize, QStringLiteral("西"), FaceTurn::UpsideDown, false);
+      return WindMarkerImage(kMarkerSize, QCoreApplication::translate("WindMarkers", "西"), FaceTurn::UpsideDown, false);
     case 442:
-      return WindMarkerImage(kMarkerSize, QStringLiteral("西"), FaceTurn::UpsideDown, true);
+      return WindMarkerImage(kMarkerSize, QCoreApplication::translate("WindMarkers", "西"), FaceTurn::UpsideDown, true);
     case kCentreSquareId:
       return CentreSquareImage({180, 180});
     default:

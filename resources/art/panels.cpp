@@ -119,7 +119,10 @@ QImage ToggleCaptionImage(QSize size, const QString& caption, const QColor& ink)
   painter.drawRoundedRect(all, radius, radius);
 
   const QRectF text = all.adjusted(all.height() * 0.22, 2, -all.height() * 0.22, -2);
-  DrawCentredText(painter, text, caption, ink, 0.96);
+  if (IsLatinText(caption))
+    DrawFittedLatinText(painter, text, caption, ink);
+  else
+    DrawCentredText(painter, text, caption, ink, 0.96);
   return image;
 }
 

@@ -80,7 +80,9 @@ QImage WindMarkerImage(int size, const QString& wind, FaceTurn turn, bool highli
   // The square inside the disc, where a character fits without touching it.
   const double side = inner.width() / std::sqrt(2.0) + inner.width() * 0.1;
   const QRectF box(inner.center().x() - side / 2, inner.center().y() - side / 2, side, side);
-  DrawTurnedText(painter, box.toAlignedRect(), wind, ink, 1.0, turn);
+  // A character faces its seat as the seat's tiles do; a translated letter
+  // stands upright (an upside-down W would read as M).
+  DrawTurnedText(painter, box.toAlignedRect(), wind, ink, 1.0, IsLatinText(wind) ? FaceTurn::Upright : turn);
   return image;
 }
 
@@ -91,8 +93,16 @@ QImage ClaimBadgeImage(int size, const QString& claim, const QColor& disc) {
   const QRectF inner = DrawDisc(painter, size, disc, colours::kGold, std::max(2.0, size * 0.07));
   const double side = inner.width() * 0.78;
   const QRectF box(inner.center().x() - side / 2, inner.center().y() - side / 2, side, side);
-  DrawCentredText(painter, box.translated(1, 1), claim, QColor(0, 0, 0, 140), 0.92);
-  DrawCentredText(painter, box, claim, QColor(255, 250, 232), 0.92);
+  if (IsLatinText(claim)) {
+    // A translated word: across the disc's middle, a third of its height.
+    const QRectF band(inner.left() + inner.width() * 0.12, inner.center().y() - inner.height() / 6,
+                      inner.width() * 0.76, inner.height() / 3);
+    DrawFittedLatinText(painter, band.translated(1, 1), claim, QColor(0, 0, 0, 140));
+    DrawFittedLatinText(painter, band, claim, QColor(255, 250, 232));
+  } else {
+    DrawCentredText(painter, box.translated(1, 1), claim, QColor(0, 0, 0, 140), 0.92);
+    DrawCentredText(painter, box, claim, QColor(255, 250, 232), 0.92);
+  }
   return image;
 }
 

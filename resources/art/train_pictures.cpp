@@ -1,5 +1,6 @@
 #include "art/train_pictures.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 
@@ -35,14 +36,14 @@ constexpr std::array<int, 35> kLargeTileIds{
 
 struct Caption {
   int id;
-  const char* text;  // UTF-8
+  const char* text;  // UTF-8, the source of its translation
   bool ruleOn;       // green when the rule is on, red when it is off
 };
 constexpr std::array<Caption, 4> kCaptions{{
-    {219, "禁止吃牌", false},
-    {220, "点炮禁胡", false},
-    {221, "可以吃牌", true},
-    {222, "点炮可胡", true},
+    {219, QT_TRANSLATE_NOOP("TrainPictures", "禁止吃牌"), false},
+    {220, QT_TRANSLATE_NOOP("TrainPictures", "点炮禁胡"), false},
+    {221, QT_TRANSLATE_NOOP("TrainPictures", "可以吃牌"), true},
+    {222, QT_TRANSLATE_NOOP("TrainPictures", "点炮可胡"), true},
 }};
 
 constexpr int kRowPanelId = 204;
@@ -83,7 +84,7 @@ QImage DrawTrainPicture(int id) {
     return TileFaceImage(kLargeTile, large, FaceTurn::Upright);
   for (const Caption& caption : kCaptions) {
     if (caption.id == id) {
-      return ToggleCaptionImage(kToggleCaption, QString::fromUtf8(caption.text),
+      return ToggleCaptionImage(kToggleCaption, QCoreApplication::translate("TrainPictures", caption.text),
                                 caption.ruleOn ? colours::kInkGreen : colours::kInkRed);
     }
   }

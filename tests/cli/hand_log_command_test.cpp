@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "records/record_store.h"
 #include "tests/cli/run_command.h"
 #include "tests/temp_folder.h"
 
@@ -294,7 +295,7 @@ TEST_F(HandLogCommand, RecordedHandsAreListedAndExportedAndSurviveAKill) {
   // Killed in the middle of a run: every hand stored before is whole.
   RunCommand(in + "timeout -s KILL 3 " + kVelmora +
              " selfplay --hands 500 --seed 2 --samples 30 --threads 1 --record" + kTables + " > /dev/null 2>&1");
-  auto list = RunCommand(in + kVelmora + " log list --json");
+  auto list = RunCommand(in + kVelmora + " log list --json --limit 100000");
   ASSERT_EQ(list.status, 0) << list.out;
   const nlohmann::json matches = nlohmann::json::parse(list.out);
   for (const nlohmann::json& match : matches) {
@@ -312,9 +313,10 @@ TEST_F(HandLogCommand, RecordedHandsAreListedAndExportedAndSurviveAKill) {
   ASSERT_EQ(play.status, 0) << play.out;
   std::vector<std::string> printed = Lines(play.out);
   printed.pop_back();
-  const nlohmann::json after = nlohmann::json::parse(RunCommand(in + kVelmora + " log list --json").out);
+  const nlohmann::json after =
+      nlohmann::json::parse(RunCommand(in + kVelmora + " log list --json --limit 100000").out);
   ASSERT_EQ(after.size(), matches.size() + 1);
-  const std::string last = std::to_string(after.back()["match"].get<int>());
+  const std::string last = std::to_string(after.front()["match"].get<int>());  // newest first
   ASSERT_EQ(RunCommand(in + kVelmora + " log export " + last + " --hand 2 > hand.jsonl").status, 0);
   EXPECT_EQ(Lines(RunCommand(in + kVelmora + " replay hand.jsonl --check --json" + kTables).out),
             std::vector<std::string>{printed[1]});
@@ -328,6 +330,128 @@ TEST_F(HandLogCommand, RecordedHandsAreListedAndExportedAndSurviveAKill) {
     EXPECT_NE(refused.out.find("velmora.db"), std::string::npos) << refused.out;
   }
   EXPECT_EQ(Read(File("velmora.db")), "not a database at all");
+}
+
+// A train.ini continued later goes on in its own match row, however many
+// other matches of the same rules were stored meanwhile.
+TEST_F(HandLogCommand, AContinuedMatchGoesOnInTheMatchItBelongsTo) {
+  const std::string in = "cd " + folder_.string() + " && " + kVelmora + " ";
+  const std::string play = " --samples 1 --threads 1 --record --json" + kTables;
+  ASSERT_EQ(RunCommand(in + "selfplay --hands 3 --seed 1 --stats A.ini" + play).status, 0);
+  ASSERT_EQ(RunCommand(in + "selfplay --hands 3 --seed 2" + play).status, 0);
+  auto third = RunCommand(in + "selfplay --hands 5 --seed 3 --stats A.ini" + play);
+  ASSERT_EQ(third.status, 0) << third.out;
+
+  auto list = RunCommand(in + "log list --json");
+  ASSERT_EQ(list.status, 0) << list.out;
+  const nlohmann::json matches = nlohmann::json::parse(list.out);
+  ASSERT_EQ(matches.size(), 2u) << list.out;
+  // Newest first: the match of the second run, then A.ini's, whole.
+  EXPECT_EQ(matches[0]["match"], 2);
+  EXPECT_EQ(matches[0]["hands"].size(), 3u);
+  EXPECT_FALSE(matches[0]["finished"].get<bool>());
+  EXPECT_EQ(matches[1]["match"], 1);
+  ASSERT_EQ(matches[1]["hands"].size(), 8u);
+  EXPECT_TRUE(matches[1]["finished"].get<bool>());
+  const std::vector<std::string> printed = Lines(third.out);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(matches[1]["hands"][3 + i], nlohmann::json::parse(printed[i])) << i;
+
+  // A page at a time, newest first.
+  auto first = RunCommand(in + "log list --limit 1");
+  EXPECT_EQ(first.status, 0);
+  EXPECT_EQ(first.out.rfind("match 2 ", 0), 0u) << first.out;
+  EXPECT_NE(first.out.find("matches 1-1 of 2, newest first (--page 2 for older ones)"), std::string::npos) << first.out;
+  auto second = RunCommand(in + "log list --limit 1 --page 2");
+  EXPECT_EQ(second.out.rfind("match 1 ", 0), 0u) << second.out;
+  EXPECT_NE(second.out.find("matches 2-2 of 2, newest first\n"), std::string::npos) << second.out;
+  for (const char* bad : {" --limit 0", " --page 0", " --limit x", " --page 2 --hand 1"})
+    EXPECT_EQ(RunCommand(in + "log list" + bad + " 2>&1").status, 2) << bad;
+}
+
+// Without a record the reading commands say so and make nothing: no
+// database, no folder (the home folder and XDG_DATA_HOME point at none).
+TEST_F(HandLogCommand, ReadingCommandsMakeNoFileAndSayThereIsNoRecordYet) {
+  const std::string in = "cd " + folder_.string() + " && HOME=" + File("home") + " XDG_DATA_HOME=" +
+                         File("data") + " " + kVelmora + " ";
+  struct Case {
+    const char* command;
+    int status;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"log list", 0, "no hands recorded yet: no record has been kept yet ("},
+      {"log list --json", 0, "[]\n"},
+      {"log export 1", 2, "no match 1 is recorded: no record has been kept yet ("},
+      {"log export 1 --hand 2", 2, "no match 1 is recorded: no record has been kept yet ("},
+      {"log check", 0, "nothing to check: no record has been kept yet ("},
+      {"quiz-history", 0, "no quiz record yet: no record has been kept yet ("},
+      {"quiz-history --json", 0, "\"exists\":false,\"shown\":0"},
+      {"quiz-history --database sub/velmora.db", 0, "sub/velmora.db does not exist"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    auto result = RunCommand(in + c.command + " 2>&1");
+    EXPECT_EQ(result.status, c.status) << result.out;
+    EXPECT_NE(result.out.find(c.says), std::string::npos) << result.out;
+    EXPECT_EQ(Lines(result.out).size(), 1u) << result.out;
+    EXPECT_TRUE(std::filesystem::is_empty(folder_));
+  }
+}
+
+// Another program in the middle of a write (Zandor storing a hand) does not
+// hold up the reading commands: the open reads under a shared lock.
+TEST_F(HandLogCommand, TheReadingCommandsReadPastAWriteInProgress) {
+  const std::string in = "cd " + folder_.string() + " && " + kVelmora + " ";
+  ASSERT_EQ(RunCommand(in + "selfplay --hands 1 --seed 1 --samples 1 --threads 1 --record" + kTables + " > /dev/null").status, 0);
+  records::StoreOpening writer = records::RecordStore::Open(File("velmora.db"));
+  ASSERT_TRUE(writer.store) << writer.message;
+  writer.store->Execute("BEGIN IMMEDIATE; DELETE FROM game_event");
+  // Each would otherwise wait out its busy timeout and fail on the lock.
+  for (const char* command : {"log list", "log export 1", "quiz-history"}) {
+    auto result = RunCommand(in + command + " 2>&1");
+    EXPECT_EQ(result.status, 0) << command << ": " << result.out;
+  }
+  writer.store->Execute("ROLLBACK");
+}
+
+// A row a reader cannot trust: named on standard error and skipped, the
+// rest printed (always valid JSON), status 1; the export of its match and
+// the full check refuse.
+TEST_F(HandLogCommand, ADamagedRowIsNamedAndTheRestPrinted) {
+  const std::string in = "cd " + folder_.string() + " && " + kVelmora + " ";
+  const std::string play = " --samples 1 --threads 1 --record" + kTables + " > /dev/null";
+  ASSERT_EQ(RunCommand(in + "selfplay --hands 2 --seed 1" + play).status, 0);
+  ASSERT_EQ(RunCommand(in + "selfplay --hands 2 --seed 2" + play).status, 0);
+  {
+    records::StoreOpening opening = records::RecordStore::Open(File("velmora.db"));
+    ASSERT_TRUE(opening.store) << opening.message;
+    opening.store->Execute("UPDATE game_match SET rules = '{not json' WHERE id = 1");
+  }
+  const std::string damaged = "velmora.db: game_match row 1 is damaged (rules is not JSON); skipped";
+  auto json = RunCommand(in + "log list --json 2> err.txt");
+  EXPECT_EQ(json.status, 1);
+  const nlohmann::json listed = nlohmann::json::parse(json.out);  // throws on invalid JSON
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0]["match"], 2);
+  EXPECT_NE(Read(File("err.txt")).find(damaged), std::string::npos) << Read(File("err.txt"));
+  EXPECT_EQ(Lines(Read(File("err.txt"))).size(), 1u);
+
+  auto text = RunCommand(in + "log list 2>&1");
+  EXPECT_EQ(text.status, 1);
+  EXPECT_NE(text.out.find(damaged), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("match 2 "), std::string::npos) << text.out;
+
+  auto exported = RunCommand(in + "log export 1 2>&1");
+  EXPECT_EQ(exported.status, 1);
+  EXPECT_NE(exported.out.find("velmora.db is damaged (game_match row 1 is damaged (rules is not JSON)"),
+            std::string::npos)
+      << exported.out;
+  EXPECT_EQ(Lines(exported.out).size(), 1u) << exported.out;
+  EXPECT_EQ(RunCommand(in + "log export 2 > /dev/null").status, 0);
+
+  auto check = RunCommand(in + "log check 2>&1");
+  EXPECT_EQ(check.status, 1);
+  EXPECT_NE(check.out.find(damaged), std::string::npos) << check.out;
 }
 
 }  // namespace

@@ -45,6 +45,16 @@ class VelmoraQuizHistory : public ::testing::Test {
   void SetUp() override {
     file_ = folder_.path() / "velmora.db";
   }
+  // 11m123456789p123s, choices 1p 4p 9p 3s, 9p the best.
+  static records::QuizProblemShown Problem() {
+    records::QuizProblemShown p;
+    p.tiles = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 21, 21};
+    p.choices = {1, 4, 9, 13};
+    p.best = 9;
+    p.candidates = {{9, 30, 0.2}, {1, 31, 0.2}};
+    p.seed = 99;
+    return p;
+  }
   nlohmann::json History() {
     auto result = RunCommand(kVelmora + " quiz-history --json --database " + file_.string() + " 2>&1");
     EXPECT_EQ(result.status, 0) << result.out;
@@ -63,12 +73,7 @@ TEST_F(VelmoraQuizHistory, PrintsTotalsAndTheLastMistakes) {
     records::StoreOpening opening = records::RecordStore::Open(file_);
     ASSERT_TRUE(opening.store) << opening.message;
     records::QuizRecord record(*opening.store);
-    records::QuizProblemShown p;
-    p.tiles = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 21, 21};
-    p.choices = {1, 4, 9, 13};
-    p.best = 9;
-    p.candidates = {{9, 30, 0.2}, {1, 31, 0.2}};
-    p.seed = 99;
+    const records::QuizProblemShown p = Problem();
     const int64_t right = record.ProblemShown(p);
     record.Answered(right, 1, 9, true, 2.5);
     const int64_t wrong = record.ProblemShown(p);
@@ -101,6 +106,37 @@ TEST_F(VelmoraQuizHistory, ADamagedRecordIsOneLineAndStatus1) {
   EXPECT_NE(result.out.find("is not an SQLite database"), std::string::npos) << result.out;
   std::ifstream in(file_, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string(2000, 'z'));
+}
+
+// Tiles out of range once made quiz-history write beyond its count array:
+// each damaged problem is named and left out, the sound one printed.
+TEST_F(VelmoraQuizHistory, ADamagedProblemIsNamedAndLeftOut) {
+  {
+    records::StoreOpening opening = records::RecordStore::Open(file_);
+    ASSERT_TRUE(opening.store) << opening.message;
+    records::QuizRecord record(*opening.store);
+    for (int i = 0; i < 3; ++i) record.Answered(record.ProblemShown(Problem()), 1, 4, false, 6.0);
+    opening.store->Execute("UPDATE quiz_problem SET tiles = '[1,2,3,4,5,6,7,8,9,11,12,13,21,99999]' WHERE id = 2");
+    opening.store->Execute("UPDATE quiz_problem SET tiles = '[1,2,3,4,5,6,7,8,9,11,12,13,21,35]' WHERE id = 3");
+  }
+  for (const char* format : {"", " --json"}) {
+    SCOPED_TRACE(format);
+    auto result = RunCommand(kVelmora + " quiz-history" + format + " --database " + file_.string() + " 2> " +
+                             (folder_.path() / "err.txt").string());
+    EXPECT_EQ(result.status, 1) << result.out;
+    std::ifstream err(folder_.path() / "err.txt");
+    const std::string errors(std::istreambuf_iterator<char>(err), {});
+    EXPECT_NE(errors.find("quiz_problem row 3 is damaged (tiles holds tile 35, not 1 to 34); skipped"), std::string::npos)
+        << errors;
+    EXPECT_NE(errors.find("quiz_problem row 2 is damaged (tiles holds tile 99999"), std::string::npos) << errors;
+    if (*format) {
+      const nlohmann::json history = nlohmann::json::parse(result.out);
+      ASSERT_EQ(history["mistakes"].size(), 1u);
+      EXPECT_EQ(history["mistakes"][0]["hand"], "11m123456789p123s");
+    } else {
+      EXPECT_NE(result.out.find("11m123456789p123s  chose 4p"), std::string::npos) << result.out;
+    }
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game_window/control_ids.h"
 #include "game_window/control_lookup.h"
 #include "game_window/game_flow_adapter.h"
+#include "ui/game_texts.h"
 
 namespace velmora::zandor::testing {
 
@@ -79,14 +80,12 @@ namespace {
 // The hand slot holding the tile the suggestion line names, -1 for none.
 int SuggestedSlot(CZandorDlg& window) {
   const QString line = LabelText(window, kSuggestionLine);
-  const QString prefix = QStringLiteral("推荐打出");
-  if (!line.startsWith(prefix)) return -1;
-  const QString name = line.mid(prefix.size(), 2);  // every tile's name has two characters
   const HandSlots& hand = window.state().seats[kUserSeat].hand;
   for (int slot = kHandSlots - 1; slot >= 0; --slot) {
     if (hand[slot] == kNoTile) continue;
-    const std::u8string_view tileName = TileName(hand[slot]);
-    if (QString::fromUtf8(reinterpret_cast<const char*>(tileName.data()), tileName.size()) == name) return slot;
+    // The line the game writes for this tile, as the window shows it.
+    const std::u8string text = u8"推荐打出" + std::u8string(TileName(hand[slot]));
+    if (ui::SuggestionText(text) == line) return slot;
   }
   return -1;
 }

@@ -16,11 +16,13 @@
 #include "game_window/game_flow_adapter.h"
 #include "game_window/user_settings.h"
 #include "players/danger_model.h"
+#include "tests/ui/language_text.h"
 #include "window_driver.h"
 
 using namespace velmora;
 using namespace velmora::zandor;
 using namespace velmora::zandor::testing;
+using velmora::testing::InLanguage;
 
 namespace {
 
@@ -135,14 +137,14 @@ class ZandorDangerTest : public QObject {
       return advice;
     };
     const QString safe = w.dangerDisplay().SafetyLine(advise(low, high, 10.3));
-    QVERIFY2(safe.startsWith(QStringLiteral("打安全牌：")), qPrintable(safe));
+    QVERIFY2(safe.startsWith(InLanguage("打安全牌：", "Playing safe: ")), qPrintable(safe));
     QVERIFY(w.dangerDisplay().SafetyLine(advise(low, high, 12)).isEmpty());  // not as fast: no safe play
     const QString warning = w.dangerDisplay().SafetyLine(advise(high, low, 12));
-    QVERIFY2(warning.startsWith(QStringLiteral("注意：")), qPrintable(warning));
+    QVERIFY2(warning.startsWith(InLanguage("注意：", "Careful: ")), qPrintable(warning));
     // The panel carries the line after the engine's own figures.
     w.ShowAdvice(advise(low, high, 10.3));
     QVERIFY(w.advicePanel().Text().endsWith(safe));
-    QVERIFY(w.advicePanel().Text().contains(QStringLiteral("AI：")));
+    QVERIFY(w.advicePanel().Text().contains(InLanguage("AI：", "AI: ")));
     ClickControl(w, kDangerBox);
     QVERIFY(w.dangerDisplay().SafetyLine(advise(low, high, 10.3)).isEmpty());
   }

@@ -15,22 +15,23 @@
 #include "game_window/keyboard_play.h"
 #include "game_window/result_panel.h"
 #include "window_driver.h"
+#include "tests/ui/language_text.h"
+#include "ui/game_texts.h"
 
+using velmora::testing::InLanguage;
 using namespace velmora;
 using namespace velmora::zandor;
 using namespace velmora::zandor::testing;
 
 namespace {
 
-QString Spoken(TileCode code) {
-  const std::u8string_view name = TileName(code);
-  return QString::fromUtf8(reinterpret_cast<const char*>(name.data()), static_cast<qsizetype>(name.size()));
-}
+// The tile's name as the window gives it to screen readers.
+QString Spoken(TileCode code) { return ui::TileText(code); }
 
 // The hand slot the suggestion line names, -1 when it names none.
 int SuggestedSlot(CZandorDlg& w) {
   const QString line = LabelText(w, kSuggestionLine);
-  const QString prefix = QStringLiteral("推荐打出");
+  const QString prefix = InLanguage("推荐打出", "Suggested discard: ");
   if (!line.startsWith(prefix)) return -1;
   const HandSlots& hand = w.state().seats[kUserSeat].hand;
   for (int slot = kHandSlots - 1; slot >= 0; --slot)
@@ -122,9 +123,9 @@ class ZandorKeyboardTest : public QObject {
     for (int id : kRuleControlIds) QVERIFY(FindControl(&w, id)->isEnabled());
     // The match's end is on the table: the standings and the user's place.
     const QString standings = w.resultPanel().StandingsText();
-    QVERIFY2(standings.startsWith(QStringLiteral("比赛结束：")), qPrintable(standings));
-    QVERIFY(standings.contains(QStringLiteral("您：")));
-    QCOMPARE(LabelText(w, kRankTitleLabel), QStringLiteral("定级中 1/5"));
+    QVERIFY2(standings.startsWith(InLanguage("比赛结束：", "Match over: ")), qPrintable(standings));
+    QVERIFY(standings.contains(InLanguage("您：", "You: ")));
+    QCOMPARE(LabelText(w, kRankTitleLabel), InLanguage("定级中 1/5", "Qualifying 1/5"));
   }
 
   // Keys do what a click does and nothing more: no claim letter acts while
@@ -225,10 +226,10 @@ class ZandorKeyboardTest : public QObject {
     for (int slot = 0; slot < kHandSlots; ++slot)
       if (east.hand[slot] != kNoTile)
         QCOMPARE(FindControl(&w, kHandBase[kEastSeat] + slot)->accessibleName(), Spoken(east.hand[slot]));
-    QCOMPARE(FindControl(&w, kHandBase[kWestSeat])->accessibleName(), QStringLiteral("暗牌"));
-    QCOMPARE(FindControl(&w, kChowButtonId)->accessibleName(), QStringLiteral("吃"));
-    QCOMPARE(FindControl(&w, kWinButtonId)->accessibleName(), QStringLiteral("胡"));
-    QCOMPARE(Spoken(25), QStringLiteral("五万"));
+    QCOMPARE(FindControl(&w, kHandBase[kWestSeat])->accessibleName(), InLanguage("暗牌", "Hidden tile"));
+    QCOMPARE(FindControl(&w, kChowButtonId)->accessibleName(), InLanguage("吃", "Chow"));
+    QCOMPARE(FindControl(&w, kWinButtonId)->accessibleName(), InLanguage("胡", "Win"));
+    QCOMPARE(Spoken(25), InLanguage("五万", "5 Characters"));
     // Whatever is on show can be read out: every control a screen reader
     // reaches has a name (empty labels, which show nothing, aside).
     for (QWidget* control : w.findChildren<QWidget*>()) {

@@ -19,7 +19,10 @@
 #include "game_window/game_flow_adapter.h"
 #include "game_window/picture_control.h"
 #include "window_driver.h"
+#include "tests/ui/language_text.h"
+#include "ui/game_texts.h"
 
+using velmora::testing::InLanguage;
 using namespace velmora;
 using namespace velmora::zandor;
 using namespace velmora::zandor::testing;
@@ -96,7 +99,7 @@ class ZandorPlayTest : public QObject {
       QVERIFY(FindControl(&w, kStartButton)->isEnabled());
       // An engine winner's hand is face up, whatever its reveal flag.
       const int winner = w.state().currentSeat;
-      if (LabelText(w, kResultTitle) != QStringLiteral("流局") && winner != kUserSeat) {
+      if (LabelText(w, kResultTitle) != InLanguage("流局", "Draw") && winner != kUserSeat) {
         for (int slot = 0; slot < kHandSlots; ++slot) {
           const TileCode tile = w.state().seats[winner].hand[slot];
           const int picture = FindControlAs<PictureControl>(&w, kHandBase[winner] + slot)->pictureId();
@@ -105,9 +108,9 @@ class ZandorPlayTest : public QObject {
       }
       if (log.wins > 0) {
         ++wins;
-        QCOMPARE(LabelText(w, kResultTitle), QStringLiteral("东方胜利"));
+        QCOMPARE(LabelText(w, kResultTitle), InLanguage("东方胜利", "East wins"));
       }
-      QCOMPARE(LabelText(w, kHandHeading), QStringLiteral("________本局(%1/8)________").arg(hand));
+      QCOMPARE(LabelText(w, kHandHeading), InLanguage("________本局(%1/8)________", "______This match (%1/8)______").arg(hand));
       QCOMPARE(RuleControlsEnabled(w), hand == 8);
     }
     QVERIFY(wins > 0);
@@ -120,7 +123,7 @@ class ZandorPlayTest : public QObject {
     for (int id : open->voices.Played()) QVERIFY(id >= 445 && id <= 558);
     QCOMPARE(w.state().statistics.handsPlayed, 8);
     QCOMPARE(w.state().statistics.handsWon, wins);
-    QVERIFY(LabelText(w, kStatisticsText).startsWith(QStringLiteral(" 总对战：8盘\n")));
+    QVERIFY(LabelText(w, kStatisticsText).startsWith(InLanguage(" 总对战：8盘\n", " Hands played: 8\n")));
 
     // Between matches the rules may change again; the next Start begins a
     // new match with zero totals.
@@ -142,13 +145,13 @@ class ZandorPlayTest : public QObject {
       auto open = OpenGameWindow(folder_->path(), 31);
       CZandorDlg& w = *open->window;
       QCOMPARE(w.difficulty(), Difficulty::Standard);
-      QCOMPARE(LabelText(w, kDifficultyShownLabel), QStringLiteral("难度：标准"));
+      QCOMPARE(LabelText(w, kDifficultyShownLabel), InLanguage("难度：标准", "AI: Normal"));
       QVERIFY(FindControlAs<QAbstractButton>(&w, kStandardRadio)->isChecked());
       const int engineSamples = w.state().seats[kSouthSeat].level.samplesPerWorker;
       const int eastSamples = w.state().seats[kEastSeat].level.samplesPerWorker;
 
       ClickControl(w, kExpertRadio);
-      QCOMPARE(LabelText(w, kDifficultyShownLabel), QStringLiteral("难度：高手"));
+      QCOMPARE(LabelText(w, kDifficultyShownLabel), InLanguage("难度：高手", "AI: Hard"));
       for (int seat = kSouthSeat; seat < kSeatCount; ++seat)
         QCOMPARE(w.state().seats[seat].level.samplesPerWorker, 4 * engineSamples);
       QCOMPARE(w.state().seats[kEastSeat].level.samplesPerWorker, eastSamples);
@@ -163,7 +166,7 @@ class ZandorPlayTest : public QObject {
       QCOMPARE(w.difficulty(), Difficulty::Beginner);
       QVERIFY(FindControlAs<QAbstractButton>(&w, kBeginnerRadio)->isChecked());
       QVERIFY(PlayHandByClicks(w).handEnded);
-      QCOMPARE(LabelText(w, kDifficultyShownLabel), QStringLiteral("难度：入门"));
+      QCOMPARE(LabelText(w, kDifficultyShownLabel), InLanguage("难度：入门", "AI: Easy"));
     }
     // Beside train.ini, in a file of its own; the earlier versions' place
     // is left alone.
@@ -174,7 +177,7 @@ class ZandorPlayTest : public QObject {
 
     auto again = OpenGameWindow(folder_->path(), 31);
     QCOMPARE(again->window->difficulty(), Difficulty::Beginner);
-    QCOMPARE(LabelText(*again->window, kDifficultyShownLabel), QStringLiteral("难度：入门"));
+    QCOMPARE(LabelText(*again->window, kDifficultyShownLabel), InLanguage("难度：入门", "AI: Easy"));
     QVERIFY(FindControlAs<QAbstractButton>(again->window.get(), kBeginnerRadio)->isChecked());
   }
 
@@ -220,9 +223,7 @@ class ZandorPlayTest : public QObject {
         QVERIFY2(open->started.ok, c.name);
         QVERIFY2(open->window->difficulty() == c.expected, c.name);
         QCOMPARE(LabelText(*open->window, kDifficultyShownLabel),
-                 QStringLiteral("难度：") + QString::fromUtf8(reinterpret_cast<const char*>(
-                                                 DifficultyName(c.expected).data()),
-                                             static_cast<qsizetype>(DifficultyName(c.expected).size())));
+                 InLanguage("难度：", "AI: ") + ui::GameText("Difficulty", DifficultyName(c.expected)));
       }
       if (c.expected == Difficulty::Expert) {
         // Copied: read from the old place this once, from the file after.
@@ -258,7 +259,8 @@ class ZandorPlayTest : public QObject {
     CZandorDlg& w = *open->window;
     ClickControl(w, kRedWildRadio);
     ClickControl(w, kSuggestButton);  // between hands
-    QCOMPARE(LabelText(w, kSuggestionLine), QStringLiteral("AI建议：请先点击“开始”，出牌或叫牌时再来问"));
+    QCOMPARE(LabelText(w, kSuggestionLine), InLanguage("AI建议：请先点击“开始”，出牌或叫牌时再来问",
+                                                        "Suggest: click Start, then ask at a discard or a claim"));
     QCOMPARE(w.state().handNumber, 8);
 
     ClickControl(w, kStartButton);
@@ -269,8 +271,8 @@ class ZandorPlayTest : public QObject {
     const auto before = w.state().seats[kUserSeat];
     ClickControl(w, kSuggestButton);
     const QString line = LabelText(w, kSuggestionLine);
-    QVERIFY2(line.startsWith(QStringLiteral("推荐打出")), qPrintable(line));
-    QVERIFY(!line.endsWith(QStringLiteral("红中")));
+    QVERIFY2(line.startsWith(InLanguage("推荐打出", "Suggested discard: ")), qPrintable(line));
+    QVERIFY(!line.endsWith(InLanguage("红中", "Red Dragon")));
     ClickControl(w, kSuggestButton);
     QCOMPARE(LabelText(w, kSuggestionLine), line);
     // The suggestion moves nothing on the table.
@@ -308,7 +310,7 @@ class ZandorPlayTest : public QObject {
     QCOMPARE(w.state().seats[kUserSeat].discardCount, discards);
     QCOMPARE(w.state().promptState, PromptState::DiscardPrompt);
     QVERIFY(w.Revealed(kNorthSeat));
-    QVERIFY(LabelText(w, kSuggestionLine).startsWith(QStringLiteral("推荐打出")));
+    QVERIFY(LabelText(w, kSuggestionLine).startsWith(InLanguage("推荐打出", "Suggested discard: ")));
   }
 
   // train.ini cannot be appended (here: a folder stands in its place): the
@@ -319,7 +321,7 @@ class ZandorPlayTest : public QObject {
     CZandorDlg& w = *open->window;
     ClickControl(w, kStartButton);
     PlayHandByClicks(w);
-    QCOMPARE(LabelText(w, kSuggestionLine), QStringLiteral("本盘成绩未能写入train.ini"));
+    QCOMPARE(LabelText(w, kSuggestionLine), InLanguage("本盘成绩未能写入train.ini", "This hand could not be written to train.ini"));
     QVERIFY(!FindControl(&w, kSuggestionLine)->toolTip().isEmpty());
     QCOMPARE(w.state().statistics.handsPlayed, 1);
     ClickControl(w, kStartButton);

@@ -23,8 +23,11 @@
 #include "train/position_text.h"
 #include "players/danger_model.h"
 #include "train/start_arguments.h"
+#include "tests/ui/language_text.h"
 #include "window_driver.h"
 
+using velmora::testing::ChineseOnShowInEnglish;
+using velmora::testing::InLanguage;
 using namespace velmora;
 using namespace velmora::zandor;
 using namespace velmora::zandor::testing;
@@ -35,6 +38,34 @@ class ZandorReviewTest : public QObject {
  private Q_SLOTS:
   void init() { folder_ = std::make_unique<WorkFolder>(VELMORA_TABLE_FILE); }
   void cleanup() { folder_.reset(); }
+
+  // A match continued from train.ini goes on in its own row of the record,
+  // not in a later unfinished match of the same rules.
+  void aContinuedMatchGoesOnInItsOwnRow() {
+    auto selfplay = [&](const QStringList& args) {
+      QProcess play;
+      play.setWorkingDirectory(folder_->path());
+      play.start(QString::fromUtf8(VELMORA_BINARY),
+                 QStringList{QStringLiteral("selfplay"), QStringLiteral("--samples"), QStringLiteral("1"),
+                             QStringLiteral("--threads"), QStringLiteral("1"), QStringLiteral("--record"),
+                             QStringLiteral("--tables"), QString::fromUtf8(VELMORA_TABLE_FILE)} +
+                     args);
+      return play.waitForFinished(60000) && play.exitCode() == 0;
+    };
+    QVERIFY(selfplay({QStringLiteral("--hands"), QStringLiteral("3"), QStringLiteral("--seed"), QStringLiteral("1"),
+                      QStringLiteral("--stats"), QStringLiteral("train.ini")}));
+    QVERIFY(selfplay({QStringLiteral("--hands"), QStringLiteral("3"), QStringLiteral("--seed"), QStringLiteral("2")}));
+    auto open = OpenGameWindow(folder_->path(), 20240607);
+    CZandorDlg& w = *open->window;
+    QVERIFY(w.handLog());
+    ClickControl(w, kStartButton);
+    PlayHandByClicks(w);
+    const std::vector<records::StoredMatch> matches = w.handLog()->Matches();
+    QCOMPARE(matches.size(), size_t{2});
+    QCOMPARE(matches[0].hands.size(), size_t{4});
+    QCOMPARE(matches[0].hands[3].handNumber, 4);
+    QCOMPARE(matches[1].hands.size(), size_t{3});
+  }
 
   void handsAreStoredAndReviewedWithAReplay() {
     auto open = OpenGameWindow(folder_->path(), 20240607);
@@ -69,6 +100,7 @@ class ZandorReviewTest : public QObject {
     QVERIFY(review);
     QVERIFY(review->isVisible());
     QVERIFY(review->rowCount() > 0);
+    QCOMPARE(ChineseOnShowInEnglish(*review), QStringList());
     for (int row = 1; row < review->rowCount(); ++row)
       QVERIFY(review->RowDecision(row - 1).loss >= review->RowDecision(row).loss);
 
@@ -134,19 +166,23 @@ class ZandorReviewTest : public QObject {
     CZandorDlg& restarted = *again->window;
     QVERIFY(FindControl(&restarted, kReviewButton)->isEnabled());
     int listedMatches = -1;
+    QStringList shownInChinese{QStringLiteral("the list of stored matches never opened")};
     QTimer::singleShot(0, [&] {
       if (auto* stored = qobject_cast<StoredHandsDialog*>(QApplication::activeModalWidget())) {
         listedMatches = stored->matchCount();
+        shownInChinese = ChineseOnShowInEnglish(*stored);
         QVERIFY(!stored->Choose(0, 2));  // two hands only
         QVERIFY(stored->Choose(0, 1));
       }
     });
     ClickControl(restarted, kReviewButton);
     QCOMPARE(listedMatches, 1);
+    QVERIFY2(shownInChinese.isEmpty(), qPrintable(shownInChinese.join(QLatin1Char('\n'))));
     HandReviewDialog* stored = restarted.storedReview();
     QVERIFY(stored);
     QTRY_VERIFY_WITH_TIMEOUT(stored->rowCount() > 0, 30000);
     QCOMPARE(stored->rowCount(), static_cast<int>(live.size()));
+    QCOMPARE(ChineseOnShowInEnglish(*stored), QStringList());
     for (int row = 0; row < stored->rowCount(); ++row) {
       QCOMPARE(stored->RowDecision(row).loss, live[row].loss);
       QCOMPARE(stored->RowDecision(row).played, live[row].played);
@@ -186,7 +222,7 @@ class ZandorReviewTest : public QObject {
     QCOMPARE(MoveTiles(claim, true), std::vector<TileCode>{claim.claimedTile});
     claim.played = "kong E";
     QCOMPARE(MoveTiles(claim, false), std::vector<TileCode>{records::TileFromMjai("E")});
-    QCOMPARE(ReviewCells::MoveWord(claim, false), QStringLiteral("杠"));
+    QCOMPARE(ReviewCells::MoveWord(claim, false), InLanguage("杠", "Kong"));
   }
 
  private:

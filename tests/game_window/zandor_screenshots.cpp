@@ -65,7 +65,7 @@ void TrainInWindow(const char* tableFile, const WorkFolder& folder, const train:
                                               folder.file("train-quiz.db").toStdString()});
   window.show();
   window.SetRules(start.chowAllowed, start.discardWinAllowed, start.wild);
-  window.LoadPositionText(QString::fromStdString(start.position), QStringLiteral("命令行"));
+  window.LoadPositionText(QString::fromStdString(start.position), QCoreApplication::translate("TrainApp", "命令行"));
   if (start.view) window.SetSeatView(*start.view);
   // The seat's discard and the engine's, or the hand's first tile for a
   // decision that threw none.
@@ -231,12 +231,14 @@ int main(int argc, char** argv) {
     CZandorDlg& w = *rules->window;
     ClickControl(w, kFlushBox);
     ClickControl(w, kAllPungsBox);
+    // The panel's own words for a plain win and a draw, in either language.
+    const QString plain = QCoreApplication::translate("ResultPanel", "倍数 ×%1：%2").arg(1).arg(QString());
+    const QString draw = QCoreApplication::translate("ResultPanel", "流局");
     bool saved = false;
     for (int hand = 0; hand < 48 && !saved; ++hand) {
       ClickControl(w, kStartButton);
       PlayHandByClicks(w);
-      if (!w.resultPanel().ReasonText().startsWith(QStringLiteral("倍数 ×1：")) &&
-          !w.resultPanel().HowText().startsWith(QStringLiteral("流局"))) {
+      if (!w.resultPanel().ReasonText().startsWith(plain) && !w.resultPanel().HowText().startsWith(draw)) {
         Save(w, out, "zandor_result_multiplier.png");
         saved = true;
       }

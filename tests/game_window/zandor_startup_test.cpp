@@ -20,7 +20,9 @@
 #include "game_window/control_lookup.h"
 #include "game_window/zandor_app.h"
 #include "window_driver.h"
+#include "tests/ui/language_text.h"
 
+using velmora::testing::InLanguage;
 using namespace velmora;
 using namespace velmora::zandor;
 using namespace velmora::zandor::testing;
@@ -81,7 +83,7 @@ class ZandorStartupTest : public QObject {
     QVERIFY(line.find("trainss.dat") != std::string::npos);
     QCOMPARE(errorsWhenBoxOpened, line);
     // The box speaks the window's language and names the file and folder.
-    QVERIFY(boxText.contains(QStringLiteral("牌型表文件trainss.dat")));
+    QVERIFY(boxText.contains(InLanguage("牌型表文件trainss.dat", "hand-shape table file trainss.dat")));
     QVERIFY(boxText.contains(QDir(dir.path()).canonicalPath()) || boxText.contains(dir.path()));
   }
 
@@ -105,10 +107,10 @@ class ZandorStartupTest : public QObject {
     CZandorDlg& w = *second->window;
     QCOMPARE(w.state().matchTotals, totals);
     for (int seat = 0; seat < kSeatCount; ++seat)
-      QVERIFY(LabelText(w, kMatchTotalLabels[seat]).endsWith(QStringLiteral("：%1分").arg(totals[seat])));
-    QCOMPARE(LabelText(w, kHandHeading), QStringLiteral("________本局(3/8)________"));
-    QCOMPARE(LabelText(w, kDealerLabel), QStringLiteral("庄家：西"));
-    QVERIFY(LabelText(w, kStatisticsText).startsWith(QStringLiteral(" 总对战：3盘")));
+      QVERIFY(LabelText(w, kMatchTotalLabels[seat]).endsWith(InLanguage("：%1分", ": %1").arg(totals[seat])));
+    QCOMPARE(LabelText(w, kHandHeading), InLanguage("________本局(3/8)________", "______This match (3/8)______"));
+    QCOMPARE(LabelText(w, kDealerLabel), InLanguage("庄家：西", "Dealer: West"));
+    QVERIFY(LabelText(w, kStatisticsText).startsWith(InLanguage(" 总对战：3盘", " Hands played: 3")));
     QVERIFY(!FindControlAs<QAbstractButton>(&w, kDealerDoubleBox)->isChecked());
     QVERIFY(FindControlAs<QAbstractButton>(&w, kChowAllowedBox)->isChecked());
     for (int id : kRuleControlIds) QVERIFY(!FindControl(&w, id)->isEnabled());
@@ -128,8 +130,8 @@ class ZandorStartupTest : public QObject {
       QVERIFY(FindControlAs<QAbstractButton>(&w, id)->isChecked());
     for (int id : kRuleControlIds) QVERIFY(FindControl(&w, id)->isEnabled());
     // The file was read, so the scoreboard was written from it.
-    QCOMPARE(LabelText(w, kStatisticsText), QStringLiteral(" 总对战：0盘\n\n 胜率：0%\n\n 平均排名：0.0"));
-    QCOMPARE(LabelText(w, kRankTitleLabel), QStringLiteral("未定品级"));
+    QCOMPARE(LabelText(w, kStatisticsText), InLanguage(" 总对战：0盘\n\n 胜率：0%\n\n 平均排名：0.0", " Hands played: 0\n\n Win rate: 0%\n\n Average place: 0.0"));
+    QCOMPARE(LabelText(w, kRankTitleLabel), InLanguage("未定品级", "No rank yet"));
   }
 
   // Messages that quote the outside world stay one line each: a folder

@@ -21,12 +21,16 @@
 #include "game_window/result_panel.h"
 #include "game_window/picture_control.h"
 #include "game_window/seat_pictures.h"
+#include "game_window/text_fit.h"
 #include "game_window/tile_name_text.h"
+#include "game_window/dialog_units.h"
+#include "tests/ui/language_text.h"
 #include "window_driver.h"
 
 using namespace velmora;
 using namespace velmora::zandor;
 using namespace velmora::zandor::testing;
+using velmora::testing::InLanguage;
 
 namespace {
 
@@ -54,16 +58,42 @@ class ZandorTableTest : public QObject {
     for (const ClaimOfferEntry& entry :
          ClaimOfferEntries(state, kChowButton | kPungButton | kKongButton | kWinButton | kPassButton))
       texts << entry.text;
-    QCOMPARE(texts, (QStringList{QStringLiteral("吃 四五六条"), QStringLiteral("吃 五六七条"),
-                                 QStringLiteral("吃 六七八条"), QStringLiteral("碰 六条"), QStringLiteral("杠 六条"),
-                                 QStringLiteral("胡 六条"), QStringLiteral("过")}));
+    QCOMPARE(texts, (QStringList{InLanguage("吃 四五六条", "Chow 456 Bamboo"), InLanguage("吃 五六七条", "Chow 567 Bamboo"),
+                                 InLanguage("吃 六七八条", "Chow 678 Bamboo"), InLanguage("碰 六条", "Pung 6 Bamboo"), InLanguage("杠 六条", "Kong 6 Bamboo"),
+                                 InLanguage("胡 六条", "Win 6 Bamboo"), InLanguage("过", "Pass")}));
 
     state.promptState = PromptState::OwnDrawPrompt;
     state.seats[kUserSeat].hand[13] = 1;  // 一饼
     texts.clear();
     for (const ClaimOfferEntry& entry : ClaimOfferEntries(state, kWinButton | kPassButton)) texts << entry.text;
-    QCOMPARE(texts, (QStringList{QStringLiteral("自摸 一饼"), QStringLiteral("过")}));
+    QCOMPARE(texts, (QStringList{InLanguage("自摸 一饼", "Self-draw 1 Dots"), InLanguage("过", "Pass")}));
     QVERIFY(ClaimOfferEntries(GameState{}, kPungButton | kPassButton).empty());  // no question open
+  }
+
+  // The longest offer (three chows, pung, kong and win on 五万) stays clear
+  // of the left panel in either language: in English it takes two rows.
+  void claimBarKeepsClearOfThePanel() {
+    GameState state;
+    state.promptState = PromptState::LeftDiscardPrompt;
+    state.seats[kNorthSeat].discards[0] = 25;  // 五万
+    state.seats[kNorthSeat].discardCount = 1;
+    state.chowOptions = kChowBelow | kChowAround | kChowAbove;
+    QWidget table;
+    table.resize(1050, 700);
+    ClaimOfferBar bar(&table);
+    table.show();
+    // The claim buttons' right edge and top (549 and 306 dialog units).
+    const int right = DialogUnitsToPixels(549), bottom = DialogUnitsToPixels(306) - 2;
+    const int left = kPanelRightPixels + 4;
+    bar.Show(ClaimOfferEntries(state, kChowButton | kPungButton | kKongButton | kWinButton | kPassButton), right,
+             bottom, left);
+    QCOMPARE(bar.Texts().size(), 7);
+    QVERIFY2(bar.geometry().left() >= left, qPrintable(QString::number(bar.geometry().left())));
+    QCOMPARE(bar.geometry().right(), right - 1);
+    QCOMPARE(bar.geometry().bottom(), bottom - 1);
+    // A short offer keeps its single row.
+    bar.Show(ClaimOfferEntries(state, kPungButton | kPassButton), right, bottom, left);
+    QVERIFY(bar.height() < DialogUnitsToPixels(20));
   }
 
   // At a real prompt the offered tile is marked where it lies, the bar
@@ -77,7 +107,7 @@ class ZandorTableTest : public QObject {
     QVERIFY(offered != kNoTile);
     const QStringList texts = w.claimOffer().Texts();
     QVERIFY(!texts.isEmpty());
-    QCOMPARE(texts.back(), QStringLiteral("过"));
+    QCOMPARE(texts.back(), InLanguage("过", "Pass"));
     if (state.promptState != PromptState::OwnDrawPrompt) {
       const int discarder =
           state.promptState == PromptState::LeftDiscardPrompt ? kNorthSeat : state.pendingDiscarder;
@@ -88,9 +118,9 @@ class ZandorTableTest : public QObject {
     }
     int chows = 0;
     for (const QString& text : texts) {
-      chows += text.startsWith(QStringLiteral("吃 "));
-      if (!text.startsWith(QStringLiteral("吃 ")) && text != QStringLiteral("过") &&
-          !text.startsWith(QStringLiteral("自摸")))
+      chows += text.startsWith(InLanguage("吃 ", "Chow "));
+      if (!text.startsWith(InLanguage("吃 ", "Chow ")) && text != InLanguage("过", "Pass") &&
+          !text.startsWith(InLanguage("自摸", "Self-draw")))
         QVERIFY2(text.endsWith(TileNameText(offered)), qPrintable(text));
     }
     const bool chowOffered = VisibleClaimButtons(w) & kChowButton;
@@ -131,12 +161,12 @@ class ZandorTableTest : public QObject {
     ClickControl(w, kStartButton);
     const auto left = [&w] { return w.state().wallCount - w.state().wallPos; };
     QVERIFY(ControlShown(w, kWallCountLabel));
-    QCOMPARE(LabelText(w, kWallCountLabel), QStringLiteral("余牌\n%1").arg(left()));
+    QCOMPARE(LabelText(w, kWallCountLabel), InLanguage("余牌\n%1", "Tiles left\n%1").arg(left()));
     const int before = left();
     PlayHandByClicks(w, DefaultClaimPolicy, 3);
     if (w.flow().HandInPlay()) {
       QVERIFY(left() < before);
-      QCOMPARE(LabelText(w, kWallCountLabel), QStringLiteral("余牌\n%1").arg(left()));
+      QCOMPARE(LabelText(w, kWallCountLabel), InLanguage("余牌\n%1", "Tiles left\n%1").arg(left()));
     }
     PlayHandByClicks(w);
     QVERIFY(!ControlShown(w, kWallCountLabel));
@@ -192,23 +222,23 @@ class ZandorTableTest : public QObject {
   // multiplier and the dealer's part, why a draw was one; the match's
   // standings with shared places and the record before and after.
   void resultAndMatchTexts() {
-    QCOMPARE(HowWonText(kWestSeat, kWestSeat, 16), QStringLiteral("自摸 六条"));
-    QCOMPARE(HowWonText(kEastSeat, kNorthSeat, 6), QStringLiteral("北家点炮 六饼"));
+    QCOMPARE(HowWonText(kWestSeat, kWestSeat, 16), InLanguage("自摸 六条", "Self-draw 6 Bamboo"));
+    QCOMPARE(HowWonText(kEastSeat, kNorthSeat, 6), InLanguage("北家点炮 六饼", "North dealt in 6 Dots"));
     GameState state;
     state.dealer = kSouthSeat;
     state.rules.DealerDoubleRule = 1;
-    QCOMPARE(MultiplierText({8, true}, state, kEastSeat, kNorthSeat), QStringLiteral("倍数 ×16：清一色 ×8，碰碰胡 ×2"));
+    QCOMPARE(MultiplierText({8, true}, state, kEastSeat, kNorthSeat), InLanguage("倍数 ×16：清一色 ×8，碰碰胡 ×2", "Multiplier ×16: Full flush ×8, All pungs ×2"));
     QCOMPARE(MultiplierText({4, false}, state, kEastSeat, kSouthSeat),
-             QStringLiteral("倍数 ×4：混一色 ×4\n庄家加倍 ×2"));
+             InLanguage("倍数 ×4：混一色 ×4\n庄家加倍 ×2", "Multiplier ×4: Half flush ×4\nDealer double ×2"));
     QCOMPARE(MultiplierText({1, false}, state, kSouthSeat, kSouthSeat),
-             QStringLiteral("倍数 ×1：平胡\n庄家自摸，三家各付双倍"));
+             InLanguage("倍数 ×1：平胡\n庄家自摸，三家各付双倍", "Multiplier ×1: Plain win\nDealer self-draw: all three pay double"));
     QCOMPARE(MultiplierText({1, true}, state, kWestSeat, kWestSeat),
-             QStringLiteral("倍数 ×2：碰碰胡 ×2\n南家（庄家）付双倍"));
+             InLanguage("倍数 ×2：碰碰胡 ×2\n南家（庄家）付双倍", "Multiplier ×2: All pungs ×2\nSouth (dealer) pays double"));
     state.rules.DealerDoubleRule = 0;
-    QCOMPARE(MultiplierText({1, false}, state, kEastSeat, kSouthSeat), QStringLiteral("倍数 ×1：平胡"));
-    QCOMPARE(DrawReasonText(state), QStringLiteral("牌墙已摸完，无人和牌"));
+    QCOMPARE(MultiplierText({1, false}, state, kEastSeat, kSouthSeat), InLanguage("倍数 ×1：平胡", "Multiplier ×1: Plain win"));
+    QCOMPARE(DrawReasonText(state), InLanguage("牌墙已摸完，无人和牌", "The wall is empty; nobody won"));
     state.seats[kWestSeat].discardCount = kFullDiscardRow;
-    QCOMPARE(DrawReasonText(state), QStringLiteral("西家的弃牌已满22张，无人和牌"));
+    QCOMPARE(DrawReasonText(state), InLanguage("西家的弃牌已满22张，无人和牌", "West's discards reached 22 tiles; nobody won"));
 
     const SeatScores totals = {3, 6, 3, -12};
     QCOMPARE(MatchPlace(totals, kSouthSeat), 1);
@@ -217,9 +247,11 @@ class ZandorTableTest : public QObject {
     QCOMPARE(MatchPlace(totals, kNorthSeat), 4);
     const PlayerStatistics before{0, 1, 8, 0}, after{2000, 3, 16, 4000};
     QCOMPARE(MatchSummaryText(totals, before, after),
-             QStringLiteral("比赛结束：南 6分 第1名　东 3分 并列第2名\n西 3分 并列第2名　北 -12分 第4名\n"
-                            "您：并列第2名　胜率 12%→18%　平均排名 无→2.0　品级 定级中 1/5→定级中 2/5"));
-    QVERIFY(MatchSummaryText(totals, std::nullopt, after).endsWith(QStringLiteral("胜率 18%　平均排名 2.0　品级 定级中 2/5")));
+             InLanguage("比赛结束：南 6分 第1名　东 3分 并列第2名\n西 3分 并列第2名　北 -12分 第4名\n"
+                        "您：并列第2名　胜率 12%→18%　平均排名 无→2.0\n品级 定级中 1/5→定级中 2/5",
+                        "Match over: South 6 (1st)   East 3 (joint 2nd)\nWest 3 (joint 2nd)   North -12 (4th)\n"
+                        "You: joint 2nd   Win rate 12%→18%   Average place none→2.0\nRank Qualifying 1/5→Qualifying 2/5"));
+    QVERIFY(MatchSummaryText(totals, std::nullopt, after).endsWith(InLanguage("胜率 18%　平均排名 2.0\n品级 定级中 2/5", "Win rate 18%   Average place 2.0\nRank Qualifying 2/5")));
   }
 
   // The suggestion's words: the discard with its steps, useful tiles and
@@ -236,12 +268,14 @@ class ZandorTableTest : public QObject {
     discard.discard.runnerUp = 23;
     discard.discard.runnerUpJudgement.cost = 14.5;
     discard.discard.runnerUpBound = true;
-    QCOMPARE(AdviceLine(discard), QStringLiteral("推荐打出八饼"));
+    QCOMPARE(AdviceLine(discard), InLanguage("推荐打出八饼", "Suggested discard: 8 Dots"));
     QCOMPARE(AdviceDetails(discard),
-             QStringLiteral("推荐打出 八饼\n打出后：一向听\n有效进张 7张：\n三万×3 六条×4\nAI：评估 12.35\n"
-                            "次优 三万：评估≥14.50\n评估：胡得越慢越小越高，越低越好"));
-    QCOMPARE(StepsText(0), QStringLiteral("听牌"));
-    QCOMPARE(StepsText(3), QStringLiteral("三向听"));
+             InLanguage("推荐打出 八饼\n打出后：一向听\n有效进张 7张：\n三万×3 六条×4\nAI：评估 12.35\n"
+                        "次优 三万：评估≥14.50\n评估：胡得越慢越小越高，越低越好",
+                        "Discard 8 Dots\nAfter it: 1 from ready\nUseful tiles 7:\n3 Characters×3, 6 Bamboo×4\nAI: Cost 12.35\n"
+                        "Next best 3 Characters: Cost ≥14.50\nCost: higher for a slower, smaller win; lower is better"));
+    QCOMPARE(StepsText(0), InLanguage("听牌", "Ready"));
+    QCOMPARE(StepsText(3), InLanguage("三向听", "3 from ready"));
 
     Advice claim;
     claim.kind = AdviceKind::Claim;
@@ -251,17 +285,20 @@ class ZandorTableTest : public QObject {
     claim.claim.judged = true;
     claim.claim.with.cost = 20;
     claim.claim.without.cost = 25;
-    QCOMPARE(AdviceLine(claim), QStringLiteral("推荐：吃 五六七条"));
-    QCOMPARE(AdviceDetails(claim), QStringLiteral("推荐：吃 五六七条\n吃后打出 东风\n叫牌后 评估 20.00\n不叫 评估 25.00\n"
-                                                  "叫牌明显更好，AI会叫"));
+    QCOMPARE(AdviceLine(claim), InLanguage("推荐：吃 五六七条", "Suggested: Chow 567 Bamboo"));
+    QCOMPARE(AdviceDetails(claim), InLanguage("推荐：吃 五六七条\n吃后打出 东风\n叫牌后 评估 20.00\n不叫 评估 25.00\n"
+                                              "叫牌明显更好，AI会叫",
+                                              "Suggested: Chow 567 Bamboo\nChow, then discard East Wind\n"
+                                              "With the claim: Cost 20.00\nWithout it: Cost 25.00\n"
+                                              "The claim is clearly better: the AI claims"));
     claim.claim.choice = ClaimChoice::None;
-    QCOMPARE(AdviceLine(claim), QStringLiteral("推荐：过"));
+    QCOMPARE(AdviceLine(claim), InLanguage("推荐：过", "Suggested: Pass"));
     claim.claim.win = true;
-    QCOMPARE(AdviceLine(claim), QStringLiteral("推荐：胡 六条"));
+    QCOMPARE(AdviceLine(claim), InLanguage("推荐：胡 六条", "Suggested: Win on 6 Bamboo"));
 
     Advice nothing;
     nothing.reason = NoAdviceReason::NotYourTurn;
-    QVERIFY(AdviceLine(nothing).contains(QStringLiteral("其他玩家")));
+    QVERIFY(AdviceLine(nothing).contains(InLanguage("其他玩家", "another player")));
     QVERIFY(AdviceDetails(nothing).isEmpty());
   }
 
@@ -275,12 +312,12 @@ class ZandorTableTest : public QObject {
       PlayHandByClicks(w);
       const ResultPanel& panel = w.resultPanel();
       QVERIFY(panel.isVisible());
-      if (LabelText(w, kResultTitle) == QStringLiteral("流局")) {
-        QCOMPARE(panel.HowText(), QStringLiteral("流局"));
-        QVERIFY(panel.ReasonText().endsWith(QStringLiteral("无人和牌")));
+      if (LabelText(w, kResultTitle) == InLanguage("流局", "Draw")) {
+        QCOMPARE(panel.HowText(), InLanguage("流局", "Drawn hand"));
+        QVERIFY(panel.ReasonText().endsWith(InLanguage("无人和牌", "nobody won")));
         continue;
       }
-      QVERIFY(panel.ReasonText().startsWith(QStringLiteral("倍数 ×")));
+      QVERIFY(panel.ReasonText().startsWith(InLanguage("倍数 ×", "Multiplier ×")));
       QVERIFY(panel.hand().winningTile != kNoTile);
       size_t tiles = panel.hand().concealed.size() + 1;
       tiles += 3 * panel.hand().melds.size();
@@ -302,24 +339,24 @@ class ZandorTableTest : public QObject {
     auto open = OpenGameWindow(folder_->path(), 20240601);
     CZandorDlg& w = *open->window;
     ClickControl(w, kSuggestButton);
-    QVERIFY(LabelText(w, kSuggestionLine).contains(QStringLiteral("开始")));
+    QVERIFY(LabelText(w, kSuggestionLine).contains(InLanguage("开始", "Start")));
     QVERIFY(!w.advicePanel().isVisible());
 
     QVERIFY(PlayUntil(w, [](CZandorDlg& t) { return t.state().promptState == PromptState::DiscardPrompt; }));
     ClickControl(w, kSuggestButton);
     const QString line = LabelText(w, kSuggestionLine);
-    QVERIFY(line.startsWith(QStringLiteral("推荐打出")));
+    QVERIFY(line.startsWith(InLanguage("推荐打出", "Suggested discard: ")));
     const int slot = w.keyboard().SelectedSlot();
     const TileCode named = w.state().seats[kUserSeat].hand[slot];
-    QCOMPARE(line, QStringLiteral("推荐打出") + TileNameText(named));
+    QCOMPARE(line, InLanguage("推荐打出", "Suggested discard: ") + TileNameText(named));
     const QString details = w.advicePanel().Text();
-    QVERIFY(details.contains(QStringLiteral("打出后：")));
-    QVERIFY(details.contains(QStringLiteral("张：")));
-    QVERIFY(details.contains(QStringLiteral("AI：")));
+    QVERIFY(details.contains(InLanguage("打出后：", "After it: ")));
+    QVERIFY(details.contains(InLanguage("张：", "tiles")));
+    QVERIFY(details.contains(InLanguage("AI：", "AI: ")));
     // Each useful tile's live copies: four less the user's and those in sight.
     const GameState& state = w.state();
     TileCounts held = CountHand(state.seats[kUserSeat].hand, 0, {});
-    for (const QString& entry : details.section(QLatin1Char('\n'), 3, 3).split(QLatin1Char(' '))) {
+    for (const QString& entry : details.section(QLatin1Char('\n'), 3, 3).split(InLanguage(" ", ", "))) {
       if (!entry.contains(QStringLiteral("×"))) continue;
       TileCode kind = kNoTile;
       for (TileCode k = 1; k <= kKindCount; ++k)
@@ -342,10 +379,10 @@ class ZandorTableTest : public QObject {
 
     QVERIFY(PlayUntil(w, ClaimOffered, 16));
     ClickControl(w, kSuggestButton);
-    QVERIFY(LabelText(w, kSuggestionLine).startsWith(QStringLiteral("推荐：")));
+    QVERIFY(LabelText(w, kSuggestionLine).startsWith(InLanguage("推荐：", "Suggested: ")));
     const QString claim = w.advicePanel().Text();
-    QVERIFY2(claim.contains(QStringLiteral("叫牌后")) || claim.contains(QStringLiteral("胡")) ||
-                 claim.contains(QStringLiteral("杠")),
+    QVERIFY2(claim.contains(InLanguage("叫牌后", "With the claim")) || claim.contains(InLanguage("胡", "Win")) ||
+                 claim.contains(InLanguage("杠", "kong")),
              qPrintable(claim));
     QVERIFY(ClaimOffered(w));  // the question is still open: advice only
     ClickControl(w, kPassButtonId);

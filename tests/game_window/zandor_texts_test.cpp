@@ -12,7 +12,12 @@
 #include "game_window/scoreboard_texts.h"
 #include "game_window/seat_pictures.h"
 #include "game_window/table_layout.h"
+#include "game_window/window_fonts.h"
+#include "game/rank_title.h"
+#include "ui/game_texts.h"
+#include "tests/ui/language_text.h"
 
+using velmora::testing::InLanguage;
 using namespace velmora;
 using namespace velmora::zandor;
 
@@ -27,22 +32,22 @@ class ZandorTextsTest : public QObject {
     QTest::addColumn<QString>("statistics");
     QTest::addColumn<QString>("title");
     const auto stats = [](int played, int percent, const char* average) {
-      return QStringLiteral(" 总对战：%1盘\r\n\r\n 胜率：%2%\r\n\r\n 平均排名：%3")
+      return InLanguage(" 总对战：%1盘\r\n\r\n 胜率：%2%\r\n\r\n 平均排名：%3", " Hands played: %1\r\n\r\n Win rate: %2%\r\n\r\n Average place: %3")
           .arg(played).arg(percent).arg(QString::fromLatin1(average));
     };
-    QTest::newRow("no statistics") << 0 << 0 << 0 << stats(0, 0, "0.0") << QStringLiteral("未定品级");
+    QTest::newRow("no statistics") << 0 << 0 << 0 << stats(0, 0, "0.0") << InLanguage("未定品级", "No rank yet");
     // Fewer than five finished matches: the title (超品 after one lost hand,
     // as computed) is withheld.
-    QTest::newRow("first hand lost") << 1 << 0 << 0 << stats(1, 0, "0.0") << QStringLiteral("定级中 0/5");
-    QTest::newRow("two of eight, no match") << 8 << 2 << 0 << stats(8, 25, "0.0") << QStringLiteral("定级中 1/5");
-    QTest::newRow("two of eight, placement 2") << 8 << 2 << 2000 << stats(8, 25, "2.0") << QStringLiteral("定级中 1/5");
-    QTest::newRow("ninth hand lost") << 9 << 2 << 2000 << stats(9, 22, "2.0") << QStringLiteral("定级中 1/5");
-    QTest::newRow("half won") << 16 << 8 << 1500 << stats(16, 50, "1.5") << QStringLiteral("定级中 2/5");
-    QTest::newRow("one hand short of five") << 39 << 10 << 2500 << stats(39, 25, "2.5") << QStringLiteral("定级中 4/5");
-    QTest::newRow("fifth grade") << 40 << 10 << 2500 << stats(40, 25, "2.5") << QStringLiteral("正五品【暂定】");
+    QTest::newRow("first hand lost") << 1 << 0 << 0 << stats(1, 0, "0.0") << InLanguage("定级中 0/5", "Qualifying 0/5");
+    QTest::newRow("two of eight, no match") << 8 << 2 << 0 << stats(8, 25, "0.0") << InLanguage("定级中 1/5", "Qualifying 1/5");
+    QTest::newRow("two of eight, placement 2") << 8 << 2 << 2000 << stats(8, 25, "2.0") << InLanguage("定级中 1/5", "Qualifying 1/5");
+    QTest::newRow("ninth hand lost") << 9 << 2 << 2000 << stats(9, 22, "2.0") << InLanguage("定级中 1/5", "Qualifying 1/5");
+    QTest::newRow("half won") << 16 << 8 << 1500 << stats(16, 50, "1.5") << InLanguage("定级中 2/5", "Qualifying 2/5");
+    QTest::newRow("one hand short of five") << 39 << 10 << 2500 << stats(39, 25, "2.5") << InLanguage("定级中 4/5", "Qualifying 4/5");
+    QTest::newRow("fifth grade") << 40 << 10 << 2500 << stats(40, 25, "2.5") << InLanguage("正五品【暂定】", "Rank 5 Senior (prov.)");
     QTest::newRow("settled, below the grades")
-        << 128 << 20 << 3200 << stats(128, 15, "3.2") << QStringLiteral("不入流");
-    QTest::newRow("truncated percentage") << 3 << 2 << 2333 << stats(3, 66, "2.3") << QStringLiteral("定级中 0/5");
+        << 128 << 20 << 3200 << stats(128, 15, "3.2") << InLanguage("不入流", "Below Rank");
+    QTest::newRow("truncated percentage") << 3 << 2 << 2333 << stats(3, 66, "2.3") << InLanguage("定级中 0/5", "Qualifying 0/5");
   }
   void statisticsAndRankTitle() {
     QFETCH(int, played);
@@ -54,36 +59,41 @@ class ZandorTextsTest : public QObject {
     QCOMPARE(StatisticsText(stats), statistics);
     QCOMPARE(RankTitleText(stats), title);
     // A withheld title is still told, as computed, in the tooltip.
-    if (title.startsWith(QStringLiteral("定级中")))
-      QVERIFY(RankTitleToolTip(stats).endsWith(QStringLiteral("按目前成绩计算：") + QString::fromUtf8(
-                                                   reinterpret_cast<const char*>(RankLabel(stats).c_str()))));
+    if (title.startsWith(InLanguage("定级中", "Qualifying")))
+      QVERIFY(RankTitleToolTip(stats).endsWith(InLanguage("按目前成绩计算：", "From your results so far: ") +
+                                               RankLabelText(stats)));
+    // The computed label is the game's own, translated.
+    if (ui::CurrentLanguage() == ui::Language::Chinese)
+      QCOMPARE(RankLabelText(stats), QString::fromUtf8(reinterpret_cast<const char*>(RankLabel(stats).c_str())));
   }
 
   void matchTexts() {
-    QCOMPARE(MatchTotalText(0, 12), QStringLiteral("东：12分"));
-    QCOMPARE(MatchTotalText(3, -7), QStringLiteral("北：-7分"));
-    QCOMPARE(HandHeadingText(8), QStringLiteral("________本局(8/8)________"));
-    QCOMPARE(DealerText(0), QStringLiteral("庄家：东"));
-    QCOMPARE(DealerText(2), QStringLiteral("庄家：西"));
-    QCOMPARE(DealerText(3), QStringLiteral("庄家：北"));
+    QCOMPARE(MatchTotalText(0, 12), InLanguage("东：12分", "East: 12"));
+    QCOMPARE(MatchTotalText(3, -7), InLanguage("北：-7分", "North: -7"));
+    QCOMPARE(HandHeadingText(8), InLanguage("________本局(8/8)________", "______This match (8/8)______"));
+    QCOMPARE(DealerText(0), InLanguage("庄家：东", "Dealer: East"));
+    QCOMPARE(DealerText(2), InLanguage("庄家：西", "Dealer: West"));
+    QCOMPARE(DealerText(3), InLanguage("庄家：北", "Dealer: North"));
   }
 
   void resultTexts() {
-    QCOMPARE(ResultTitleText(0), QStringLiteral("东方胜利"));
-    QCOMPARE(ResultTitleText(1), QStringLiteral("南方胜利"));
-    QCOMPARE(ResultTitleText(3), QStringLiteral("北方胜利"));
-    QCOMPARE(ResultTitleText(kExhaustiveDraw), QStringLiteral("流局"));
-    QCOMPARE(ResultScoreText({0, 0, 0, 0}), QStringLiteral("东：0分     南：0分\r\n\r\n西：0分     北：0分"));
+    QCOMPARE(ResultTitleText(0), InLanguage("东方胜利", "East wins"));
+    QCOMPARE(ResultTitleText(1), InLanguage("南方胜利", "South wins"));
+    QCOMPARE(ResultTitleText(3), InLanguage("北方胜利", "North wins"));
+    QCOMPARE(ResultTitleText(kExhaustiveDraw), InLanguage("流局", "Draw"));
+    QCOMPARE(ResultScoreText({0, 0, 0, 0}), InLanguage("东：0分     南：0分\r\n\r\n西：0分     北：0分", "East: 0     South: 0\r\n\r\nWest: 0     North: 0"));
     QCOMPARE(ResultScoreText({6, -2, -2, -2}),
-             QStringLiteral("东：6分     南：-2分\r\n\r\n西：-2分     北：-2分"));
+             InLanguage("东：6分     南：-2分\r\n\r\n西：-2分     北：-2分", "East: 6     South: -2\r\n\r\nWest: -2     North: -2"));
     QCOMPARE(ForDisplay(QStringLiteral("a\r\n\r\nb")), QStringLiteral("a\n\nb"));
   }
 
   void helpTextParagraphs() {
     const QString text = HelpText();
-    QVERIFY(text.startsWith(QStringLiteral("Velmora____本软件用于测试和提高麻将爱好者水平。\r\n\r\n◆使用者方位固定为东方")));
-    QVERIFY(text.contains(QStringLiteral(
-        "◆本软件需要较大算力，建议在I7或更高级的电脑上运行，I5/I3的电脑运算会花费较长时间。\r\n\r\n◆")));
+    QVERIFY(text.startsWith(InLanguage("Velmora____本软件用于测试和提高麻将爱好者水平。\r\n\r\n◆使用者方位固定为东方",
+                                       "Velmora____This program tests and improves the play of mahjong enthusiasts.\r\n\r\n◆You always sit East")));
+    QVERIFY(text.contains(InLanguage(
+        "◆本软件需要较大算力，建议在I7或更高级的电脑上运行，I5/I3的电脑运算会花费较长时间。\r\n\r\n◆",
+        "◆The program needs a lot of computing power: an i7 or better is recommended; on an i5 or i3 the AI takes longer.\r\n\r\n◆")));
     // Eight paragraphs; every one but the last followed by an empty line,
     // and the text ends in a single line break.
     QCOMPARE(text.count(QStringLiteral("\r\n\r\n")), 7);
@@ -92,13 +102,13 @@ class ZandorTextsTest : public QObject {
     QVERIFY(!text.endsWith(QStringLiteral("\r\n\r\n")));
     // No contact that does not exist; the rank waits for five matches.
     QVERIFY(!text.contains(QStringLiteral("400-")));
-    QVERIFY(!text.contains(QStringLiteral("致电")));
-    QVERIFY(text.contains(QStringLiteral("完成5局比赛前显示“定级中”")));
+    QVERIFY(!text.contains(InLanguage("致电", "call")));
+    QVERIFY(text.contains(InLanguage("完成5局比赛前显示“定级中”", "until 5 matches are finished the rank reads \"Qualifying\"")));
     // The opponents follow the difficulty; no fixed grade is claimed.
-    QVERIFY(text.contains(QStringLiteral("标准AI")));
-    QVERIFY(HelpText(Difficulty::Beginner).contains(QStringLiteral("入门AI")));
-    QVERIFY(HelpText(Difficulty::Expert).contains(QStringLiteral("高手AI")));
-    QVERIFY(!HelpText(Difficulty::Expert).contains(QStringLiteral("五品")));
+    QVERIFY(text.contains(InLanguage("标准AI", "Normal AI")));
+    QVERIFY(HelpText(Difficulty::Beginner).contains(InLanguage("入门AI", "Easy AI")));
+    QVERIFY(HelpText(Difficulty::Expert).contains(InLanguage("高手AI", "Hard AI")));
+    QVERIFY(!HelpText(Difficulty::Expert).contains(InLanguage("五品", "fifth rank")));
   }
 
   // The face sets skip the missing ids 241 and 340; the hands of hidden
@@ -173,6 +183,28 @@ class ZandorTextsTest : public QObject {
     // North's last kong tile: on its meld's middle tile, raised towards the centre.
     QCOMPARE(at(1225), QRect(144, 239, 29, 22));
     QCOMPARE(at(1155), QRect(216, 241, 30, 23));
+  }
+
+  // The scoreboard's texts that change in play fit their labels in the
+  // small font, in either language: every rank title, provisional or not,
+  // every dealer, and match totals of up to three digits.
+  void scoreboardTextsFitTheirLabels() {
+    const QFontMetrics metrics(SmallLabelFont());
+    const auto check = [&metrics](int id, const QString& text) {
+      const int width = DialogUnitsToPixels(PlaceOf(id).width);
+      QVERIFY2(metrics.horizontalAdvance(text) <= width,
+               qPrintable(QStringLiteral("%1: %2 pixels for %3").arg(text).arg(metrics.horizontalAdvance(text)).arg(width)));
+    };
+    for (int32_t rank = 0; rank <= 36; ++rank) {
+      const QString title = ui::GameText("RankTitle", RankTitleOf(rank));
+      check(kRankTitleLabel, title + ui::GameText("RankTitle", kProvisionalMark));
+    }
+    check(kRankTitleLabel, RankTitleText(PlayerStatistics{2500, 10, 39}));
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+      check(kDealerLabel, DealerText(seat));
+      for (int total : {-99, 999}) check(kMatchTotalLabels[seat], MatchTotalText(seat, total));
+    }
+    check(kHandHeading, HandHeadingText(8));
   }
 };
 

@@ -20,6 +20,8 @@
 #include "game_window/game_flow_adapter.h"
 #include "game_window/help_dialog.h"
 #include "game_window/user_settings.h"
+#include "game_window/text_fit.h"
+#include "tests/ui/language_text.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <QCheckBox>
@@ -29,6 +31,7 @@
 #include "game_window/table_layout.h"
 #include "window_driver.h"
 
+using velmora::testing::InLanguage;
 using namespace velmora;
 using namespace velmora::zandor;
 using namespace velmora::zandor::testing;
@@ -72,15 +75,16 @@ class ZandorWindowTest : public QObject {
   // controls enabled, nothing of the table on show.
   void startsWithTemplateTextsWithoutStatistics() {
     CZandorDlg& w = window();
-    QCOMPARE(w.windowTitle(), QStringLiteral("Velmora学习版1.0"));
+    QCOMPARE(w.windowTitle(), InLanguage("Velmora学习版1.0", "Velmora Learning 1.0"));
     QCOMPARE(w.size(), QSize(1050, 700));
-    QCOMPARE(LabelText(w, kRankTitleLabel), QStringLiteral("未定品级"));
-    QCOMPARE(LabelText(w, kHandHeading), QStringLiteral("________本局(0/8)________"));
-    QCOMPARE(LabelText(w, kDealerLabel), QStringLiteral("庄家：东"));
-    const char* totals[] = {"东：0分", "南：0分", "西：0分", "北：0分"};
+    QCOMPARE(LabelText(w, kRankTitleLabel), InLanguage("未定品级", "No rank yet"));
+    QCOMPARE(LabelText(w, kHandHeading), InLanguage("________本局(0/8)________", "______This match (0/8)______"));
+    QCOMPARE(LabelText(w, kDealerLabel), InLanguage("庄家：东", "Dealer: East"));
+    const QString totals[] = {InLanguage("东：0分", "East: 0"), InLanguage("南：0分", "South: 0"),
+                              InLanguage("西：0分", "West: 0"), InLanguage("北：0分", "North: 0")};
     for (int seat = 0; seat < kSeatCount; ++seat)
-      QCOMPARE(LabelText(w, kMatchTotalLabels[seat]), QString::fromUtf8(totals[seat]));
-    QCOMPARE(LabelText(w, kStatisticsText), QStringLiteral("总对战：0盘"));
+      QCOMPARE(LabelText(w, kMatchTotalLabels[seat]), totals[seat]);
+    QCOMPARE(LabelText(w, kStatisticsText), InLanguage("总对战：0盘", "Hands played: 0"));
 
     for (auto [id, checked] : {std::pair{kChowAllowedBox, true}, {kDiscardWinAllowedBox, true},
                                {kDealerDoubleBox, true}, {kFlushBox, false}, {kAllPungsBox, false},
@@ -110,6 +114,21 @@ class ZandorWindowTest : public QObject {
       QVERIFY(control);
       QCOMPARE(ControlId(control), place.id);
       const QRect expected = DialogRect(place.x, place.y, place.width, place.height);
+      if (ui::CurrentLanguage() == ui::Language::English && place.id == kResultTitle) {
+        // The English title, centred, takes the centre square's width.
+        const QRect square = FindControl(&w, kCentreSquare)->geometry();
+        QCOMPARE(control->geometry(), QRect(square.x(), expected.y(), square.width(), expected.height()));
+        continue;
+      }
+      if (ui::CurrentLanguage() == ui::Language::English && control->geometry() != expected && place.x < 130) {
+        // An English text longer than its place in the left panel: on the
+        // same row, inside the panel.
+        QCOMPARE(control->y(), expected.y());
+        QCOMPARE(control->height(), expected.height());
+        QVERIFY2(control->x() >= DialogUnitsToPixels(16) && control->geometry().right() < kPanelRightPixels,
+                 qPrintable(QStringLiteral("control %1 ends at %2").arg(place.id).arg(control->geometry().right())));
+        continue;
+      }
       QCOMPARE(control->pos(), expected.topLeft());
       const bool picture = place.kind == ControlKind::Picture || place.kind == ControlKind::ClickPicture;
       if (!picture || place.pictureId == 0) QCOMPARE(control->size(), expected.size());
@@ -143,24 +162,24 @@ class ZandorWindowTest : public QObject {
     QVERIFY(actions.size() >= 2);
     QVERIFY(actions[actions.size() - 2]->isSeparator());
     QAction* about = actions.last();
-    QCOMPARE(about->text(), QStringLiteral("关于 Zandor(&A)..."));
+    QCOMPARE(about->text(), InLanguage("关于 Zandor(&A)...", "&About Zandor..."));
     QCOMPARE(about->data().toInt(), kAboutCommand);
     WithModalBox([&] { about->trigger(); }, [](QWidget& box) {
-      QCOMPARE(box.windowTitle(), QStringLiteral("关于 Zandor"));
+      QCOMPARE(box.windowTitle(), InLanguage("关于 Zandor", "About Zandor"));
       QVERIFY(!box.findChildren<QLabel*>().isEmpty());
       bool named = false;
-      for (QLabel* label : box.findChildren<QLabel*>()) named |= label->text() == QStringLiteral("Zandor，版本 1.0");
+      for (QLabel* label : box.findChildren<QLabel*>()) named |= label->text() == InLanguage("Zandor，版本 1.0", "Zandor, version 1.0");
       QVERIFY(named);
     });
     // Any command whose value less its low four bits is 16 is the About entry.
     WithModalBox([&] { w.SystemCommand(kAboutCommand | 0x3); },
-                 [](QWidget& box) { QCOMPARE(box.windowTitle(), QStringLiteral("关于 Zandor")); });
+                 [](QWidget& box) { QCOMPARE(box.windowTitle(), InLanguage("关于 Zandor", "About Zandor")); });
   }
 
   void helpBoxShowsTheText() {
     CZandorDlg& w = window();
     WithModalBox([&] { ClickControl(w, kHelpButton); }, [](QWidget& box) {
-      QCOMPARE(box.windowTitle(), QStringLiteral("帮助"));
+      QCOMPARE(box.windowTitle(), InLanguage("帮助", "Help"));
       auto* edit = FindControlAs<QPlainTextEdit>(&box, kHelpTextEdit);
       QVERIFY(edit);
       // Readable: enabled (a disabled edit draws grey on grey), read-only,
@@ -183,7 +202,7 @@ class ZandorWindowTest : public QObject {
     ClickControl(w, kExpertRadio);
     WithModalBox([&] { ClickControl(w, kHelpButton); }, [](QWidget& box) {
       QCOMPARE(static_cast<help&>(box).text(), HelpText(Difficulty::Expert));
-      QVERIFY(static_cast<help&>(box).text().contains(QStringLiteral("高手AI")));
+      QVERIFY(static_cast<help&>(box).text().contains(InLanguage("高手AI", "Hard AI")));
     });
   }
 
@@ -192,16 +211,16 @@ class ZandorWindowTest : public QObject {
   void aboutAndHelpFromTheKeyboard() {
     CZandorDlg& w = window();
     WithModalBox([&] { QTest::keyClick(&w, Qt::Key_F1); },
-                 [](QWidget& box) { QCOMPARE(box.windowTitle(), QStringLiteral("帮助")); });
+                 [](QWidget& box) { QCOMPARE(box.windowTitle(), InLanguage("帮助", "Help")); });
     WithModalBox([&] { QTest::keyClick(&w, Qt::Key_F1, Qt::ControlModifier); },
-                 [](QWidget& box) { QCOMPARE(box.windowTitle(), QStringLiteral("关于 Zandor")); });
+                 [](QWidget& box) { QCOMPARE(box.windowTitle(), InLanguage("关于 Zandor", "About Zandor")); });
     help box(&w);
     box.show();
     auto* about = box.findChild<QPushButton*>(QStringLiteral("aboutButton"));
     QVERIFY(about && about->isVisible());
     QVERIFY(box.rect().contains(about->geometry()));
     WithModalBox([&] { about->click(); },
-                 [](QWidget& inner) { QCOMPARE(inner.windowTitle(), QStringLiteral("关于 Zandor")); });
+                 [](QWidget& inner) { QCOMPARE(inner.windowTitle(), InLanguage("关于 Zandor", "About Zandor")); });
   }
 
   // The sound switch is the user's own setting: kept by QSettings in its
@@ -312,13 +331,13 @@ class ZandorWindowTest : public QObject {
     state.dealer = 2;
     state.statistics = {2000, 2, 9};
     w.ShowScoreboard();
-    QCOMPARE(LabelText(w, kMatchTotalLabels[1]), QStringLiteral("南：-3分"));
-    QCOMPARE(LabelText(w, kHandHeading), QStringLiteral("________本局(8/8)________"));
-    QCOMPARE(LabelText(w, kDealerLabel), QStringLiteral("庄家：西"));
-    QCOMPARE(LabelText(w, kStatisticsText), QStringLiteral(" 总对战：9盘\n\n 胜率：22%\n\n 平均排名：2.0"));
+    QCOMPARE(LabelText(w, kMatchTotalLabels[1]), InLanguage("南：-3分", "South: -3"));
+    QCOMPARE(LabelText(w, kHandHeading), InLanguage("________本局(8/8)________", "______This match (8/8)______"));
+    QCOMPARE(LabelText(w, kDealerLabel), InLanguage("庄家：西", "Dealer: West"));
+    QCOMPARE(LabelText(w, kStatisticsText), InLanguage(" 总对战：9盘\n\n 胜率：22%\n\n 平均排名：2.0", " Hands played: 9\n\n Win rate: 22%\n\n Average place: 2.0"));
     // One finished match: the title (正三品【暂定】 as computed) waits for five.
-    QCOMPARE(LabelText(w, kRankTitleLabel), QStringLiteral("定级中 1/5"));
-    QVERIFY(FindControl(&w, kRankTitleLabel)->toolTip().endsWith(QStringLiteral("正三品【暂定】")));
+    QCOMPARE(LabelText(w, kRankTitleLabel), InLanguage("定级中 1/5", "Qualifying 1/5"));
+    QVERIFY(FindControl(&w, kRankTitleLabel)->toolTip().endsWith(InLanguage("正三品【暂定】", "Rank 3 Senior (prov.)")));
 
     // North wins with its reveal flag off: its hand face up until the next
     // ShowSeat; a drawn hand shows "流局" and the zero deltas.
@@ -331,8 +350,8 @@ class ZandorWindowTest : public QObject {
     w.ShowHandResult(kNorthSeat);
     QCOMPARE(PictureOf(w, kHandBase[kNorthSeat]), 346);
     QVERIFY(ControlShown(w, kResultTitle));
-    QCOMPARE(LabelText(w, kResultTitle), QStringLiteral("北方胜利"));
-    QCOMPARE(LabelText(w, kResultText), QStringLiteral("东：-2分     南：0分\n\n西：0分     北：2分"));
+    QCOMPARE(LabelText(w, kResultTitle), InLanguage("北方胜利", "North wins"));
+    QCOMPARE(LabelText(w, kResultText), InLanguage("东：-2分     南：0分\n\n西：0分     北：2分", "East: -2     South: 0\n\nWest: 0     North: 2"));
     QCOMPARE(PictureOf(w, kWindMarkerIds[kNorthSeat]), 436);
     QCOMPARE(PictureOf(w, kWindMarkerIds[kEastSeat]), 437);
     QVERIFY(FindControl(&w, kStartButton)->isEnabled());
@@ -341,8 +360,8 @@ class ZandorWindowTest : public QObject {
 
     state.handDeltas = {};
     w.ShowHandResult(kExhaustiveDraw);
-    QCOMPARE(LabelText(w, kResultTitle), QStringLiteral("流局"));
-    QCOMPARE(LabelText(w, kResultText), QStringLiteral("东：0分     南：0分\n\n西：0分     北：0分"));
+    QCOMPARE(LabelText(w, kResultTitle), InLanguage("流局", "Draw"));
+    QCOMPARE(LabelText(w, kResultText), InLanguage("东：0分     南：0分\n\n西：0分     北：0分", "East: 0     South: 0\n\nWest: 0     North: 0"));
     w.HideHandResult();
     QVERIFY(!ControlShown(w, kResultTitle));
     QVERIFY(!ControlShown(w, kResultText));

@@ -117,5 +117,67 @@ TEST_F(QuizRecordTest, ReviewServesTheMostOftenThenMostRecentlyMissedAndDropsWha
   EXPECT_EQ(record_->RecentMistakes(10)[0].firstId, recent);
 }
 
+// What a damaged file may hold in any column the readers use: the problem
+// is reported and left out of the lists (the window and quiz-history index
+// tile counts by these values), the sound one stays.
+TEST_F(QuizRecordTest, ADamagedProblemIsReportedAndSkippedNeverUsed) {
+  struct Case {
+    const char* change;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"UPDATE quiz_problem SET tiles = '[1,2,3,4,5,6,7,8,9,11,12,13,14,99999]'", "tiles holds tile 99999"},
+      {"UPDATE quiz_problem SET tiles = '[1,2,3,4,5,6,7,8,9,11,12,13,14,35]'", "tiles holds tile 35"},
+      {"UPDATE quiz_problem SET tiles = '[1,2,3,4,5,6,7,8,9,11,12,13,14,-3]'", "tiles is -3"},
+      {"UPDATE quiz_problem SET tiles = '[1,2,3,4,5,6,7,8,9,11,12,13,14,2.5]'", "tiles holds something other"},
+      {"UPDATE quiz_problem SET tiles = '[1,2,3,4,5,6,7,8,9,11,12,13,14]'", "tiles is not a list of 14 tiles"},
+      {"UPDATE quiz_problem SET tiles = '[2,1,3,4,5,6,7,8,9,11,12,13,14,17]'", "tiles are not in kind order"},
+      {"UPDATE quiz_problem SET tiles = '[1,1,1,1,1,5,7,8,9,11,12,13,14,17]'", "more than four of a kind"},
+      {"UPDATE quiz_problem SET tiles = '{not json'", "tiles is not JSON"},
+      {"UPDATE quiz_problem SET choices = '[1,5,9,33]'", "choices hold a tile not in the hand"},
+      {"UPDATE quiz_problem SET choices = '[1,5,9]'", "choices is not a list of 4 tiles"},
+      {"UPDATE quiz_problem SET best = 35", "best is 35"},
+      {"UPDATE quiz_problem SET best = 2", "best is not among the choices"},
+      {"UPDATE quiz_problem SET candidates = '[]'", "candidates is not a list of 1 to 14"},
+      {"UPDATE quiz_problem SET candidates = '[{\"tile\":99999,\"mean_steps\":1,\"ci95\":0}]'", "candidates holds tile 99999"},
+      {"UPDATE quiz_problem SET candidates = '[{\"tile\":5,\"mean_steps\":-1,\"ci95\":0}]'", "mean_steps is not a figure"},
+      {"UPDATE quiz_problem SET candidates = '[{\"tile\":5}]'", "candidates hold something other"},
+      {"UPDATE quiz_problem SET chow_allowed = 5", "chow_allowed is 5"},
+      {"UPDATE quiz_problem SET rows_per_block = -1", "rows_per_block is -1"},
+      {"UPDATE quiz_answer SET choice = 99999 WHERE attempt = 1", "choice is 99999"},
+      {"UPDATE quiz_answer SET choice = 2 WHERE attempt = 1", "the answer is not among the choices"},
+      {"UPDATE quiz_answer SET seconds = -1 WHERE attempt = 1", "seconds is not zero or more"},
+  };
+  const int64_t sound = Play(1, false);
+  const int64_t damaged = Play(2, false);
+  store_->Execute("PRAGMA ignore_check_constraints = ON; SAVEPOINT sound");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    store_->Prepare(std::string(c.change) + (std::string(c.change).find("quiz_answer") != std::string::npos
+                                                 ? " AND problem_id = ?"
+                                                 : " WHERE id = ?"))
+        .Bind(1, damaged)
+        .Run();
+    for (bool queue : {false, true}) {
+      const std::vector<QuizMistake> list = queue ? record_->ReviewQueue(10) : record_->RecentMistakes(10);
+      ASSERT_EQ(list.size(), 1u);
+      EXPECT_EQ(list[0].showing.id, sound);
+      const std::vector<DamagedRow> reported = record_->TakeDamaged();
+      ASSERT_EQ(reported.size(), 1u);
+      EXPECT_EQ(reported[0].id, damaged);
+      EXPECT_NE(reported[0].Describe().find(c.fault), std::string::npos) << reported[0].Describe();
+    }
+    // A list of one still finds the sound problem behind the damaged one.
+    ASSERT_EQ(record_->RecentMistakes(1).size(), 1u);
+    EXPECT_EQ(record_->RecentMistakes(1)[0].showing.id, sound);
+    record_->TakeDamaged();
+    std::vector<DamagedRow> checked;
+    record_->CheckProblems(checked);
+    EXPECT_EQ(checked.size(), std::string(c.change).find("quiz_answer") != std::string::npos ? 0u : 1u);
+    store_->Execute("ROLLBACK TO sound");
+  }
+  store_->Execute("RELEASE sound");
+}
+
 }  // namespace
 }  // namespace velmora::records

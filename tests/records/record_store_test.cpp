@@ -142,14 +142,6 @@ TEST_F(RecordStoreTest, UntrustedFilesAreRefusedAndLeftAsTheyAre) {
          fs::resize_file(file_, fs::file_size(file_) / 2);
        },
        StoreFailure::Damaged, "is damaged"},
-      {"a page overwritten",
-       [&] {
-         MakeFullDatabase();
-         std::fstream out(file_, std::ios::binary | std::ios::in | std::ios::out);
-         out.seekp(4096 * 3);
-         out << std::string(4096, '\x7f');
-       },
-       StoreFailure::Damaged, "is damaged"},
       {"a newer version",
        [&] {
          MakeFullDatabase();
@@ -176,6 +168,89 @@ TEST_F(RecordStoreTest, UntrustedFilesAreRefusedAndLeftAsTheyAre) {
     }
     EXPECT_FALSE(fs::exists(folder_ / "velmora.db-journal"));
   }
+}
+
+// The open reads only the pages it needs, so that a large record opens at
+// once: a page overwritten further in is found by the statement that meets
+// it and by the full check, and the file stays as it was.
+TEST_F(RecordStoreTest, APageOverwrittenIsFoundByTheStatementThatMeetsItAndByTheCheck) {
+  MakeFullDatabase();
+  {
+    std::fstream out(file_, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(4096 * 3);
+    out << std::string(4096, '\x7f');
+  }
+  const std::string before = Bytes(file_);
+  StoreOpening opening = RecordStore::Open(file_, kTwoVersions);
+  ASSERT_TRUE(opening.store) << opening.message;
+  const std::string fault = opening.store->CheckIntegrity();
+  EXPECT_FALSE(fault.empty());
+  EXPECT_EQ(fault.find('\n'), std::string::npos) << fault;
+  try {
+    Statement all = opening.store->Prepare("SELECT sum(length(text)) FROM note");
+    all.Run();
+    ADD_FAILURE() << "a damaged page was read without an error";
+  } catch (const StoreError& error) {
+    EXPECT_TRUE(IsDamage(error)) << error.what();
+    const std::string line = DescribeStoreError(file_, error);
+    EXPECT_EQ(line.find(file_.string() + " is damaged ("), 0u) << line;
+  }
+  opening.store.reset();
+  EXPECT_EQ(Bytes(file_), before);
+}
+
+TEST_F(RecordStoreTest, ASoundFilePassesTheCheck) {
+  MakeFullDatabase();
+  StoreOpening opening = RecordStore::Open(file_, kTwoVersions);
+  ASSERT_TRUE(opening.store) << opening.message;
+  EXPECT_EQ(opening.store->CheckIntegrity(), "");
+}
+
+// A reader asks not to create: a missing file, or a missing folder, is
+// "no record yet", and nothing is made.
+TEST_F(RecordStoreTest, AReaderMakesNoFileAndNoFolder) {
+  OpenOptions reading;
+  reading.create = false;
+  for (const fs::path& file : {file_, folder_ / "absent" / "deeper" / kDatabaseFileName}) {
+    SCOPED_TRACE(file);
+    StoreOpening opening = RecordStore::Open(file, reading);
+    EXPECT_FALSE(opening.store);
+    EXPECT_EQ(opening.failure, StoreFailure::Missing);
+    EXPECT_NE(opening.message.find("no record has been kept yet"), std::string::npos) << opening.message;
+    EXPECT_NE(opening.message.find(file.string()), std::string::npos) << opening.message;
+  }
+  EXPECT_TRUE(fs::is_empty(folder_));
+}
+
+// Another program in the middle of a write: an open that needs no
+// migration reads past it; one that must migrate waits its busy timeout,
+// says the file is busy (not damaged, not unopenable) and succeeds once
+// the writer is done.
+TEST_F(RecordStoreTest, AWriterElsewhereDelaysOnlyAnOpenThatMigrates) {
+  MakeFullDatabase();
+  StoreOpening writer = RecordStore::Open(file_, kTwoVersions);
+  ASSERT_TRUE(writer.store) << writer.message;
+  writer.store->Execute("BEGIN IMMEDIATE; INSERT INTO note (text) VALUES ('in flight')");
+
+  OpenOptions quick;
+  quick.busyTimeoutMs = 50;
+  StoreOpening reader = RecordStore::Open(file_, kTwoVersions, quick);
+  ASSERT_TRUE(reader.store) << reader.message;
+  EXPECT_EQ(Count(*reader.store, "note"), 2000);  // the writer's row is not committed yet
+  reader.store.reset();
+
+  const Migration three[] = {kTwoVersions[0], kTwoVersions[1], {3, "tags", "CREATE TABLE tag (name TEXT);"}};
+  StoreOpening migrating = RecordStore::Open(file_, three, quick);
+  EXPECT_FALSE(migrating.store);
+  EXPECT_EQ(migrating.failure, StoreFailure::Busy);
+  EXPECT_NE(migrating.message.find(file_.string() + " is in use by another program"), std::string::npos)
+      << migrating.message;
+
+  writer.store->Execute("COMMIT");
+  StoreOpening later = RecordStore::Open(file_, three, quick);
+  ASSERT_TRUE(later.store) << later.message;
+  EXPECT_EQ(later.store->schemaVersion(), 3);
+  EXPECT_EQ(Count(*later.store, "note"), 2001);
 }
 
 TEST_F(RecordStoreTest, AMissingFolderCannotBeOpened) {

@@ -18,6 +18,7 @@
 #include "engine/hand_shape_tables.h"
 #include "engine/hand_value.h"
 #include "records/quiz_record.h"
+#include "records/record_migrations.h"
 #include "train/control_ids.h"
 #include "train/control_lookup.h"
 #include "train/core/quiz.h"
@@ -26,7 +27,9 @@
 #include "train/explain_panel.h"
 #include "train/quiz_panel.h"
 #include "train/train_dialog.h"
+#include "tests/ui/language_text.h"
 
+using velmora::testing::InLanguage;
 using namespace velmora;
 using namespace velmora::train;
 namespace fs = std::filesystem;
@@ -147,14 +150,16 @@ class TrainQuizRecordTest : public QObject {
       why[q].best = q == 0;
     }
     const QString wrong = QuizReasonText(why, 1, 120000);
-    QVERIFY2(wrong.startsWith(QStringLiteral("打二条最好")), qPrintable(wrong));
-    QVERIFY2(wrong.contains(QStringLiteral("120000")) && wrong.contains(QStringLiteral("第17.75张")) &&
-                 wrong.contains(QStringLiteral("打一万第18.20张")) && wrong.contains(QStringLiteral("早0.45张（约0.11巡）")) &&
-                 wrong.contains(QStringLiteral("16张对24张")),
+    QVERIFY2(wrong.startsWith(InLanguage("打二条最好", "Discard 2 Bamboo is best")), qPrintable(wrong));
+    QVERIFY2(wrong.contains(QStringLiteral("120000")) && wrong.contains(InLanguage("第17.75张", "tile 17.75")) &&
+                 wrong.contains(InLanguage("打一万第18.20张", "discard 1 Characters at tile 18.20")) &&
+                 wrong.contains(InLanguage("早0.45张（约0.11巡）", "0.45 tiles (about 0.11 turns) sooner")) &&
+                 wrong.contains(InLanguage("16张对24张", "16 against 24")),
              qPrintable(wrong));
     // Answered right: against 二万, the closest; it has fewer useful tiles.
     const QString right = QuizReasonText(why, 0, 120000);
-    QVERIFY2(right.contains(QStringLiteral("打二万第17.90张")) && !right.contains(QStringLiteral("有效牌")),
+    QVERIFY2(right.contains(InLanguage("打二万第17.90张", "discard 2 Characters at tile 17.90")) &&
+                 !right.contains(InLanguage("有效牌", "useful")),
              qPrintable(right));
   }
 
@@ -164,24 +169,24 @@ class TrainQuizRecordTest : public QObject {
     {
       auto window = MakeWindow();
       Button(*window, kReviewButtonId)->click();
-      QCOMPARE(window->statusText(), QStringLiteral("没有待回顾的错题"));
+      QCOMPARE(window->statusText(), InLanguage("没有待回顾的错题", "No missed problems to retry"));
       QTest::mouseClick(Button(*window, kQuizButtonId), Qt::LeftButton);
       missed = Expected(kSeed);
       Answer(*window, ChoiceOf(missed, false));
     }
     auto window = MakeWindow();
-    QVERIFY(Label(*window, kQuizScoreId)->text().contains(QStringLiteral("累计 0/1")));
+    QVERIFY(Label(*window, kQuizScoreId)->text().contains(InLanguage("累计 0/1", "All time 0/1")));
     Button(*window, kReviewButtonId)->click();
     QCOMPARE(window->editor().mode(), WindowMode::QuizShown);
     QCOMPARE(window->editor().position().hand, missed.counts);
     QCOMPARE(window->editor().choices(), missed.choices);
-    QCOMPARE(window->statusText(), QStringLiteral("错题回顾：这题答错过 1 次"));
+    QCOMPARE(window->statusText(), InLanguage("错题回顾：这题答错过 1 次", "Mistakes: missed 1× before"));
     Answer(*window, ChoiceOf(missed, true));
     QCOMPARE(Label(*window, kFirstExplanationId)->text(), ExplanationText(ExplainChoices(missed)[0]));
     QCOMPARE(StoredTotals().answered, 2);
     QCOMPARE(StoredTotals().streak, 1);
     Button(*window, kReviewButtonId)->click();  // learnt: nothing left
-    QCOMPARE(window->statusText(), QStringLiteral("没有待回顾的错题"));
+    QCOMPARE(window->statusText(), InLanguage("没有待回顾的错题", "No missed problems to retry"));
   }
 
   void theNextProblemIsReadyWhenTheUserAsks() {
@@ -231,6 +236,47 @@ class TrainQuizRecordTest : public QObject {
     QVERIFY2(detail.contains(QStringLiteral("two\\nlines/velmora.db")), qPrintable(detail));
   }
 
+  // Stored tiles out of range once sent the review writing beyond its
+  // count array: the damaged mistake is skipped, the window goes on.
+  void aDamagedMistakeIsSkippedByTheReview() {
+    {
+      auto window = MakeWindow();
+      QTest::mouseClick(Button(*window, kQuizButtonId), Qt::LeftButton);
+      Answer(*window, ChoiceOf(Expected(kSeed), false));
+    }
+    for (int tile : {99999, 35}) {
+      {
+        records::StoreOpening opening = records::RecordStore::Open(recordFile_);
+        QVERIFY(opening.store);
+        opening.store->Prepare("UPDATE quiz_problem SET tiles = json_set(tiles, '$[13]', ?)").Bind(1, tile).Run();
+      }
+      auto window = MakeWindow();
+      Button(*window, kReviewButtonId)->click();
+      QCOMPARE(window->statusText(), InLanguage("没有待回顾的错题", "No missed problems to retry"));
+      QCOMPARE(window->editor().mode(), WindowMode::Editing);
+    }
+  }
+
+  // Another program in the middle of a migration-sized write: the window
+  // says the record waits, and takes it up on its own once it is free.
+  void aBusyRecordIsTriedAgainUntilItIsFree() {
+    {
+      records::StoreOpening old = records::RecordStore::Open(recordFile_, records::Migrations().first(2));
+      QVERIFY(old.store);
+    }
+    records::StoreOpening writer = records::RecordStore::Open(recordFile_, records::Migrations().first(2));
+    QVERIFY(writer.store);
+    writer.store->Execute("BEGIN IMMEDIATE; INSERT INTO game_match (started_at, rules) VALUES ('x', '{}')");
+    auto window = MakeWindow();
+    QCOMPARE(window->statusText(), RecordOffText(records::StoreFailure::Busy));
+    QVERIFY(!window->quizSession().recording());
+    writer.store->Execute("COMMIT");
+    QTRY_VERIFY_WITH_TIMEOUT(window->quizSession().recording(), 20000);
+    QCOMPARE(window->statusText(), QString());
+    QTest::mouseClick(Button(*window, kQuizButtonId), Qt::LeftButton);
+    QCOMPARE(StoredTotals().shown, 1);
+  }
+
   void positionsGoThroughTheClipboard() {
     auto window = MakeWindow();
     window->activateWindow();
@@ -244,7 +290,7 @@ class TrainQuizRecordTest : public QObject {
     QCOMPARE(window->editor().position().deadSize, 2);
     QVERIFY(Picture(*window, kFirstHandSlotId + 13)->isVisible());
     QVERIFY(Picture(*window, kPositionIds[1])->isVisible());
-    QVERIFY(window->statusText().startsWith(QStringLiteral("已放入剪贴板的牌")));
+    QVERIFY(window->statusText().startsWith(InLanguage("已放入剪贴板的牌", "Placed the tiles from the clipboard")));
 
     // Anything else is refused in Chinese, on one line that fits, and
     // changes nothing.
@@ -252,19 +298,26 @@ class TrainQuizRecordTest : public QObject {
     struct Refused {
       const char* text;
       const char* says;
+      const char* saysEnglish;
     };
     for (const Refused& r :
-         {Refused{"hello", "剪贴板不是一手牌：第1个字符“h”不是牌（牌写作数字加m、p、s、z，或E S W N C F P）"},
-          Refused{"123p456s789m11p1z2z", "剪贴板不是一手牌：手牌要14张，这里是13张"},
-          Refused{"123p456s789m11p888z", "剪贴板不是一手牌：第19个字符处没有8z这张字牌（只有1z到7z）"},
-          Refused{"123p456s789m11pEEE|5p5p5p5p5p", "剪贴板不是一手牌：五饼超过四张（手牌和死牌合计）"},
-          Refused{"123p456s789m11pEEE|5p x", "剪贴板不是一手牌：死牌：第23个字符“x”不是牌（牌写作数字加m、p、s、z，或E S W N C F P）"},
-          Refused{"123p456s789m11pEE12", "剪贴板不是一手牌：第18个字符起的数字后面缺少花色（m、p、s或z）"},
-          Refused{"", "剪贴板不是一手牌：没有手牌"}}) {
+         {Refused{"hello", "剪贴板不是一手牌：第1个字符“h”不是牌（牌写作数字加m、p、s、z，或E S W N C F P）",
+                  "No hand in the clipboard: character 1 \"h\" is no tile (tiles are digits with m, p, s, z, or E S W N C F P)"},
+          Refused{"123p456s789m11p1z2z", "剪贴板不是一手牌：手牌要14张，这里是13张",
+                  "No hand in the clipboard: a hand has 14 tiles, not 13"},
+          Refused{"123p456s789m11p888z", "剪贴板不是一手牌：第19个字符处没有8z这张字牌（只有1z到7z）",
+                  "No hand in the clipboard: no honour 8z at character 19 (only 1z to 7z)"},
+          Refused{"123p456s789m11pEEE|5p5p5p5p5p", "剪贴板不是一手牌：五饼超过四张（手牌和死牌合计）",
+                  "No hand in the clipboard: more than four 5 Dots (hand and dead tiles together)"},
+          Refused{"123p456s789m11pEEE|5p x", "剪贴板不是一手牌：死牌：第23个字符“x”不是牌（牌写作数字加m、p、s、z，或E S W N C F P）",
+                  "No hand in the clipboard: dead tiles: character 23 \"x\" is no tile (tiles are digits with m, p, s, z, or E S W N C F P)"},
+          Refused{"123p456s789m11pEE12", "剪贴板不是一手牌：第18个字符起的数字后面缺少花色（m、p、s或z）",
+                  "No hand in the clipboard: the digits from character 18 lack a suit (m, p, s or z)"},
+          Refused{"", "剪贴板不是一手牌：没有手牌", "No hand in the clipboard: no tiles"}}) {
       clipboard->setText(QString::fromUtf8(r.text));
       QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
       const QLabel* status = Label(*window, kStatusLineId);
-      const QString says = QString::fromUtf8(r.says);
+      const QString says = InLanguage(r.says, r.saysEnglish);
       // Cut to its place when it is too long; the tooltip keeps it whole.
       if (status->fontMetrics().horizontalAdvance(says) <= status->width())
         QCOMPARE(window->statusText(), says);
@@ -282,7 +335,7 @@ class TrainQuizRecordTest : public QObject {
 
     QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), QString::fromStdString(FormatPositionText(kept)));
-    QVERIFY(window->statusText().startsWith(QStringLiteral("已复制：")));
+    QVERIFY(window->statusText().startsWith(InLanguage("已复制：", "Copied: ")));
 
     // A pasted position replaces a quiz on screen.
     QTest::mouseClick(Button(*window, kQuizButtonId), Qt::LeftButton);

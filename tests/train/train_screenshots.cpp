@@ -35,12 +35,15 @@
 
 #include "engine/hand_shape_tables.h"
 #include "engine/hand_value.h"
+#include "records/record_migrations.h"
+#include "records/record_store.h"
 #include "train/control_ids.h"
 #include "train/control_lookup.h"
 #include "train/core/quiz.h"
 #include "train/analysis_panel.h"
 #include "train/train_dialog.h"
 #include "ui/table_file_message.h"
+#include "tests/ui/language_text.h"
 
 using namespace velmora;
 using namespace velmora::train;
@@ -183,7 +186,7 @@ int main(int argc, char** argv) {
   bool searchingShot = false;
   window.SetEvaluationHook([&] {
     // Once the first problem has been judged the progress text counts them.
-    if (searchingShot || !window.controls().progressText->text().contains(QStringLiteral("已评"))) return;
+    if (searchingShot || !window.controls().progressText->text().contains(velmora::testing::InLanguage("已评", "judged"))) return;
     searchingShot = true;
     Save(window, out, "train_quiz_searching.png");
   });
@@ -244,6 +247,19 @@ int main(int argc, char** argv) {
     damaged.show();
     QTest::qWait(200);
     Save(damaged, out, "train_record_off.png");
+  }
+
+  // A record another program holds in the middle of a write while this one
+  // must migrate it: the record waits and is tried again on a timer.
+  {
+    const std::filesystem::path busyFile = records / "busy.db";
+    velmora::records::StoreOpening writer =
+        velmora::records::RecordStore::Open(busyFile, velmora::records::Migrations().first(2));
+    if (writer.store) writer.store->Execute("BEGIN IMMEDIATE; INSERT INTO game_match (started_at, rules) VALUES ('x', '{}')");
+    CtrainDlg busy(TrainEngines{*evaluator, *quiz, &WorkerPool::Shared(), [seed] { return seed + 200; }, busyFile});
+    busy.show();
+    QTest::qWait(200);
+    Save(busy, out, "train_record_busy.png");
   }
 
   // The About box, opened from the window's context menu entry.

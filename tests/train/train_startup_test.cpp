@@ -19,7 +19,9 @@
 #include "train/train_app.h"
 #include "train/train_dialog.h"
 #include "ui/table_file_message.h"
+#include "tests/ui/language_text.h"
 
+using velmora::testing::InLanguage;
 using namespace velmora;
 using namespace velmora::train;
 
@@ -93,9 +95,11 @@ class TrainStartupTest : public QObject {
     });
     poll.start(20);
     QCOMPARE(app.InitInstance(), 0);
-    QVERIFY2(status.startsWith(QStringLiteral("命令行不是一手牌：第1个字符“h”不是牌")), qPrintable(status));
+    QVERIFY2(status.startsWith(InLanguage("命令行不是一手牌：第1个字符“h”不是牌",
+                                         "No hand in the command line: character 1 \"h\" is no tile")),
+             qPrintable(status));
     QVERIFY(chow);
-    QCOMPARE(wild, QStringLiteral("万能牌：白"));
+    QCOMPARE(wild, InLanguage("万能牌：白", "Wild: White"));
     QCOMPARE(QString::fromStdString(errors.str()),
              QStringLiteral("train: the command line holds no position: bad character 'h' at position 1 of "
                             "\"hello\" (expected digits 1-9 with m, p, s or z, or one of E S W N C F P)\n"));

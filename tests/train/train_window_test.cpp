@@ -37,7 +37,10 @@
 #include "train/picture_store.h"
 #include "train/start_arguments.h"
 #include "train/train_dialog.h"
+#include "tests/ui/language_text.h"
+#include "ui/game_texts.h"
 
+using velmora::testing::InLanguage;
 using namespace velmora;
 using namespace velmora::train;
 
@@ -137,7 +140,7 @@ class TrainWindowTest : public QObject {
 
   void startShowsOnlyTheFixedControls() {
     auto window = MakeWindow();
-    QCOMPARE(window->windowTitle(), QStringLiteral("Velmora研究版3.21"));
+    QCOMPARE(window->windowTitle(), InLanguage("Velmora研究版3.21", "Velmora Research 3.21"));
     QCOMPARE(window->size(), QSize(1176, 708));
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -306,8 +309,8 @@ class TrainWindowTest : public QObject {
     HandValueEvaluator reference(tables_, kComputeRows);
     const ComputeResult expected = Compute(position, true, true, kSeed, reference, nullptr);
     QVERIFY(!expected.firstLine.empty() && !expected.secondLine.empty());
-    QCOMPARE(Label(*window, kFirstResultId)->text(), QString::fromStdString(expected.firstLine));
-    QCOMPARE(Label(*window, kSecondResultId)->text(), QString::fromStdString(expected.secondLine));
+    QCOMPARE(Label(*window, kFirstResultId)->text(), ui::HandValueText(expected.firstLine));
+    QCOMPARE(Label(*window, kSecondResultId)->text(), ui::HandValueText(expected.secondLine));
 
     // A new pick empties both results.
     QTest::mouseClick(Picture(*window, kFirstHandSlotId), Qt::LeftButton);
@@ -353,7 +356,7 @@ class TrainWindowTest : public QObject {
     QCOMPARE(panel->table()->rowCount(), static_cast<int>(expected.discards.size()));
     for (size_t r = 0; r < expected.discards.size(); ++r)
       QCOMPARE(panel->rowTiles()[r], expected.discards[r].tile);
-    QVERIFY(panel->table()->item(0, 3)->text().contains(QStringLiteral("最佳")));
+    QVERIFY(panel->table()->item(0, 3)->text().contains(InLanguage("最佳", "Best")));
     QCOMPARE(panel->curves()->curves().size(), size_t{kCurveDiscards});
 
     // A click on a row picks its discard as the first.
@@ -409,7 +412,7 @@ class TrainWindowTest : public QObject {
       QVERIFY2(panel->table()->rowCount() == 0, c.change);
       QVERIFY2(panel->rowTiles().empty(), c.change);
       QVERIFY2(panel->curves()->curves().empty(), c.change);
-      QVERIFY2(panel->summaryText().contains(QStringLiteral("已清除")), c.change);
+      QVERIFY2(panel->summaryText().contains(InLanguage("已清除", "cleared")), c.change);
       // Neither a click where the row was nor the panel's signal itself
       // picks a discard of the old list.
       QTest::mouseClick(panel->table()->viewport(), Qt::LeftButton, {}, rowPlace);
@@ -421,7 +424,7 @@ class TrainWindowTest : public QObject {
       if (window.editor().position().handSize == 14) {
         QTest::mouseClick(Button(window, kAnalyseButtonId), Qt::LeftButton);
         QVERIFY2(panel->table()->rowCount() > 0, c.change);
-        QVERIFY2(!panel->summaryText().contains(QStringLiteral("已清除")), c.change);
+        QVERIFY2(!panel->summaryText().contains(InLanguage("已清除", "cleared")), c.change);
       }
     }
   }
@@ -442,8 +445,8 @@ class TrainWindowTest : public QObject {
     QCOMPARE(position.deadSize, 23);
     for (int p = 0; p < kPositions; ++p) QVERIFY(Picture(window, kPositionIds[p])->isVisible());
     QVERIFY(Label(window, kDeadCountId)->isVisible());
-    QCOMPARE(Label(window, kDeadCountId)->text(), QStringLiteral("死牌共23张"));
-    QCOMPARE(Button(window, kWildButtonId)->text(), QStringLiteral("万能牌：中"));
+    QCOMPARE(Label(window, kDeadCountId)->text(), InLanguage("死牌共23张", "Dead tiles: 23"));
+    QCOMPARE(Button(window, kWildButtonId)->text(), InLanguage("万能牌：中", "Wild: Red"));
     QVERIFY(Picture(window, kChowToggleId)->pictureId() == kChowAllowedPicture);
 
     window.editor().PickFirstDiscard(kWhiteDragon);
@@ -451,7 +454,7 @@ class TrainWindowTest : public QObject {
     HandValueEvaluator reference(tables_, 4000);
     const ComputeResult expected = Compute(window.editor().position(), TrainingRules(true, true, kRedDragon), kSeed,
                                            reference, nullptr);
-    QCOMPARE(Label(window, kFirstResultId)->text(), QString::fromStdString(expected.firstLine));
+    QCOMPARE(Label(window, kFirstResultId)->text(), ui::HandValueText(expected.firstLine));
     const ComputeResult noWild = Compute(window.editor().position(), TrainingRules(true, true), kSeed, reference, nullptr);
     QVERIFY(expected.firstLine != noWild.firstLine);
 
@@ -490,14 +493,14 @@ class TrainWindowTest : public QObject {
     }
     QVERIFY(someRisk);
     QVERIFY(!panel->table()->isColumnHidden(4));
-    QVERIFY(panel->riskNoteText().startsWith(QStringLiteral("危险度")));
+    QVERIFY(panel->riskNoteText().startsWith(InLanguage("危险度", "Risk")));
 
     // Edited: the view is of another moment.
     window.editor().PaletteDoubleClick(9);
     QTest::mouseClick(Button(window, kAnalyseButtonId), Qt::LeftButton);
     for (double risk : panel->rowRisks()) QCOMPARE(risk, -1.0);
     QVERIFY(panel->table()->isColumnHidden(4));
-    QVERIFY(panel->riskNoteText().contains(QStringLiteral("已改动")));
+    QVERIFY(panel->riskNoteText().contains(InLanguage("已改动", "has changed")));
 
     // Typed by hand: no view at all.
     auto typed = MakeWindow();
@@ -505,14 +508,14 @@ class TrainWindowTest : public QObject {
     QTest::mouseClick(Button(*typed, kAnalyseButtonId), Qt::LeftButton);
     QVERIFY(typed->analysisPanel());
     for (double risk : typed->analysisPanel()->rowRisks()) QCOMPARE(risk, -1.0);
-    QVERIFY(typed->analysisPanel()->riskNoteText().startsWith(QStringLiteral("手工输入")));
+    QVERIFY(typed->analysisPanel()->riskNoteText().startsWith(InLanguage("手工输入", "A position typed")));
   }
 
   void stepsToReadyInPlayersWords() {
-    QCOMPARE(StepsToReadyWords(-1), QStringLiteral("和了"));
-    QCOMPARE(StepsToReadyWords(0), QStringLiteral("听牌"));
-    QCOMPARE(StepsToReadyWords(1), QStringLiteral("一向听"));
-    QCOMPARE(StepsToReadyWords(3), QStringLiteral("三向听"));
+    QCOMPARE(StepsToReadyWords(-1), InLanguage("和了", "Won"));
+    QCOMPARE(StepsToReadyWords(0), InLanguage("听牌", "Ready"));
+    QCOMPARE(StepsToReadyWords(1), InLanguage("一向听", "1 from ready"));
+    QCOMPARE(StepsToReadyWords(3), InLanguage("三向听", "3 from ready"));
   }
 
   void computeWithoutAPickOnlyEmptiesTheLabels() {
@@ -522,7 +525,7 @@ class TrainWindowTest : public QObject {
     // No discard picked: the window says what to do.
     QTest::mouseClick(Button(*window, kComputeButtonId), Qt::LeftButton);
     QCOMPARE(window->statusText(), ComputeRefusalText(window->editor().position(), false));
-    QVERIFY(window->statusText().contains(QStringLiteral("单击手牌")));
+    QVERIFY(window->statusText().contains(InLanguage("单击手牌", "click the hand tile")));
     window->editor().HandClick(1);
     QTest::mouseClick(Button(*window, kComputeButtonId), Qt::LeftButton);
     QVERIFY(!Label(*window, kFirstResultId)->text().isEmpty());
@@ -531,7 +534,7 @@ class TrainWindowTest : public QObject {
     window->editor().HandDoubleClick(1);                         // 13 tiles now
     QTest::mouseClick(Button(*window, kComputeButtonId), Qt::LeftButton);
     QVERIFY(Label(*window, kFirstResultId)->text().isEmpty());
-    QVERIFY(window->statusText().contains(QStringLiteral("现在13张")));
+    QVERIFY(window->statusText().contains(InLanguage("现在13张", "now 13")));
     QTest::mouseClick(Button(*window, kAnalyseButtonId), Qt::LeftButton);
     QCOMPARE(window->statusText(), ComputeRefusalText(window->editor().position(), true));
   }
@@ -546,7 +549,8 @@ class TrainWindowTest : public QObject {
     QTest::mouseClick(Button(window, kAnalyseButtonId), Qt::LeftButton);
     QVERIFY(window.analysisPanel());
     const QString note = window.analysisPanel()->curveNoteText();
-    QVERIFY2(note.contains(QStringLiteral("和牌9张")) && note.contains(QStringLiteral("听牌")), qPrintable(note));
+    QVERIFY2(note.contains(InLanguage("和牌9张", "9 winning tiles")) && note.contains(InLanguage("听牌", "ready")),
+             qPrintable(note));
     QVERIFY(!window.analysisPanel()->curves()->curves().empty());
     QVERIFY(window.LoadPositionText(QStringLiteral("123p56p78s99s247mEW"), QStringLiteral("test")));
     QTest::mouseClick(Button(window, kAnalyseButtonId), Qt::LeftButton);
@@ -565,11 +569,12 @@ class TrainWindowTest : public QObject {
     window->editor().HandClick(slotOf(31));  // E: waits on 2m 5m 8m
     window->editor().HandClick(slotOf(4));   // 4p: not ready
     QTest::mouseClick(Button(*window, kComputeButtonId), Qt::LeftButton);
-    QCOMPARE(Label(*window, kFirstResultId)->text(), QStringLiteral("手牌价值100+6"));
+    QCOMPARE(Label(*window, kFirstResultId)->text(), InLanguage("手牌价值100+6", "Hand value 100+6"));
     QLabel* winning = Label(*window, kFirstWinningTilesId);
     QVERIFY(winning->isVisible());
     QVERIFY(!winning->pixmap().isNull());
-    QCOMPARE(winning->toolTip(), QStringLiteral("和牌张：二万剩3张，五万剩0张，八万剩3张"));
+    QCOMPARE(winning->toolTip(), InLanguage("和牌张：二万剩3张，五万剩0张，八万剩3张",
+                                            "Winning tiles: 2 Characters: 3 left, 5 Characters: 0 left, 8 Characters: 3 left"));
     QVERIFY(!Label(*window, kFirstWinningTilesId + 1)->isVisible());
     window->editor().HandClick(slotOf(31));  // a new pick empties the results
     QVERIFY(!winning->isVisible());
@@ -595,7 +600,7 @@ class TrainWindowTest : public QObject {
     QVERIFY(buttonsDisabled);
     QVERIFY(!progressTexts.isEmpty());
     QCOMPARE(progressTexts.last(),
-             QStringLiteral("出题中：第%1批，已评%2题").arg(expected.batches).arg(expected.problemsJudged));
+             InLanguage("出题中：第%1批，已评%2题", "Batch %1, %2 judged").arg(expected.batches).arg(expected.problemsJudged));
 
     QCOMPARE(window->editor().mode(), WindowMode::QuizShown);
     QCOMPARE(window->editor().position().hand, expected.counts);
@@ -662,7 +667,7 @@ class TrainWindowTest : public QObject {
     const QList<QAction*> actions = window->windowMenu()->actions();
     QVERIFY(actions.size() >= 2);
     QCOMPARE(actions.last(), window->aboutAction());
-    QCOMPARE(actions.last()->text(), QStringLiteral("关于 train(&A)..."));
+    QCOMPARE(actions.last()->text(), InLanguage("关于 train(&A)...", "&About train..."));
     QVERIFY(actions[actions.size() - 2]->isSeparator());
 
     QString title;
@@ -672,11 +677,11 @@ class TrainWindowTest : public QObject {
       QVERIFY(qobject_cast<CAboutDlg*>(modal));
       for (QLabel* label : modal->findChildren<QLabel*>()) texts << label->text();
       for (QPushButton* button : modal->findChildren<QPushButton*>())
-        if (button->text() == QStringLiteral("确定")) button->click();
+        if (button->text() == InLanguage("确定", "OK")) button->click();
     });
     window->aboutAction()->trigger();  // returns when the box is closed
-    QCOMPARE(title, QStringLiteral("关于 train"));
-    QVERIFY(texts.contains(QStringLiteral("train，版本 1.0")));
+    QCOMPARE(title, InLanguage("关于 train", "About train"));
+    QVERIFY(texts.contains(InLanguage("train，版本 1.0", "train, version 1.0")));
     QVERIFY(window->isVisible());
   }
 
@@ -703,14 +708,14 @@ class TrainWindowTest : public QObject {
     QTest::keyClick(window.get(), Qt::Key_Return);  // 2 of dots, at once
     QCOMPARE(window->editor().position().handSize, 1);
     QCOMPARE(window->editor().position().hand[2], 1);
-    QCOMPARE(Picture(*window, kFirstHandSlotId)->accessibleName(), QStringLiteral("二饼"));
+    QCOMPARE(Picture(*window, kFirstHandSlotId)->accessibleName(), InLanguage("二饼", "2 Dots"));
     QTest::keyClick(window.get(), Qt::Key_Return, Qt::ShiftModifier);
     QCOMPARE(window->editor().position().deadTiles[2], 1);
     QTest::keyClick(window.get(), Qt::Key_Backspace);
     QCOMPARE(window->editor().position().handSize, 0);
     QTest::keyClick(window.get(), Qt::Key_Backspace);  // an empty hand stays empty
     QCOMPARE(window->editor().position().handSize, 0);
-    QCOMPARE(Picture(*window, PaletteId(25))->accessibleName(), QStringLiteral("五万"));
+    QCOMPARE(Picture(*window, PaletteId(25))->accessibleName(), InLanguage("五万", "5 Characters"));
 
     EditPosition(window->editor());
     QTest::mouseClick(Picture(*window, kFirstHandSlotId + 5), Qt::LeftButton);  // 2 of bamboo
@@ -735,7 +740,7 @@ class TrainWindowTest : public QObject {
       modal->close();
     });
     QTest::keyClick(window.get(), Qt::Key_F1);
-    QCOMPARE(title, QStringLiteral("关于 train"));
+    QCOMPARE(title, InLanguage("关于 train", "About train"));
   }
 };
 

@@ -79,6 +79,11 @@ void QuizPrefetcher::Prepare(uint64_t firstSeed, const PlayoutRules& rules) {
         QuizOffer offer = engine_.Run(seed, rules, &pool_, blocks, progress);
         std::lock_guard lock(chain->mutex);
         chain->ready.push_back({std::move(offer), seed});
+        // No search is under way until this thread runs again, which as a
+        // background thread may be long on a busy machine: a Take waiting
+        // for the next problem meanwhile must not see this one's progress.
+        chain->progress = {};
+        chain->finished = chain->total = 0;
         chain->changed.notify_all();
       } catch (const QuizSearchStopped&) {
         break;  // abandoned: nothing to keep
