@@ -924,11 +924,11 @@ Dealer double ×2</translation>
     </message>
     <message>
         <source>放铳%1次，其中%2次打出时危险度已达%3%，算作失误。</source>
-        <translation>Dealt in %1 time(s); %2 of them on a tile already at %3% risk or more, counted as mistakes.</translation>
+        <translation> Dealt in %1 time(s); %2 of them on a tile already at %3% risk or more, counted as mistakes.</translation>
     </message>
     <message>
         <source>危险度：打出时别家胡这张牌的可能，只按你当时能看到的牌估计；危险度达到%1%仍放铳的一行也标红。</source>
-        <translation>Risk: the chance that another player wins on the tile when it is thrown, estimated only from the tiles you could see then; a deal-in on a tile at %1% risk or more is red too.</translation>
+        <translation> Risk: the chance that another player wins on the tile when it is thrown, estimated only from the tiles you could see then; a deal-in on a tile at %1% risk or more is red too.</translation>
     </message>
     <message>
         <source>放铳（失误）</source>
@@ -1848,7 +1848,7 @@ dealt in</translation>
     </message>
     <message>
         <source>危险度</source>
-        <translation>Risk</translation>
+        <translation>Danger</translation>
     </message>
     <message>
         <source>打开后：每张手牌下方显示打出后别家胡这张牌的可能（只看你能看到的牌）</source>

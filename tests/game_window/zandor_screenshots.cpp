@@ -285,8 +285,11 @@ int main(int argc, char** argv) {
     const auto safetyLine = [](CZandorDlg& t) {
       if (t.state().promptState != PromptState::DiscardPrompt) return false;
       ClickControl(t, kSuggestButton);
+      // The lines' leads, in the language the window shows.
       const QString text = t.advicePanel().Text();
-      return text.contains(QStringLiteral("打安全牌")) || text.contains(QStringLiteral("注意："));
+      const QString safe = QCoreApplication::translate("DangerDisplay", "打安全牌：%1和%2差不多快，但%2的危险度%3，%1只有%4");
+      const QString careful = QCoreApplication::translate("DangerDisplay", "注意：%1的危险度%2，可能放铳");
+      return text.contains(safe.section(QLatin1Char('%'), 0, 0)) || text.contains(careful.section(QLatin1Char('%'), 0, 0));
     };
     if (PlayUntil(w, safetyLine, 16)) Save(w, out, "zandor_danger_suggestion.png");
     // A hand East lost by a deal-in (East alone pays), and its review: the
