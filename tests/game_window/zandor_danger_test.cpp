@@ -52,12 +52,9 @@ class ZandorDangerTest : public QObject {
     QTemporaryDir dir;
     UserSettings settings(dir.filePath(QStringLiteral("Zandor.conf")));
     QVERIFY(!settings.showDanger());
-    ZandorOptions options = SmallLevelOptions(folder_->path(), 20240601, nullptr);
-    options.settings = &settings;
-    options.endProgram = [] {};
-    CZandorDlg w(std::move(options));
-    QVERIFY(w.OnInitDialog().ok);
-    w.show();
+    const auto window = OpenWith(settings);
+    QVERIFY(window);
+    CZandorDlg& w = *window;
     // Seat 0's view kept by the test from the same event stream.
     SeatView mine(kUserSeat);
     w.flow().SubscribeEvents([&mine](const GameEvent& event) { mine.Apply(event); });
@@ -109,12 +106,9 @@ class ZandorDangerTest : public QObject {
     QTemporaryDir dir;
     UserSettings settings(dir.filePath(QStringLiteral("Zandor.conf")));
     settings.setShowDanger(true);
-    ZandorOptions options = SmallLevelOptions(folder_->path(), 20240601, nullptr);
-    options.settings = &settings;
-    options.endProgram = [] {};
-    CZandorDlg w(std::move(options));
-    QVERIFY(w.OnInitDialog().ok);
-    w.show();
+    const auto window = OpenWith(settings);
+    QVERIFY(window);
+    CZandorDlg& w = *window;
     QVERIFY(w.dangerDisplay().on());
     // A discard where one tile is dangerous and another safe.
     QVERIFY(PlayUntil(
@@ -163,6 +157,17 @@ class ZandorDangerTest : public QObject {
   }
 
  private:
+  // A window started with the user's settings in a file of the test's own.
+  std::unique_ptr<CZandorDlg> OpenWith(UserSettings& settings) {
+    ZandorOptions options = SmallLevelOptions(folder_->path(), 20240601, nullptr);
+    options.settings = &settings;
+    options.endProgram = [] {};
+    auto window = std::make_unique<CZandorDlg>(std::move(options));
+    if (!window->OnInitDialog().ok) return nullptr;
+    window->show();
+    return window;
+  }
+
   std::unique_ptr<WorkFolder> folder_;
 };
 
