@@ -162,11 +162,12 @@ void HandReviewDialog::SetReview(const records::ReviewResult& review) {
     return;
   }
   rows_ = review.decisions;
-  // Worst first: the largest loss, and among equal losses the moves the
-  // engine would not have made.
+  // Worst first: the largest loss, among equal losses the moves the engine
+  // would not have made, then the deal-ins the danger model saw coming.
   std::stable_sort(rows_.begin(), rows_.end(), [](const records::ReviewedDecision& a, const records::ReviewedDecision& b) {
     if (a.loss != b.loss) return a.loss > b.loss;
-    return !a.agrees && b.agrees;
+    if (a.agrees != b.agrees) return !a.agrees;
+    return a.dangerousDealIn && !b.dangerousDealIn;
   });
   list_->setRowCount(static_cast<int>(rows_.size()));
   for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
