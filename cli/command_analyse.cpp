@@ -1,11 +1,14 @@
 // velmora analyse: every discard of a 14-tile hand, best first, with its
-// steps to ready, useful tiles, the compute command's line and how sure it is.
+// steps to ready, useful tiles, the compute command's line and how sure it is;
+// with the seat's view of a game (--view), each discard's risk.
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
 
 #include "analysis/analysis.h"
 #include "cli/position_arguments.h"
+#include "game/seat_view_text.h"
+#include "players/danger_model.h"
 #include "command_line.h"
 #include "command_table.h"
 #include "commands.h"
@@ -14,7 +17,13 @@
 namespace velmora::cli {
 namespace {
 
-nlohmann::json AnalysisJson(const train::Analysis& analysis) {
+// The risk of throwing `tile` from the view, -1 without a view or for a
+// tile the seat holds only in a meld.
+double RiskOf(const SeatView* view, TileCode tile) {
+  return view && view->ownTiles()[tile] > 0 ? Danger(*view, tile).probability : -1;
+}
+
+nlohmann::json AnalysisJson(const train::Analysis& analysis, const SeatView* view) {
   nlohmann::json discards = nlohmann::json::array();
   for (const train::DiscardAnalysis& d : analysis.discards) {
     nlohmann::json useful = nlohmann::json::array();
@@ -34,6 +43,10 @@ nlohmann::json AnalysisJson(const train::Analysis& analysis) {
       entry["value"] = d.value;
       entry["ci95"] = d.ci95;
     }
+    if (view) {
+      const double risk = RiskOf(view, d.tile);
+      entry["risk"] = risk < 0 ? nlohmann::json(nullptr) : nlohmann::json(risk);
+    }
     discards.push_back(std::move(entry));
   }
   return {{"hand", FormatHand(analysis.hand)},
@@ -42,7 +55,7 @@ nlohmann::json AnalysisJson(const train::Analysis& analysis) {
           {"seconds", analysis.seconds}};
 }
 
-void PrintAnalysis(const train::Analysis& analysis) {
+void PrintAnalysis(const train::Analysis& analysis, const SeatView* view) {
   std::printf("hand      %s\n", FormatHand(analysis.hand).c_str());
   for (size_t i = 0; i < analysis.discards.size(); ++i) {
     const train::DiscardAnalysis& d = analysis.discards[i];
@@ -51,8 +64,13 @@ void PrintAnalysis(const train::Analysis& analysis) {
     char interval[32] = "";
     if (!d.ready) std::snprintf(interval, sizeof interval, " ± %.2f", d.ci95);
     const char* mark = i == 0 ? "  best" : (d.tiedWithBest ? "  tied" : "");
-    std::printf("%-3s steps %d  useful %2d  %s%s%s\n   %s\n", FormatTile(d.tile).c_str(),
-                d.stepsToReady, d.usefulLive, d.line.c_str(), interval, mark,
+    char risk[32] = "";
+    if (view) {
+      const double r = RiskOf(view, d.tile);
+      r < 0 ? std::snprintf(risk, sizeof risk, "  risk -") : std::snprintf(risk, sizeof risk, "  risk %.1f%%", r * 100);
+    }
+    std::printf("%-3s steps %d  useful %2d  %s%s%s%s\n   %s\n", FormatTile(d.tile).c_str(),
+                d.stepsToReady, d.usefulLive, d.line.c_str(), interval, mark, risk,
                 useful.empty() ? "" : useful.c_str() + 1);
   }
   std::printf("rows      %d\nseconds   %.2f\n", analysis.rows, analysis.seconds);
@@ -70,6 +88,7 @@ int RunAnalyse(std::vector<std::string> argv, ProgramWorkers& workers) {
   std::optional<std::string> seedText = args.Value("--seed");
   std::optional<std::string> tablesPath = args.Value("--tables");
   std::optional<std::string> rowsText = args.Value("--rows");
+  std::optional<std::string> viewText = args.Value("--view");
   std::vector<std::string> rest = args.Rest();
   if (args.failed()) {
     PrintError(args.error());
@@ -90,6 +109,19 @@ int RunAnalyse(std::vector<std::string> argv, ProgramWorkers& workers) {
     PrintError(std::string(problem) + ": " + rest[0]);
     return kExitBadInput;
   }
+  std::optional<SeatView> view;
+  if (viewText) {
+    std::string error;
+    view.emplace();
+    if (!ParseSeatViewText(*viewText, *view, error)) {
+      PrintError("--view: " + error);
+      return kExitBadInput;
+    }
+    if (!OwnTilesWithin(*view, position.hand)) {
+      PrintError("--view: the view's own tiles are not all in " + rest[0]);
+      return kExitBadInput;
+    }
+  }
   uint64_t seed = 0;
   if (!SeedOption(seedText, seed)) return kExitBadInput;
   int rows = kHandValueRows;
@@ -107,9 +139,9 @@ int RunAnalyse(std::vector<std::string> argv, ProgramWorkers& workers) {
   const train::Analysis analysis =
       train::AnalyseDiscards(position, train::TrainingRules(chow, !noDiscardWin, wild), seed, evaluator, &workers.Pool());
   if (json)
-    std::printf("%s\n", AnalysisJson(analysis).dump().c_str());
+    std::printf("%s\n", AnalysisJson(analysis, view ? &*view : nullptr).dump().c_str());
   else
-    PrintAnalysis(analysis);
+    PrintAnalysis(analysis, view ? &*view : nullptr);
   return 0;
 }
 

@@ -30,7 +30,11 @@ std::string DecisionText(const records::ReviewedDecision& d) {
   std::snprintf(line, sizeof line, "hand %d turn %2d  %-18s %-12s %splayed %-10s engine %-10s cost %.4g / %.4g  loss %s  %s",
                 d.hand, d.turn, d.tiles.c_str(), d.melds.c_str(), on, d.played.c_str(), d.engine.c_str(), d.costPlayed,
                 d.costEngine, loss, d.withinBand ? "in band" : "OUT OF BAND");
-  return line;
+  if (d.kind != records::ReviewedKind::Discard) return line;
+  char risk[64];
+  std::snprintf(risk, sizeof risk, "  risk %.1f%%%s", d.risk * 100,
+                d.dangerousDealIn ? "  DEALT IN (dangerous: a mistake)" : d.dealtIn ? "  dealt in" : "");
+  return line + std::string(risk);
 }
 
 }  // namespace

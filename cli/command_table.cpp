@@ -93,7 +93,10 @@ const CommandSpec kValueCommand{
 const CommandSpec kAnalyseCommand{"analyse",
                                   "HAND",
                                   "every discard explained: steps, useful tiles, value ± interval",
-                                  {kJson, kChow, kNoDiscardWin, kDead, kWild, kSeed, kTables, kRows},
+                                  {kJson, kChow, kNoDiscardWin, kDead, kWild, kSeed, kTables, kRows,
+                                   {"--view", "VIEW",
+                                    "the seat's view of the game (sv1:..., as the review hands to train): "
+                                    "each discard's risk"}},
                                   RunAnalyse};
 
 const CommandSpec kQuizCommand{"quiz",

@@ -6,8 +6,19 @@
 
 namespace velmora::cli {
 
-bool ReadTrainingPosition(const std::string& hand, const std::optional<std::string>& dead,
+bool ReadTrainingPosition(const std::string& handText, const std::optional<std::string>& deadOption,
                           train::TrainingPosition& position) {
+  // "HAND|DEAD", as train takes a position, or the dead tiles by --dead.
+  std::string hand = handText;
+  std::optional<std::string> dead = deadOption;
+  if (const size_t bar = handText.find('|'); bar != std::string::npos) {
+    if (dead) {
+      PrintError("the dead tiles are given twice: after | and by --dead");
+      return false;
+    }
+    hand = handText.substr(0, bar);
+    dead = handText.substr(bar + 1);
+  }
   const NotationResult tiles = ParseHand(hand);
   if (!tiles.ok) {
     PrintError(tiles.error);

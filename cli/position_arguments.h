@@ -10,7 +10,9 @@
 
 namespace velmora::cli {
 
-// Fills `position` (hand and dead tiles; the discards are left alone).
+// Fills `position` (hand and dead tiles; the discards are left alone). The
+// hand may carry its dead tiles after a "|" ("123m...|5p", as train takes a
+// position); then --dead must be absent.
 // Prints the one error line and returns false when either is malformed.
 bool ReadTrainingPosition(const std::string& hand, const std::optional<std::string>& dead,
                           train::TrainingPosition& position);

@@ -94,6 +94,9 @@ class SeatView {
   std::vector<uint8_t> Bytes() const;
 
  private:
+  // Writes and reads the view as text (game/seat_view_text.h).
+  friend struct SeatViewCodec;
+
   bool StartHand(const GameEvent& event);
   bool Discard(const GameEvent& event);
   bool Claim(const GameEvent& event);

@@ -237,9 +237,13 @@ AdvicePanel::AdvicePanel(QWidget* parent, TilePicture picture)
   hide();
 }
 
-void AdvicePanel::ShowAdvice(const Advice& advice) {
-  const AdviceParts parts = AdviceDetailParts(advice);
+void AdvicePanel::ShowAdvice(const Advice& advice, const QString& safety) {
+  AdviceParts parts = AdviceDetailParts(advice);
   details_ = AdviceDetails(advice);
+  if (!safety.isEmpty() && !details_.isEmpty()) {
+    parts.tail += (parts.tail.isEmpty() ? QString() : QStringLiteral("\n")) + safety;
+    details_ += QLatin1Char('\n') + safety;
+  }
   text_->setText(parts.head);
   tail_->setText(parts.tail);
   tail_->setVisible(!parts.tail.isEmpty());

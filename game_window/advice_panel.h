@@ -39,8 +39,10 @@ class AdvicePanel : public QWidget {
   using TilePicture = std::function<const QPixmap&(TileCode)>;
   // `picture`: a tile's face, drawn small for each useful tile.
   AdvicePanel(QWidget* parent, TilePicture picture);
-  // Shows the details of `advice`, or hides the panel when it has none.
-  void ShowAdvice(const Advice& advice);
+  // Shows the details of `advice`, or hides the panel when it has none;
+  // `safety`, when given, is one more line at the end (the danger of the
+  // tile the suggestion avoids, or a warning: danger_display.h).
+  void ShowAdvice(const Advice& advice, const QString& safety = {});
   QString Text() const;
 
  private:

@@ -110,5 +110,7 @@ inline constexpr int kWallCountLabel = 1281;
 // voices (also in the window menu) and 出牌确认.
 inline constexpr int kSoundBox = 1282;
 inline constexpr int kConfirmDiscardBox = 1283;
+// 危险度: each hand tile's risk at its foot (danger_display.h).
+inline constexpr int kDangerBox = 1284;
 
 }  // namespace velmora::zandor

@@ -16,6 +16,8 @@
 #include "game_window/hand_review_job.h"
 #include "game_window/replay_board.h"
 #include "game_window/review_cells.h"
+#include "game/seat_view.h"
+#include "players/danger_level.h"
 #include "records/hand_replay.h"
 
 namespace velmora::zandor {
@@ -55,7 +57,10 @@ QString Describe(const GameEvent& e) {
 // concealed tiles (eighteen pictures) stays narrower than the replay.
 constexpr int kListTileHeight = 22;
 
-enum Column { kChangeColumn, kTurnColumn, kTilesColumn, kPlayedColumn, kEngineColumn, kBandColumn, kColumnCount };
+enum Column {
+  kChangeColumn, kTurnColumn, kTilesColumn, kPlayedColumn, kEngineColumn, kBandColumn, kRiskColumn, kDealtInColumn,
+  kColumnCount
+};
 
 }  // namespace
 
@@ -76,9 +81,13 @@ HandReviewDialog::HandReviewDialog(std::vector<records::LoggedEvent> events, con
   board_ = new ReplayBoard(std::move(face), this);
   list_ = new QTableWidget(0, kColumnCount, this);
   list_->setHorizontalHeaderLabels({tr("赢面"), tr("巡"), tr("手牌 副露"), tr("打法"),
-                                    QStringLiteral("AI"), tr("范围内")});
+                                    QStringLiteral("AI"), tr("范围内"), tr("危险度"), tr("放铳")});
   list_->horizontalHeaderItem(kChangeColumn)->setToolTip(ReviewCells::Meaning());
   list_->horizontalHeaderItem(kBandColumn)->setToolTip(tr("你的打法是否在AI会选的范围内（与AI的打法相差在容差以内）"));
+  list_->horizontalHeaderItem(kRiskColumn)
+      ->setToolTip(tr("打出时别家胡这张牌的可能（危险度模型，只看你当时能看到的牌）"));
+  list_->horizontalHeaderItem(kDealtInColumn)
+      ->setToolTip(tr("这张牌放铳；危险度达到%1%仍然打出而放铳，算作失误").arg(kDangerousRisk * 100, 0, 'f', 0));
   list_->setIconSize(QSize(4 * kListTileHeight, kListTileHeight));
   list_->verticalHeader()->setDefaultSectionSize(kListTileHeight + 6);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -153,11 +162,12 @@ void HandReviewDialog::SetReview(const records::ReviewResult& review) {
     return;
   }
   rows_ = review.decisions;
-  // Worst first: the largest loss, and among equal losses the moves the
-  // engine would not have made.
+  // Worst first: the largest loss, among equal losses the moves the engine
+  // would not have made, then the deal-ins the danger model saw coming.
   std::stable_sort(rows_.begin(), rows_.end(), [](const records::ReviewedDecision& a, const records::ReviewedDecision& b) {
     if (a.loss != b.loss) return a.loss > b.loss;
-    return !a.agrees && b.agrees;
+    if (a.agrees != b.agrees) return !a.agrees;
+    return a.dangerousDealIn && !b.dangerousDealIn;
   });
   list_->setRowCount(static_cast<int>(rows_.size()));
   for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
@@ -182,12 +192,15 @@ void HandReviewDialog::SetReview(const records::ReviewResult& review) {
     QTableWidgetItem* items[kColumnCount] = {
         new QTableWidgetItem(ReviewCells::ChangeText(d)), new QTableWidgetItem(QString::number(d.turn)), tilesItem,
         moveCell(false), moveCell(true),
-        new QTableWidgetItem(d.withinBand ? tr("是") : tr("否"))};
+        new QTableWidgetItem(d.withinBand ? tr("是") : tr("否")),
+        new QTableWidgetItem(ReviewCells::RiskText(d)), new QTableWidgetItem(ReviewCells::DealtInText(d))};
+    items[kRiskColumn]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     items[kChangeColumn]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     items[kChangeColumn]->setToolTip(
         tr("你的打法：代价%1；AI的打法：代价%2（代价越低越好）").arg(d.costPlayed, 0, 'g', 4).arg(d.costEngine, 0, 'g', 4));
     for (int column = 0; column < kColumnCount; ++column) {
-      if (!d.withinBand) items[column]->setForeground(QColor(200, 30, 30));
+      // A deal-in the model saw coming is a mistake, in band or not.
+      if (!d.withinBand || d.dangerousDealIn) items[column]->setForeground(QColor(200, 30, 30));
       list_->setItem(row, column, items[column]);
     }
   }
@@ -249,7 +262,10 @@ QStringList HandReviewDialog::TrainArguments(int row) const {
   const records::ReviewedDecision& d = rows_[row];
   // The table before the move, or before the discard a claim or a win was
   // about.
-  const records::TrainHandOff handOff = records::HandOffToTrain(states_.at(d.eventIndex), d, kUserSeat);
+  // The seat's view just before it, for the risks of a discard.
+  SeatView view(kUserSeat);
+  for (int i = 0; i < d.eventIndex && i < static_cast<int>(events_.size()); ++i) view.Apply(events_[i].event);
+  const records::TrainHandOff handOff = records::HandOffToTrain(states_.at(d.eventIndex), d, kUserSeat, &view);
   QStringList words;
   for (const std::string& word : handOff.words) words << QString::fromStdString(word);
   return words;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "players/danger_level.h"
 #include "records/mjai_log.h"
 
 namespace velmora::zandor {
@@ -46,12 +47,19 @@ QString ReviewCells::SummaryText(const records::ReviewResult& review) {
   text += tr("；赢面平均每个决定%1").arg(Percent(sum / s.decisions));
   if (worst && ProspectChange(*worst) <= -kShownAsEqual)
     text += tr("，最大的一次%1（第%2巡）").arg(ChangeText(*worst)).arg(worst->turn);
-  return text + tr("。");
+  text += tr("。");
+  int dealIns = 0, mistakes = 0;
+  for (const records::ReviewedDecision& d : review.decisions) dealIns += d.dealtIn, mistakes += d.dangerousDealIn;
+  if (dealIns > 0)
+    text += tr("放铳%1次，其中%2次打出时危险度已达%3%，算作失误。").arg(dealIns).arg(mistakes).arg(kDangerousRisk * 100, 0, 'f', 0);
+  return text;
 }
 
 QString ReviewCells::Meaning() {
   return tr("赢面：与AI的打法相比，你的打法在同样的模拟牌局中胡牌的机会多或少了多少（胡得越快、番数越大，计得越多）。"
-            "−25%即只剩AI打法的四分之三；0%一样好。红色的行超出了AI会选的范围。");
+            "−25%即只剩AI打法的四分之三；0%一样好。红色的行超出了AI会选的范围。") +
+         tr("危险度：打出时别家胡这张牌的可能，只按你当时能看到的牌估计；危险度达到%1%仍放铳的一行也标红。")
+             .arg(kDangerousRisk * 100, 0, 'f', 0);
 }
 
 QString ReviewCells::MoveWord(const records::ReviewedDecision& d, bool engine) {
@@ -109,6 +117,16 @@ QPixmap TileStrip(const std::vector<std::vector<TileCode>>& groups, const TileFa
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   for (const Placed& p : placed) painter.drawPixmap(p.rect, *p.picture);
   return strip;
+}
+
+QString ReviewCells::RiskText(const records::ReviewedDecision& decision) {
+  if (decision.risk < 0) return {};
+  return QStringLiteral("%1%").arg(decision.risk * 100, 0, 'f', 1);
+}
+
+QString ReviewCells::DealtInText(const records::ReviewedDecision& decision) {
+  if (!decision.dealtIn) return {};
+  return decision.dangerousDealIn ? tr("放铳（失误）") : tr("放铳");
 }
 
 }  // namespace velmora::zandor

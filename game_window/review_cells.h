@@ -40,6 +40,10 @@ class ReviewCells {
   static QString Meaning();
   // The word of a move ("碰", "过", "不胡"; a plain discard has none).
   static QString MoveWord(const records::ReviewedDecision& decision, bool engine);
+  // A discard's risk, "3.2%" (empty for other decisions), and "放铳" when
+  // it dealt in, "放铳（失误）" when the model had rated the tile dangerous.
+  static QString RiskText(const records::ReviewedDecision& decision);
+  static QString DealtInText(const records::ReviewedDecision& decision);
 };
 
 // The tiles a move names: "5m" one, "kong 5m" one, "chow 3-4-5p" three;

@@ -7,6 +7,7 @@
 
 #include "game_window/advice_panel.h"
 #include "game_window/claim_offer.h"
+#include "game_window/danger_display.h"
 #include "game_window/result_panel.h"
 #include "game_window/control_ids.h"
 #include "game_window/control_lookup.h"
@@ -52,7 +53,10 @@ void CZandorDlg::ShowSeat(int seat) {
   shownDiscards_[seat] = count;
   PlaceDiscardMark();
   ShowWallCount();
-  if (seat == kEastSeat) keyboard_->Refresh();
+  if (seat == kEastSeat) {
+    keyboard_->Refresh();
+    danger_->Show(record.hand);
+  }
 }
 
 void CZandorDlg::ShowWallCount() {
@@ -217,7 +221,9 @@ void CZandorDlg::ShowAdvice(const Advice& advice) {
   SetLabelText(kSuggestionLine, AdviceLine(advice));
   const QString details = AdviceDetails(advice);
   FindControl(this, kSuggestionLine)->setToolTip(details);
-  advicePanel_->ShowAdvice(advice);
+  const QString safety = danger_->SafetyLine(advice);
+  advicePanel_->ShowAdvice(advice, safety);
+  if (!safety.isEmpty()) FindControl(this, kSuggestionLine)->setToolTip(details + QLatin1Char('\n') + safety);
   if (advice.kind != AdviceKind::Discard) return;
   // The tile named is selected: Enter (or a confirming click) throws it.
   const HandSlots& hand = state_.seats[kUserSeat].hand;

@@ -6,6 +6,7 @@ namespace {
 
 const QString kSoundKey = QStringLiteral("sound/on");
 const QString kConfirmKey = QStringLiteral("play/confirmDiscards");
+const QString kDangerKey = QStringLiteral("play/showDanger");
 
 }  // namespace
 
@@ -26,6 +27,13 @@ bool UserSettings::confirmDiscards() const { return store_->value(kConfirmKey, f
 
 void UserSettings::setConfirmDiscards(bool on) {
   store_->setValue(kConfirmKey, on);
+  store_->sync();
+}
+
+bool UserSettings::showDanger() const { return store_->value(kDangerKey, false).toBool(); }
+
+void UserSettings::setShowDanger(bool on) {
+  store_->setValue(kDangerKey, on);
   store_->sync();
 }
 

@@ -1,5 +1,5 @@
-// The sound switch, 出牌确认 and the language, which outlive a run, kept by
-// QSettings where the desktop keeps every program's settings
+// The sound switch, 出牌确认, 危险度 and the language, which outlive a run,
+// kept by QSettings where the desktop keeps every program's settings
 // (~/.config/Velmora/Zandor.conf on Linux). train.ini holds the statistics only: its layout is fixed and
 // other programs read it. The difficulty has a file of its own beside
 // train.ini (game_window/difficulty_setting.h).
@@ -29,6 +29,11 @@ class UserSettings {
   // throws it. Off unless the user turned it on.
   bool confirmDiscards() const;
   void setConfirmDiscards(bool on);
+
+  // 危险度: each hand tile marked with its risk (danger_display.h). Off
+  // unless the user turned it on.
+  bool showDanger() const;
+  void setShowDanger(bool on);
 
   // The windows' language as the user chose it in the window menu; none
   // until they do (the desktop's locale decides).

@@ -28,6 +28,7 @@
 #include "game/statistics_file.h"
 #include "game_window/about_dialog.h"
 #include "game_window/advice_panel.h"
+#include "game_window/danger_display.h"
 #include "game_window/claim_offer.h"
 #include "game_window/match_summary.h"
 #include "game_window/result_panel.h"
@@ -212,7 +213,14 @@ void CZandorDlg::CreateControls() {
   SetControlId(confirm, kConfirmDiscardBox);
   confirm->setGeometry(DialogRect(58, 345, 62, 10));
   confirm->setToolTip(tr("打开后：单击手牌选中，再次单击或按Enter打出"));
-  for (QCheckBox* box : {sound, confirm}) {
+  auto* danger = new QCheckBox(tr("危险度"), this);
+  SetControlId(danger, kDangerBox);
+  danger->setGeometry(DialogRect(16, 356, 44, 10));
+  danger->setToolTip(tr("打开后：每张手牌下方显示打出后别家胡这张牌的可能（只看你能看到的牌）"));
+  std::array<QWidget*, kDangerBandSlots> userTiles{};
+  for (int slot = 0; slot < kDangerBandSlots; ++slot) userTiles[slot] = FindControl(this, kHandBase[kUserSeat] + slot);
+  danger_ = std::make_unique<DangerDisplay>(userTiles);
+  for (QCheckBox* box : {sound, confirm, danger}) {
     box->setFont(small);
     box->setFocusPolicy(Qt::TabFocus);
   }
@@ -274,6 +282,14 @@ void CZandorDlg::CreateWindowMenu() {
   connect(confirmBox, &QCheckBox::toggled, this, [this](bool on) {
     confirmDiscards_ = on;
     if (options_.settings) options_.settings->setConfirmDiscards(on);
+  });
+  auto* dangerBox = FindControlAs<QCheckBox>(this, kDangerBox);
+  danger_->SetOn(options_.settings && options_.settings->showDanger());
+  dangerBox->setChecked(danger_->on());
+  connect(dangerBox, &QCheckBox::toggled, this, [this](bool on) {
+    danger_->SetOn(on);
+    if (options_.settings) options_.settings->setShowDanger(on);
+    danger_->Show(state_.seats[kUserSeat].hand);
   });
   ui::AddLanguageMenu(*windowMenu_, this, [this](ui::Language language) {
     if (options_.settings) options_.settings->setLanguage(language);
@@ -506,6 +522,9 @@ void CZandorDlg::OpenRecordDatabase(const QString& folder) {
 }
 
 void CZandorDlg::NoteEvent(const GameEvent& event) {
+  // Every event moves the user's view; the risks follow it.
+  danger_->Apply(event);
+  danger_->Show(state_.seats[kUserSeat].hand);
   // A claim makes the claimant the seat to move, before any turn cue: its
   // marker lights as the meld goes down.
   if (event.kind == GameEventKind::Chow || event.kind == GameEventKind::Pung ||

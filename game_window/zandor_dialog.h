@@ -48,6 +48,7 @@ class HandLogStore;
 namespace velmora::zandor {
 
 class AdvicePanel;
+class DangerDisplay;
 class ClaimOfferBar;
 class ResultPanel;
 class GameFlowAdapter;
@@ -143,6 +144,8 @@ class CZandorDlg : public QDialog, public TableView {
   QAction* SoundAction() const { return soundAction_; }
   // 出牌确认 (user_settings.h): on, a hand tile's first click selects it.
   bool ConfirmDiscards() const { return confirmDiscards_; }
+  // 危险度 (danger_display.h): each hand tile's risk, from the user's view.
+  const DangerDisplay& dangerDisplay() const { return *danger_; }
   // A click on hand slot `slot` of the user's seat.
   void ClickUserTile(int slot);
 
@@ -231,6 +234,7 @@ class CZandorDlg : public QDialog, public TableView {
   ClaimOfferBar* claimOffer_ = nullptr;
   ResultPanel* resultPanel_ = nullptr;
   AdvicePanel* advicePanel_ = nullptr;
+  std::unique_ptr<DangerDisplay> danger_;
   // The user's record when this match began (unknown for a match resumed
   // from the statistics file).
   std::optional<PlayerStatistics> statisticsBeforeMatch_;

@@ -114,6 +114,12 @@ nlohmann::ordered_json ReviewedDecisionJson(const ReviewedDecision& d) {
   out["loss"] = d.loss;
   if (d.lossIsLowerBound) out["loss_is_lower_bound"] = true;
   out["within_band"] = d.withinBand;
+  if (d.kind == ReviewedKind::Discard) {
+    out["risk"] = d.risk;
+    out["dealt_in"] = d.dealtIn;
+    // A deal-in on a tile the model rated dangerous: a mistake.
+    if (d.dangerousDealIn) out["dangerous_deal_in"] = true;
+  }
   return out;
 }
 

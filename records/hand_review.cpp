@@ -12,6 +12,9 @@
 #include "game/prompt_state.h"
 #include "records/decision_judging.h"
 #include "records/hand_replay.h"
+#include "game/seat_view.h"
+#include "players/danger_level.h"
+#include "players/danger_model.h"
 
 namespace velmora::records {
 
@@ -154,6 +157,9 @@ Walk WalkDecisions(const LoggedEventSource& next, const HandShapeTables& tables,
   const int seat = options.seat;
   std::vector<DecisionPoint> points;
   ReplayTable table(tables);
+  // What the seat saw, for the risk of each of its discards.
+  SeatView view(seat);
+  int lastDiscardPoint = -1;
   // The seat's last event was its own draw: it holds fourteen tiles from
   // the wall and may win, kong or discard.
   bool afterDraw = false;
@@ -195,6 +201,8 @@ Walk WalkDecisions(const LoggedEventSource& next, const HandShapeTables& tables,
         points[at].decision.playedTile = event.tile;
         points[at].decision.played = MjaiTile(event.tile);
         points[at].decision.kongKinds = kongKinds;
+        points[at].decision.risk = Danger(view, event.tile).probability;
+        lastDiscardPoint = at;
       } else if (event.kind == GameEventKind::ConcealedKong || event.kind == GameEventKind::AddedKong) {
         const int at = add(state, ReviewedKind::Kong);
         points[at].decision.playedTile = event.tile;
@@ -209,8 +217,17 @@ Walk WalkDecisions(const LoggedEventSource& next, const HandShapeTables& tables,
       walk.reason = error;
       return walk;
     }
+    view.Apply(event);  // the replay table has checked the event
     afterDraw = event.kind == GameEventKind::Draw && event.seat == seat;
     const bool haveNext = next(following);
+    if (lastDiscardPoint >= 0) {
+      // A win on a discard comes straight after it.
+      ReviewedDecision& thrown = points[lastDiscardPoint].decision;
+      thrown.dealtIn = haveNext && following.event.kind == GameEventKind::Win && following.event.target == seat &&
+                       following.event.seat != seat;
+      thrown.dangerousDealIn = thrown.dealtIn && DangerLevelOf(thrown.risk) == DangerLevel::Dangerous;
+      lastDiscardPoint = -1;
+    }
 
     if (wanted && event.kind == GameEventKind::Discard && event.seat != seat && haveNext) {
       const GameState& state = table.state();

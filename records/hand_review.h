@@ -76,6 +76,14 @@ struct ReviewedDecision {
   bool lossIsLowerBound = false;
   bool withinBand = true;
   bool agrees = true;
+  // Discards: the chance the danger model gave, from the seat's own view
+  // just before the throw, that another seat wins on it (-1 for other
+  // kinds of decision); whether one did; and a deal-in on a tile rated
+  // dangerous (players/danger_level.h), a mistake whatever the figures
+  // above say. The figures, withinBand and agrees do not change with it.
+  double risk = -1;
+  bool dealtIn = false;
+  bool dangerousDealIn = false;
 
   // Whether the decision was asked about another seat's discard (the replay
   // shows it just after that discard), not after the seat's own draw.

@@ -1,6 +1,7 @@
 #include "records/train_hand_off.h"
 
 #include "engine/hand_notation.h"
+#include "game/seat_view_text.h"
 
 namespace velmora::records {
 
@@ -21,7 +22,8 @@ std::vector<TileCode> MissingKinds(const RuleSettings& rules) {
 
 }  // namespace
 
-TrainHandOff HandOffToTrain(const GameState& before, const ReviewedDecision& decision, int seat) {
+TrainHandOff HandOffToTrain(const GameState& before, const ReviewedDecision& decision, int seat,
+                            const SeatView* view) {
   TrainHandOff handOff;
   handOff.hand = decision.tileList;
   if (decision.onDiscard()) handOff.hand.push_back(decision.claimedTile);
@@ -41,6 +43,10 @@ TrainHandOff HandOffToTrain(const GameState& before, const ReviewedDecision& dec
   if (handOff.rules.WildTile == kRedDragon || handOff.rules.WildTile == kWhiteDragon) {
     handOff.words.push_back("--wild");
     handOff.words.push_back(handOff.rules.WildTile == kRedDragon ? "C" : "P");
+  }
+  if (view && decision.kind == ReviewedKind::Discard) {
+    handOff.words.push_back("--view");
+    handOff.words.push_back(SeatViewText(*view));
   }
   handOff.words.push_back(handOff.position);
   return handOff;

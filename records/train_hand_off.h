@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "game/seat_view.h"
 #include "records/hand_review.h"
 
 namespace velmora::records {
@@ -29,6 +30,9 @@ struct TrainHandOff {
 
 // `before`: the table just before the decision's event; for a claim or a
 // win on a discard, just before that discard, which then joins the hand.
-TrainHandOff HandOffToTrain(const GameState& before, const ReviewedDecision& decision, int seat);
+// `view`, the seat's view at that moment, goes along (--view) for a
+// discard, so that train shows each tile's risk as the table stood.
+TrainHandOff HandOffToTrain(const GameState& before, const ReviewedDecision& decision, int seat,
+                            const SeatView* view = nullptr);
 
 }  // namespace velmora::records

@@ -7,6 +7,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "players/danger_level.h"
+#include "players/danger_model.h"
 #include "train/picture_store.h"
 #include "train/win_curve_view.h"
 #include "ui/game_texts.h"
@@ -15,7 +17,7 @@ namespace velmora::train {
 namespace {
 
 // The useful tiles last: their row of pictures is the one that runs long.
-enum Column { kTileColumn, kStepsColumn, kValueColumn, kMarkColumn, kUsefulColumn, kColumns };
+enum Column { kTileColumn, kStepsColumn, kValueColumn, kMarkColumn, kRiskColumn, kUsefulColumn, kColumns };
 
 const QColor kBestRow(255, 236, 150);
 const QColor kTiedRow(255, 248, 214);
@@ -57,7 +59,8 @@ AnalysisPanel::AnalysisPanel(const PictureStore& pictures, QWidget* parent)
   summary_ = new QLabel(this);
   table_ = new QTableWidget(0, kColumns, this);
   table_->setHorizontalHeaderLabels({tr("打"), tr("向听"), tr("价值 ± 95%区间"),
-                                     QString(), tr("有效牌（剩余枚数）")});
+                                     QString(), tr("危险度"), tr("有效牌（剩余枚数）")});
+  table_->horizontalHeaderItem(kRiskColumn)->setToolTip(tr("打出后别家胡这张牌的可能（危险度模型）"));
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -80,6 +83,9 @@ AnalysisPanel::AnalysisPanel(const PictureStore& pictures, QWidget* parent)
   body->addLayout(right, 2);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(summary_);
+  riskNote_ = new QLabel(this);
+  riskNote_->setWordWrap(true);
+  layout->addWidget(riskNote_);
   layout->addLayout(body, 1);
   resize(1180, 640);
 }
@@ -107,6 +113,8 @@ void AnalysisPanel::Follow(const AnalysedPosition& now) {
   if (!showing_ || now == of_) return;
   showing_ = false;
   rowTiles_.clear();
+  rowRisks_.clear();
+  riskNote_->clear();
   table_->clearContents();
   table_->setRowCount(0);
   const QString outdated = tr("牌面或规则已改动，原来的分析已清除：按“全部分析”为现在的牌重新计算");
@@ -120,8 +128,15 @@ QString AnalysisPanel::summaryText() const { return summary_->text(); }
 
 QString AnalysisPanel::curveNoteText() const { return curveNote_->text(); }
 
-void AnalysisPanel::ShowAnalysis(const Analysis& analysis, const AnalysedPosition& of) {
+QString AnalysisPanel::riskNoteText() const { return riskNote_->text(); }
+
+void AnalysisPanel::ShowAnalysis(const Analysis& analysis, const AnalysedPosition& of, const SeatView* view,
+                                 const QString& noRisk) {
   of_ = of;
+  rowRisks_.clear();
+  riskNote_->setText(view ? tr("危险度：打出后别家胡这张牌的可能，按牌局中你当时能看到的牌估计（达到%1%为危险）")
+                                .arg(kDangerousRisk * 100, 0, 'f', 0)
+                          : noRisk);
   showing_ = true;
   summary_->setText(tr("每种打法在同一组 %1 个牌序上模拟 · 用时 %2 秒 · 点一行即选作第一种打法")
                         .arg(analysis.rows)
@@ -147,6 +162,16 @@ void AnalysisPanel::ShowAnalysis(const Analysis& analysis, const AnalysedPositio
     if (d.tiedWithBest)
       markItem->setToolTip(tr("与最佳的差别在同一组牌序上不显著（配对检验，95%）"));
     table_->setItem(r, kMarkColumn, markItem);
+    // Only a tile the seat held concealed could have been thrown at the table.
+    const double risk = view && view->ownTiles()[d.tile] > 0 ? Danger(*view, d.tile).probability : -1;
+    rowRisks_.push_back(risk);
+    auto* riskItem = new QTableWidgetItem(risk >= 0 ? QStringLiteral("%1%").arg(risk * 100, 0, 'f', 1)
+                                          : view  ? QStringLiteral("—")
+                                                  : QString());
+    if (view && risk < 0) riskItem->setToolTip(tr("牌局中这张在副露里，不能打出"));
+    riskItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (risk >= 0 && DangerLevelOf(risk) == DangerLevel::Dangerous) riskItem->setForeground(QColor(200, 30, 30));
+    table_->setItem(r, kRiskColumn, riskItem);
     if (r == 0 || d.tiedWithBest) {
       const QColor background = r == 0 ? kBestRow : kTiedRow;
       for (int c = 0; c < kColumns; ++c)
@@ -162,6 +187,8 @@ void AnalysisPanel::ShowAnalysis(const Analysis& analysis, const AnalysedPositio
       curves.push_back({tr("打%1  %2").arg(Name(d.tile), FigureOf(d)),
                         kCurveColors[curves.size()], d.wonBy});
   }
+  // Without a view the column would only be empty.
+  table_->setColumnHidden(kRiskColumn, view == nullptr);
   table_->resizeColumnsToContents();
   table_->resizeRowsToContents();
   table_->horizontalHeader()->setStretchLastSection(true);

@@ -1,7 +1,8 @@
 // The training window's "全部分析" panel: every discard of the hand, best
 // first, with its steps to ready in players' words, the useful tiles and
 // how many of each are live, the value with its interval, the best
-// highlighted and the discards tied with it marked; beside the list, how
+// highlighted and the discards tied with it marked, and for a position
+// opened from the game each discard's risk; beside the list, how
 // soon the best few win. A click on a row picks that discard.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "game/seat_view.h"
 
 class QLabel;
 class QTableWidget;
@@ -41,7 +43,11 @@ class AnalysisPanel : public QDialog {
  public:
   AnalysisPanel(const PictureStore& pictures, QWidget* parent = nullptr);
 
-  void ShowAnalysis(const Analysis& analysis, const AnalysedPosition& of);
+  // `view`: the seat's view of the game the position came from; each
+  // discard then shows its risk (players/danger_model.h). Without one the
+  // risk column stays empty and `noRisk` says why.
+  void ShowAnalysis(const Analysis& analysis, const AnalysedPosition& of, const SeatView* view = nullptr,
+                    const QString& noRisk = {});
   // Called with the editor's position after every change: one that differs
   // from the analysed one empties the panel and says why, so that no
   // figure (and no click on a row) stands for a position no longer there.
@@ -49,6 +55,10 @@ class AnalysisPanel : public QDialog {
   // True while the panel lists the discards of `position`.
   bool Shows(const AnalysedPosition& position) const { return showing_ && of_ == position; }
   QString summaryText() const;
+  // Under the summary: what the risk column means, or why it is empty.
+  QString riskNoteText() const;
+  // The risk each row shows, -1 for none.
+  const std::vector<double>& rowRisks() const { return rowRisks_; }
   // Under the curves: which discards they leave out and why (ready ones
   // have no playouts); empty when none is left out.
   QString curveNoteText() const;
@@ -70,6 +80,8 @@ class AnalysisPanel : public QDialog {
   WinCurveView* curves_ = nullptr;
   QLabel* curveNote_ = nullptr;
   std::vector<TileCode> rowTiles_;
+  std::vector<double> rowRisks_;
+  QLabel* riskNote_ = nullptr;
   AnalysedPosition of_;
   bool showing_ = false;
 };

@@ -45,6 +45,8 @@ int CtrainApp::InitInstance() {
       !window.LoadPositionText(QString::fromStdString(start_.position), QCoreApplication::translate("TrainApp", "命令行")))
     errors_ << "train: the command line holds no position: " << ParsePositionText(start_.position).error
             << std::endl;
+  else if (start_.view)
+    window.SetSeatView(*start_.view);
   window.exec();
   return 0;
 }

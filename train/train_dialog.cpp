@@ -270,6 +270,11 @@ AnalysedPosition CtrainDlg::CurrentAnalysedPosition() const {
           editor_.discardWinAllowed(), editor_.wildTile()};
 }
 
+void CtrainDlg::SetSeatView(const SeatView& view) {
+  seatView_ = view;
+  seatViewPosition_ = CurrentAnalysedPosition();
+}
+
 void CtrainDlg::FollowAnalysis() {
   if (analysisPanel_) analysisPanel_->Follow(CurrentAnalysedPosition());
 }
@@ -307,7 +312,11 @@ void CtrainDlg::OnAnalyse() {
       if (analysisPanel_->Shows(CurrentAnalysedPosition())) editor_.PickFirstDiscard(kind);
     });
   }
-  analysisPanel_->ShowAnalysis(analysis, analysed);
+  // The risks hold for the game's position only.
+  const bool ofTheGame = seatView_ && analysed == seatViewPosition_;
+  const QString noRisk = !seatView_ ? tr("手工输入的局面没有牌局中的视角，不显示危险度")
+                                    : tr("局面已改动，不再是牌局中的那一刻，不显示危险度");
+  analysisPanel_->ShowAnalysis(analysis, analysed, ofTheGame ? &*seatView_ : nullptr, noRisk);
   analysisPanel_->show();
   analysisPanel_->raise();
 }

@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 
+#include "game/seat_view.h"
+#include "train/analysis_panel.h"
 #include "train/editor_view.h"
 #include "train/explain_panel.h"
 #include "analysis/quiz_prefetcher.h"
@@ -79,6 +81,10 @@ class CtrainDlg : public QDialog, private EditorView {
   bool LoadPositionText(const QString& text, const QString& source);
   // The rules the window starts with (its command line); false while busy.
   bool SetRules(bool chowAllowed, bool discardWinAllowed, WildTile wild);
+  // The seat's view of the game the position was opened from (--view):
+  // "全部分析" shows each discard's risk from it while the editor holds the
+  // position it came with, and says why there is none otherwise.
+  void SetSeatView(const SeatView& view);
   QString statusText() const;
   // Where the language chosen in the window menu is kept (the program's
   // settings); without it the choice holds for nothing.
@@ -142,6 +148,8 @@ class CtrainDlg : public QDialog, private EditorView {
   std::function<void()> evaluationHook_;
   bool closeRequested_ = false;
   AnalysisPanel* analysisPanel_ = nullptr;
+  std::optional<SeatView> seatView_;
+  AnalysedPosition seatViewPosition_;  // the position the view came with
   QuizPanel quizPanel_;
   std::unique_ptr<QuizSession> session_;
   std::unique_ptr<QuizPrefetcher> prefetcher_;

@@ -263,6 +263,21 @@
     </message>
 </context>
 <context>
+    <name>DangerDisplay</name>
+    <message>
+        <source>危险度：打出后别家胡这张牌的可能</source>
+        <translation>Danger: the chance that another player wins on this tile if you throw it</translation>
+    </message>
+    <message>
+        <source>打安全牌：%1和%2差不多快，但%2的危险度%3，%1只有%4</source>
+        <translation>Playing safe: %1 and %2 are about as fast, but %2 has a danger of %3 and %1 only %4</translation>
+    </message>
+    <message>
+        <source>注意：%1的危险度%2，可能放铳</source>
+        <translation>Careful: %1 has a danger of %2 and may deal in</translation>
+    </message>
+</context>
+<context>
     <name>Difficulty</name>
     <message>
         <source>入门</source>
@@ -906,6 +921,22 @@ Dealer double ×2</translation>
     <message>
         <source>胡</source>
         <translation>Win</translation>
+    </message>
+    <message>
+        <source>放铳%1次，其中%2次打出时危险度已达%3%，算作失误。</source>
+        <translation> Dealt in %1 time(s); %2 of them on a tile already at %3% risk or more, counted as mistakes.</translation>
+    </message>
+    <message>
+        <source>危险度：打出时别家胡这张牌的可能，只按你当时能看到的牌估计；危险度达到%1%仍放铳的一行也标红。</source>
+        <translation> Risk: the chance that another player wins on the tile when it is thrown, estimated only from the tiles you could see then; a deal-in on a tile at %1% risk or more is red too.</translation>
+    </message>
+    <message>
+        <source>放铳（失误）</source>
+        <translation>Dealt in (mistake)</translation>
+    </message>
+    <message>
+        <source>放铳</source>
+        <translation>Dealt in</translation>
     </message>
 </context>
 <context>
@@ -1570,6 +1601,22 @@ dealt in</translation>
         <source>、</source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>危险度</source>
+        <translation>Risk</translation>
+    </message>
+    <message>
+        <source>打出后别家胡这张牌的可能（危险度模型）</source>
+        <translation>The chance that another player wins on this tile if it is thrown (the danger model)</translation>
+    </message>
+    <message>
+        <source>危险度：打出后别家胡这张牌的可能，按牌局中你当时能看到的牌估计（达到%1%为危险）</source>
+        <translation>Risk: the chance that another player wins on the tile if it is thrown, estimated from the tiles you could see in the game at that moment (%1% or more is dangerous)</translation>
+    </message>
+    <message>
+        <source>牌局中这张在副露里，不能打出</source>
+        <translation>In the game this tile lies in a meld and cannot be thrown</translation>
+    </message>
 </context>
 <context>
     <name>velmora::train::CAboutDlg</name>
@@ -1692,6 +1739,14 @@ dealt in</translation>
         <source>万能牌规则：%1</source>
         <translation>Wild tile rule: %1</translation>
     </message>
+    <message>
+        <source>手工输入的局面没有牌局中的视角，不显示危险度</source>
+        <translation>A position typed by hand has no view of a game: no risk is shown</translation>
+    </message>
+    <message>
+        <source>局面已改动，不再是牌局中的那一刻，不显示危险度</source>
+        <translation>The position has changed and is no longer the moment in the game: no risk is shown</translation>
+    </message>
 </context>
 <context>
     <name>velmora::train::WinCurveView</name>
@@ -1791,6 +1846,14 @@ dealt in</translation>
         <source>打开后：单击手牌选中，再次单击或按Enter打出</source>
         <translation>When on: a click selects a hand tile, a second click or Enter discards it</translation>
     </message>
+    <message>
+        <source>危险度</source>
+        <translation>Danger</translation>
+    </message>
+    <message>
+        <source>打开后：每张手牌下方显示打出后别家胡这张牌的可能（只看你能看到的牌）</source>
+        <translation>When on: each hand tile shows the chance that another player wins on it if you throw it (from the tiles you can see only)</translation>
+    </message>
 </context>
 <context>
     <name>velmora::zandor::HandReviewDialog</name>
@@ -1877,6 +1940,22 @@ dealt in</translation>
     <message>
         <source>你的打法：代价%1；AI的打法：代价%2（代价越低越好）</source>
         <translation>Your move: cost %1; the AI&apos;s: cost %2 (lower is better)</translation>
+    </message>
+    <message>
+        <source>危险度</source>
+        <translation>Risk</translation>
+    </message>
+    <message>
+        <source>放铳</source>
+        <translation>Dealt in</translation>
+    </message>
+    <message>
+        <source>打出时别家胡这张牌的可能（危险度模型，只看你当时能看到的牌）</source>
+        <translation>The chance that another player won on the tile when it was thrown (the danger model, from the tiles you could see then)</translation>
+    </message>
+    <message>
+        <source>这张牌放铳；危险度达到%1%仍然打出而放铳，算作失误</source>
+        <translation>This tile dealt in; a deal-in on a tile at %1% risk or more counts as a mistake</translation>
     </message>
 </context>
 <context>

@@ -204,6 +204,15 @@ TEST_F(HandLogCommand, ReviewFindsTheEnginesPlayInItsBandAndABadDiscardCostly) {
     EXPECT_EQ(d["hand"], 1);
     EXPECT_FALSE(d["tiles"].get<std::string>().empty());
     EXPECT_TRUE(d["cost_played"].is_number() && d["cost_engine"].is_number()) << d.dump();
+    // A discard's risk from the seat's view and whether it dealt in; only
+    // discards carry them.
+    const bool discard = d["kind"] == "discard";
+    EXPECT_EQ(d.contains("risk"), discard) << d.dump();
+    EXPECT_EQ(d.contains("dealt_in"), discard) << d.dump();
+    if (discard) {
+      EXPECT_TRUE(d["risk"].get<double>() >= 0 && d["risk"].get<double>() < 1) << d.dump();
+      EXPECT_TRUE(d["dealt_in"].is_boolean()) << d.dump();
+    }
   }
   const int decisions = static_cast<int>(result["decisions"].size());
   ASSERT_GE(kinds["discard"], 5);

@@ -3,10 +3,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/hand_notation.h"
+#include "game/seat_view_text.h"
+#include "players/danger_model.h"
+#include "records/hand_review.h"
 #include "tests/cli/run_command.h"
+#include "tests/game/early_view.h"
 #include "tests/temp_folder.h"
 
 namespace velmora {
@@ -201,6 +207,48 @@ TEST(VelmoraAnalyse, EveryDiscardInJsonAndBadHandsRefused) {
 
   const char* refused[] = {" 123m456m789m111s", " 123m456m789m1112sN --wild 30", " 123m456m789m1112sN --dead 9999m", ""};
   for (const char* args : refused) {
+    auto bad = RunCommand(velmora + args + " 2>&1 >/dev/null");
+    EXPECT_EQ(bad.status, 2) << args;
+    EXPECT_EQ(std::count(bad.out.begin(), bad.out.end(), '\n'), 1) << args << ": " << bad.out;
+  }
+}
+
+// --view: the seat's view of a game, as the review hands it to train with
+// the same HAND|DEAD; each discard's risk is Danger() of it, and a bad or
+// foreign view is refused.
+TEST(VelmoraAnalyse, AViewGivesEachDiscardItsRisk) {
+  const testing::EarlyView early = testing::MakeEarlyView();
+  const SeatView& view = early.view;
+  const std::vector<TileCode>& hand = early.ownTiles;
+  const std::string handText = FormatTiles(hand);
+  const std::string position = "'" + handText + "|" + FormatTiles(early.discards) + "'";
+  std::string other = handText;
+  other.back() = other.back() == 'S' ? 'W' : 'S';
+  const std::string velmora = std::string(VELMORA_BINARY) + " analyse --tables " + VELMORA_TABLE_FILE;
+  const std::string word = " --view " + SeatViewText(view);
+  // The view's fourteen tiles, and the four discards dead.
+  auto result = RunCommand(velmora + " " + position + " --rows 200 --seed 4 --json" + word + " 2>&1");
+  ASSERT_EQ(result.status, 0) << result.out;
+  const nlohmann::json out = nlohmann::json::parse(result.out);
+  ASSERT_EQ(out["discards"].size(), std::set<TileCode>(hand.begin(), hand.end()).size());
+  for (const auto& d : out["discards"]) {
+    const TileCode tile = ParseHand(d["tile"].get<std::string>()).tiles.at(0);
+    EXPECT_EQ(d["risk"].get<double>(), Danger(view, tile).probability) << d.dump();
+  }
+  const auto text = RunCommand(velmora + " " + position + " --rows 200 --seed 4" + word + " 2>&1");
+  EXPECT_NE(text.out.find("  risk "), std::string::npos) << text.out;
+  // Without the view: no risk at all.
+  result = RunCommand(velmora + " " + position + " --rows 200 --seed 4 --json 2>&1");
+  ASSERT_EQ(result.status, 0) << result.out;
+  EXPECT_FALSE(nlohmann::json::parse(result.out)["discards"][0].contains("risk"));
+
+  const std::string refused[] = {
+      " " + handText + " --view sv1:0",      // a view cut short
+      " " + handText + " --view nonsense",   // no view
+      " " + other + word,                    // not the view's hand
+      " " + position + " --dead 5m" + word,  // dead tiles twice
+  };
+  for (const std::string& args : refused) {
     auto bad = RunCommand(velmora + args + " 2>&1 >/dev/null");
     EXPECT_EQ(bad.status, 2) << args;
     EXPECT_EQ(std::count(bad.out.begin(), bad.out.end(), '\n'), 1) << args << ": " << bad.out;

@@ -21,6 +21,7 @@
 #include "game_window/stored_hands_dialog.h"
 #include "records/hand_log_store.h"
 #include "train/position_text.h"
+#include "players/danger_model.h"
 #include "train/start_arguments.h"
 #include "tests/ui/language_text.h"
 #include "window_driver.h"
@@ -137,6 +138,10 @@ class ZandorReviewTest : public QObject {
       for (const QString& word : review->TrainArguments(row)) words.push_back(word.toStdString());
       const train::StartArguments start = train::ParseStartArguments(words);
       QVERIFY2(start.ok, start.error.c_str());
+      // A discard goes with the seat's view, whose risk for the tile is the
+      // review's own.
+      QCOMPARE(start.view.has_value(), d.kind == records::ReviewedKind::Discard);
+      if (start.view) QCOMPARE(Danger(*start.view, d.playedTile).probability, d.risk);
       QCOMPARE(start.chowAllowed, rules.ChowAllowed != 0);
       QCOMPARE(start.discardWinAllowed, rules.DiscardWinAllowed != 0);
       QCOMPARE(start.wild, rules.WildTile);

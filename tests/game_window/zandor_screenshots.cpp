@@ -2,7 +2,8 @@
 // PNGs: the window at start, the table in the middle of a hand (with two
 // engine hands turned face up), the result of a hand, one with a multiplier,
 // a match's standings, a claim prompt named, the suggestion at a claim and
-// at a discard, a kong and four melds at every seat, its review, the
+// at a discard, a kong and four melds at every seat, 危险度 on the hand and
+// in the suggestion, its review, the
 // review's decision that saw the most tiles opened in train (the training
 // window made here, from the very command line the button would start it
 // with), the help box, and after a restart the list of stored matches and a
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -24,12 +26,14 @@
 #include "game_window/game_flow_adapter.h"
 #include "engine/hand_shape_tables.h"
 #include "engine/hand_value.h"
+#include "game_window/advice_panel.h"
 #include "game_window/hand_review_dialog.h"
 #include "game_window/result_panel.h"
 #include "game_window/stored_hands_dialog.h"
 #include "train/control_ids.h"
 #include "train/control_lookup.h"
 #include "analysis/quiz.h"
+#include "train/analysis_panel.h"
 #include "train/display_order.h"
 #include "train/position_text.h"
 #include "train/start_arguments.h"
@@ -63,6 +67,7 @@ void TrainInWindow(const char* tableFile, const WorkFolder& folder, const train:
   window.show();
   window.SetRules(start.chowAllowed, start.discardWinAllowed, start.wild);
   window.LoadPositionText(QString::fromStdString(start.position), QCoreApplication::translate("TrainApp", "命令行"));
+  if (start.view) window.SetSeatView(*start.view);
   // The seat's discard and the engine's, or the hand's first tile for a
   // decision that threw none.
   TileCode first = decision.playedTile, second = decision.engineTile;
@@ -77,6 +82,13 @@ void TrainInWindow(const char* tableFile, const WorkFolder& folder, const train:
     }
   QTest::mouseClick(FindControlAs<QPushButton>(&window, train::kComputeButtonId), Qt::LeftButton);
   Save(window, out, "zandor_review_in_train.png");
+  // "全部分析" of that position: each discard's risk from the seat's view.
+  QTest::mouseClick(FindControlAs<QPushButton>(&window, train::kAnalyseButtonId), Qt::LeftButton);
+  if (train::AnalysisPanel* panel = window.analysisPanel()) {
+    QTest::qWait(300);
+    Save(*panel, out, "zandor_review_in_train_analysis.png");
+    panel->close();
+  }
 }
 
 }  // namespace
@@ -130,7 +142,8 @@ int main(int argc, char** argv) {
   if (HandReviewDialog* review = window.reviewDialog()) {
     review->resize(1400, 560);
     Save(*review, out, "zandor_review.png");
-    // The decision that saw the most tiles, opened in train.
+    // The discard that saw the most tiles (a discard carries the seat's
+    // view, so train shows its risks), opened in train.
     int latest = -1, mostDead = -1;
     train::StartArguments start;
     for (int row = 0; row < review->rowCount(); ++row) {
@@ -138,7 +151,7 @@ int main(int argc, char** argv) {
       for (const QString& word : review->TrainArguments(row)) words.push_back(word.toStdString());
       const train::StartArguments parsed = train::ParseStartArguments(words);
       const int dead = train::ParsePositionText(parsed.position).deadSize;
-      if (parsed.ok && dead > mostDead) latest = row, mostDead = dead, start = parsed;
+      if (parsed.ok && parsed.view && dead > mostDead) latest = row, mostDead = dead, start = parsed;
     }
     if (latest >= 0) {
       review->SelectRow(latest);
@@ -255,6 +268,48 @@ int main(int argc, char** argv) {
     if (PlayUntil(w, [](CZandorDlg& table) { return table.state().promptState == PromptState::DiscardPrompt; })) {
       ClickControl(w, kSuggestButton);
       Save(w, out, "zandor_suggestion.png");
+    }
+  }
+
+  // 危险度 on: each hand tile's risk at its foot, late in a hand, and the
+  // suggestion at a discard where it plays safe or warns (the first such
+  // discard within a few hands).
+  WorkFolder dangerFolder(argv[2]);
+  auto danger = OpenGameWindow(dangerFolder.path(), seed, 64, 400);
+  if (danger->started.ok) {
+    CZandorDlg& w = *danger->window;
+    ClickControl(w, kDangerBox);
+    const auto lateDiscard = [](CZandorDlg& t) {
+      return t.state().promptState == PromptState::DiscardPrompt && t.state().seats[kUserSeat].discardCount >= 7;
+    };
+    if (PlayUntil(w, lateDiscard)) Save(w, out, "zandor_danger.png");
+    const auto safetyLine = [](CZandorDlg& t) {
+      if (t.state().promptState != PromptState::DiscardPrompt) return false;
+      ClickControl(t, kSuggestButton);
+      // The lines' leads, in the language the window shows.
+      const QString text = t.advicePanel().Text();
+      const QString safe = QCoreApplication::translate("DangerDisplay", "打安全牌：%1和%2差不多快，但%2的危险度%3，%1只有%4");
+      const QString careful = QCoreApplication::translate("DangerDisplay", "注意：%1的危险度%2，可能放铳");
+      return text.contains(safe.section(QLatin1Char('%'), 0, 0)) || text.contains(careful.section(QLatin1Char('%'), 0, 0));
+    };
+    if (PlayUntil(w, safetyLine, 16)) Save(w, out, "zandor_danger_suggestion.png");
+    // A hand East lost by a deal-in (East alone pays), and its review: the
+    // risk of every discard and the deal-in's mark.
+    for (int hand = 0; hand < 24; ++hand) {
+      if (!w.flow().HandInPlay()) ClickControl(w, kStartButton);
+      PlayHandByClicks(w);
+      const SeatScores& deltas = w.state().handDeltas;
+      if (deltas[kEastSeat] >= 0 || std::count(deltas.begin(), deltas.end(), 0) != 2) continue;
+      for (int wait = 0; wait < 600 && !w.ReviewReady(); ++wait) QTest::qWait(50);
+      ClickControl(w, kReviewButton);
+      if (HandReviewDialog* review = w.reviewDialog()) {
+        review->resize(1400, 560);
+        for (int row = 0; row < review->rowCount(); ++row)
+          if (review->RowDecision(row).dealtIn) review->SelectRow(row);
+        Save(*review, out, "zandor_review_dealt_in.png");
+        review->close();
+      }
+      break;
     }
   }
   return 0;

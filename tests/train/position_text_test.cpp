@@ -10,6 +10,8 @@
 #include "records/train_hand_off.h"
 #include "train/position_messages.h"
 #include "train/start_arguments.h"
+#include "game/seat_view_text.h"
+#include "tests/game/early_view.h"
 
 namespace velmora::train {
 namespace {
@@ -176,6 +178,37 @@ TEST(StartArgumentsTest, ReadsTheRulesAndThePosition) {
     EXPECT_FALSE(refused.ok) << bad[0];
     EXPECT_FALSE(refused.error.empty());
     EXPECT_EQ(refused.error.find('\n'), std::string::npos);
+  }
+}
+
+// --view: the seat's view of the game, refused when it is none, when no HAND
+// comes with it or when its own tiles are not in the HAND.
+TEST(StartArgumentsTest, AViewComesWithItsHand) {
+  const velmora::testing::EarlyView early = velmora::testing::MakeEarlyView();
+  const SeatView& view = early.view;
+  const std::string hand = FormatTiles(early.ownTiles);
+  std::string other = hand;
+  other.back() = other.back() == 'S' ? 'W' : 'S';
+  const std::string word = SeatViewText(view);
+  const StartArguments good = ParseStartArguments({"--view", word, hand + "|6p"});
+  ASSERT_TRUE(good.ok) << good.error;
+  ASSERT_TRUE(good.view.has_value());
+  EXPECT_EQ(good.view->Bytes(), view.Bytes());
+  EXPECT_FALSE(ParseStartArguments({hand}).view.has_value());
+  const struct {
+    std::vector<std::string> words;
+    const char* fault;
+  } bad[] = {{{"--view"}, "needs a seat view"},
+             {{"--view", "sv1:0,1", hand}, "--view: "},
+             {{"--view", "hello", hand}, "starts with sv1:"},
+             {{"--view", word}, "needs the HAND"},
+             {{"--view", word, other}, "not all in HAND"}};
+  for (const auto& b : bad) {
+    const StartArguments refused = ParseStartArguments(b.words);
+    EXPECT_FALSE(refused.ok) << b.fault;
+    EXPECT_NE(refused.error.find(b.fault), std::string::npos) << refused.error;
+    EXPECT_EQ(refused.error.find('\n'), std::string::npos);
+    EXPECT_FALSE(refused.view.has_value());
   }
 }
 

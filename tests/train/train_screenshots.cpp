@@ -1,7 +1,8 @@
 // Drives the training window through its three typical screens and saves
 // each as a PNG: the window at start, an edited position with both picked
 // discards computed, the analysis of every discard (running, its panel, a
-// row picked; a hand holding white dragons), a quiz search in progress, an answered quiz with its
+// row picked; a position from the game with each discard's risk; a hand
+// holding white dragons), a quiz search in progress, an answered quiz with its
 // explanation and score, a mistake served again for review, a position
 // pasted from the clipboard and a paste refused, a ready hand's lines with
 // their winning tiles and its analysis, a window whose quiz record
@@ -40,6 +41,9 @@
 #include "train/control_ids.h"
 #include "train/control_lookup.h"
 #include "analysis/quiz.h"
+#include "engine/hand_notation.h"
+#include "records/hand_review.h"
+#include "tests/game/early_view.h"
 #include "train/analysis_panel.h"
 #include "train/train_dialog.h"
 #include "ui/table_file_message.h"
@@ -169,6 +173,21 @@ int main(int argc, char** argv) {
     Save(*panel, out, "train_analysis_outdated.png");
     QTest::mouseClick(chow, Qt::LeftButton);
     panel->close();
+  }
+  // A position as the game's review opens it, with the seat's view of the
+  // table: each discard's risk in the column 危险度.
+  {
+    const velmora::testing::EarlyView early = velmora::testing::MakeEarlyView();
+    const std::string text = FormatTiles(early.ownTiles) + "|" + FormatTiles(early.discards);
+    QTest::mouseClick(FindControlAs<QPushButton>(&window, kClearButtonId), Qt::LeftButton);
+    window.LoadPositionText(QString::fromStdString(text), QStringLiteral("test"));
+    window.SetSeatView(early.view);
+    QTest::mouseClick(FindControlAs<QPushButton>(&window, kAnalyseButtonId), Qt::LeftButton);
+    if (AnalysisPanel* panel = window.analysisPanel()) {
+      QTest::qWait(300);
+      Save(*panel, out, "train_analysis_risks.png");
+      panel->close();
+    }
   }
   // A hand holding two white dragons, clicked in from the palette like any
   // tile, and analysed: 123p 56p 789s 9s 24m P P E.

@@ -16,8 +16,13 @@
 #include <memory>
 #include <set>
 
+#include "engine/hand_notation.h"
 #include "engine/hand_shape_tables.h"
 #include "engine/hand_value.h"
+#include "game/seat_view_text.h"
+#include "players/danger_model.h"
+#include "records/hand_review.h"
+#include "tests/game/early_view.h"
 #include "train/about_dialog.h"
 #include "train/analysis_panel.h"
 #include "analysis/analysis.h"
@@ -31,6 +36,7 @@
 #include "train/explain_panel.h"
 #include "train/keyboard_editing.h"
 #include "train/picture_store.h"
+#include "train/start_arguments.h"
 #include "train/train_dialog.h"
 #include "tests/support/test_workers.h"
 #include "tests/ui/language_text.h"
@@ -458,6 +464,53 @@ class TrainWindowTest : public QObject {
     for (int i = 0; i < 15; ++i) window.editor().PositionClick(1);
     QCOMPARE(window.editor().position().deadSize, 8);
     QVERIFY(!Label(window, kDeadCountId)->isVisible());
+  }
+
+  // A position opened from the game with the seat's view: every row's risk
+  // is Danger() of that view; once the position is edited, and for one typed by hand, no risk is
+  // shown and the panel says why.
+  void aPositionFromTheGameShowsTheRisksOfItsView() {
+    const velmora::testing::EarlyView early = velmora::testing::MakeEarlyView();
+    const SeatView& view = early.view;
+    QCOMPARE(early.ownTiles.size(), size_t{14});
+    const std::string text = FormatTiles(early.ownTiles) + "|" + FormatTiles(early.discards);
+
+    HandValueEvaluator evaluator(tables_, 4000);
+    CtrainDlg window(TrainEngines{evaluator, *quiz_, TestWorkers(), [] { return kSeed; }, RecordFile()});
+    window.show();
+    const StartArguments parsed = ParseStartArguments({"--view", SeatViewText(view), text});
+    QVERIFY2(parsed.ok && parsed.view, parsed.error.c_str());
+    QVERIFY(window.LoadPositionText(QString::fromStdString(parsed.position), QStringLiteral("命令行")));
+    window.SetSeatView(*parsed.view);
+    QTest::mouseClick(Button(window, kAnalyseButtonId), Qt::LeftButton);
+    AnalysisPanel* panel = window.analysisPanel();
+    QVERIFY(panel);
+    QCOMPARE(panel->rowRisks().size(), panel->rowTiles().size());
+    bool someRisk = false;
+    for (size_t r = 0; r < panel->rowTiles().size(); ++r) {
+      const TileCode tile = panel->rowTiles()[r];
+      QCOMPARE(panel->rowRisks()[r], Danger(view, tile).probability);
+      someRisk |= panel->rowRisks()[r] > 0;
+      QVERIFY(!panel->table()->item(static_cast<int>(r), 4)->text().isEmpty());
+    }
+    QVERIFY(someRisk);
+    QVERIFY(!panel->table()->isColumnHidden(4));
+    QVERIFY(panel->riskNoteText().startsWith(InLanguage("危险度", "Risk")));
+
+    // Edited: the view is of another moment.
+    window.editor().PaletteDoubleClick(9);
+    QTest::mouseClick(Button(window, kAnalyseButtonId), Qt::LeftButton);
+    for (double risk : panel->rowRisks()) QCOMPARE(risk, -1.0);
+    QVERIFY(panel->table()->isColumnHidden(4));
+    QVERIFY(panel->riskNoteText().contains(InLanguage("已改动", "has changed")));
+
+    // Typed by hand: no view at all.
+    auto typed = MakeWindow();
+    QVERIFY(typed->LoadPositionText(QString::fromStdString(text), QStringLiteral("测试")));
+    QTest::mouseClick(Button(*typed, kAnalyseButtonId), Qt::LeftButton);
+    QVERIFY(typed->analysisPanel());
+    for (double risk : typed->analysisPanel()->rowRisks()) QCOMPARE(risk, -1.0);
+    QVERIFY(typed->analysisPanel()->riskNoteText().startsWith(InLanguage("手工输入", "A position typed")));
   }
 
   void stepsToReadyInPlayersWords() {
