@@ -191,6 +191,25 @@ const CommandSpec kArenaCommand{
 const CommandSpec kArenaMergeCommand{
     "arena-merge", "FILE...", "the figures of an arena run from its shards' files", {kJson}, RunArenaMerge};
 
+const CommandSpec kDangerTrainCommand{
+    "danger-train",
+    "[SHARD...]",
+    "learn the danger model from self-play; held-out figures",
+    {kJson,
+     {"--fit", "", "fit a model from the shard files given"},
+     {"--evaluate", "MODEL", "the held-out figures of a model file"},
+     {"--matches", "M", "self-play matches to generate"},
+     {"--out", "FILE", "the shard or model file written"},
+     kSeed,
+     kRules,
+     {"--engine-seats", "K", "seats played by the engine, 0 to 4 (the rest by the baseline)"},
+     kSamples,
+     {"--shard", "I/N", "play only the I-th of N equal parts"},
+     {"--holdout", "H", "matches held out after the trained ones"},
+     kThreads,
+     kTables},
+    RunDangerTrain};
+
 const CommandSpec kBenchCommand{"bench",
                                 "",
                                 "fixed positions and seed, one thread: signature and speed",
@@ -201,7 +220,7 @@ const std::vector<const CommandSpec*>& AllCommands() {
   static const std::vector<const CommandSpec*> commands = {
       &kTablesCommand, &kCompleteCommand,  &kValueCommand,  &kAnalyseCommand, &kQuizCommand,
       &kQuizHistoryCommand, &kDecideCommand, &kSelfplayCommand, &kReplayCommand, &kReviewCommand,
-      &kLogCommand,    &kStatsCommand,     &kArenaCommand,  &kArenaMergeCommand, &kBenchCommand};
+      &kLogCommand,    &kStatsCommand,     &kArenaCommand,  &kArenaMergeCommand, &kDangerTrainCommand, &kBenchCommand};
   return commands;
 }
 

@@ -11,7 +11,7 @@ namespace velmora::cli {
 
 extern const CommandSpec kTablesCommand, kCompleteCommand, kValueCommand, kAnalyseCommand, kQuizCommand,
     kQuizHistoryCommand, kDecideCommand, kSelfplayCommand, kReplayCommand, kReviewCommand, kLogCommand,
-    kStatsCommand, kArenaCommand, kArenaMergeCommand, kBenchCommand;
+    kStatsCommand, kArenaCommand, kArenaMergeCommand, kDangerTrainCommand, kBenchCommand;
 
 // The commands in the order the usage lists them.
 const std::vector<const CommandSpec*>& AllCommands();

@@ -22,5 +22,6 @@ int RunReview(std::vector<std::string> args);
 int RunLog(std::vector<std::string> args);
 int RunArena(std::vector<std::string> args);
 int RunArenaMerge(std::vector<std::string> args);
+int RunDangerTrain(std::vector<std::string> args);
 
 }  // namespace velmora::cli
