@@ -144,19 +144,21 @@ TEST(Arena, PoliciesParseOrNameTheirFault) {
   ArenaPolicy policy;
   std::string error;
   ASSERT_TRUE(ParseArenaPolicy("engine:samples=250,tolerance=300", policy, error));
-  EXPECT_FALSE(policy.baseline);
+  EXPECT_EQ(policy.kind->name, "standard");
   EXPECT_EQ(policy.level.samplesPerWorker, 250);
   EXPECT_EQ(policy.level.discardTolerancePermyriad, 300);
   EXPECT_EQ(policy.level.pungGainPermyriad, kStandardEngineLevel.pungGainPermyriad);
   ASSERT_TRUE(ParseArenaPolicy("strong", policy, error));
   EXPECT_EQ(policy.level.samplesPerWorker, 4 * kStandardEngineLevel.samplesPerWorker);
-  ASSERT_TRUE(ParseArenaPolicy("baseline", policy, error));
-  EXPECT_TRUE(policy.baseline);
+  for (const PlayerKind& kind : PlayerKinds()) {
+    ASSERT_TRUE(ParseArenaPolicy(std::string(kind.name), policy, error)) << kind.name;
+    EXPECT_EQ(policy.kind, &kind);
+  }
 
   const struct {
     const char* text;
     const char* error;
-  } kBad[] = {{"expert", "unknown policy \"expert\""},
+  } kBad[] = {{"grandmaster", "unknown policy \"grandmaster\" (baseline, novice, standard, strong, expert or engine:"},
               {"engine:samples=0", "samples takes 1 to 100000, not \"0\""},
               {"engine:samples=12x", "samples takes 1 to 100000"},
               {"engine:speed=3", "unknown engine setting \"speed=3\""},

@@ -1,0 +1,56 @@
+#include "players/player_registry.h"
+
+#include "game/baseline_player.h"
+#include "players/expert_player.h"
+#include "players/novice_player.h"
+
+namespace velmora {
+
+namespace {
+
+EngineLevel SameLevel(const EngineLevel& standard) { return standard; }
+
+// Four times the rows: the cost and ready value of every candidate are then
+// measured with half the noise, at four times the thinking time.
+EngineLevel FourTimesTheSamples(const EngineLevel& standard) {
+  EngineLevel level = standard;
+  level.samplesPerWorker *= 4;
+  return level;
+}
+
+template <typename Player>
+std::unique_ptr<SeatPlayer> Make(int) {
+  return std::make_unique<Player>();
+}
+
+std::unique_ptr<SeatPlayer> MakeExpert(int seat) { return std::make_unique<ExpertPlayer>(seat); }
+
+}  // namespace
+
+const std::vector<PlayerKind>& PlayerKinds() {
+  static const std::vector<PlayerKind> kinds = {
+      {"baseline", "tile efficiency: fewest steps, then most live useful tiles (the arena's yardstick)", SameLevel,
+       Make<BaselineSeatPlayer>},
+      {"novice", "入门: fewest steps, blind to the table (every unseen copy counted live, no reading of discards)",
+       SameLevel, Make<NovicePlayer>},
+      {"standard", "标准: the Monte-Carlo engine at the game's level", SameLevel, Make<EngineSeatPlayer>},
+      {"strong", "the engine with four times the standard samples", FourTimesTheSamples, Make<EngineSeatPlayer>},
+      {"expert", "高手: efficiency with a two-ply tie-break, the engine for value, the danger model for defence",
+       SameLevel, MakeExpert},
+  };
+  return kinds;
+}
+
+const PlayerKind* FindPlayerKind(std::string_view name) {
+  for (const PlayerKind& kind : PlayerKinds())
+    if (kind.name == name) return &kind;
+  return nullptr;
+}
+
+std::string PlayerNames() {
+  std::string names;
+  for (const PlayerKind& kind : PlayerKinds()) names += (names.empty() ? "" : ", ") + std::string(kind.name);
+  return names;
+}
+
+}  // namespace velmora
