@@ -53,4 +53,31 @@ std::string PlayerNames() {
   return names;
 }
 
+bool ParsePlayerList(std::string_view text, std::array<const PlayerKind*, kSeatCount>& kinds, std::string& error) {
+  std::array<const PlayerKind*, kSeatCount> parsed{};
+  int count = 0;
+  while (true) {
+    const size_t comma = text.find(',');
+    const std::string_view name = text.substr(0, comma);
+    if (count == kSeatCount) {
+      error = "four players, one a seat (East, South, West, North), not more";
+      return false;
+    }
+    parsed[count] = FindPlayerKind(name);
+    if (!parsed[count]) {
+      error = "unknown player \"" + std::string(name) + "\" (" + PlayerNames() + ")";
+      return false;
+    }
+    ++count;
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+  }
+  if (count != kSeatCount) {
+    error = "four players, one a seat (East, South, West, North), not " + std::to_string(count);
+    return false;
+  }
+  kinds = parsed;
+  return true;
+}
+
 }  // namespace velmora

@@ -4,6 +4,7 @@
 // there.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 #include "game/engine_level.h"
 #include "game/seat_player.h"
+#include "game/seats.h"
 
 namespace velmora {
 
@@ -32,5 +34,9 @@ const std::vector<PlayerKind>& PlayerKinds();
 const PlayerKind* FindPlayerKind(std::string_view name);
 // "baseline, novice, ..." for messages and the help.
 std::string PlayerNames();
+
+// A player for each seat, East first, from "P,P,P,P"; on a bad list returns
+// false with one line in `error`.
+bool ParsePlayerList(std::string_view text, std::array<const PlayerKind*, kSeatCount>& kinds, std::string& error);
 
 }  // namespace velmora

@@ -48,7 +48,7 @@ ArenaMatch Play(const ArenaSetup& setup, int32_t index, int threads) {
 // difference, so all four rotations must be the same game: same walls, and
 // each seat the same samples whoever sits beside it.
 TEST(Arena, RotationsReplayTheSameWallsAndSamples) {
-  for (const char* policy : {"baseline", "engine:samples=15"}) {
+  for (const char* policy : {"baseline", "novice", "expert", "engine:samples=15"}) {
     const ArenaMatch match = Play(ArenaOf(policy, policy), 3, 2);
     for (int r = 1; r < kRotations; ++r) EXPECT_EQ(match.rotations[r], match.rotations[0]) << policy << " rotation " << r;
     int sum = 0;
