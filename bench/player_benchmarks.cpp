@@ -1,0 +1,89 @@
+// How long the expert (高手) thinks: every decision of the three expert
+// seats of the game (East played by the standard engine, as the user's
+// suggestions are) over whole matches on a pool of two workers, the game's
+// two cores. The counters give the 50th, 90th and 99th percentiles and the
+// longest of those decisions, in seconds; the goal is 0.3 s at the 90th.
+// Under the value rules the expert hands the engine the hands that lean
+// towards a flush or all pungs, so those decisions take the engine's time.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "tests/reference/generated_tables.h"
+#include "engine/worker_pool.h"
+#include "game/discard_evaluation.h"
+#include "game/headless_play.h"
+#include "game/recording_table_view.h"
+#include "game/sampling.h"
+#include "players/seated_players.h"
+
+namespace velmora {
+namespace {
+
+const HandShapeTables& Tables() { return reference::GeneratedTables(); }
+
+// A seat player that times every decision of the one it stands for.
+class TimedPlayer : public SeatPlayer {
+ public:
+  TimedPlayer(SeatPlayer& player, std::vector<double>& seconds) : player_(player), seconds_(seconds) {}
+  template <typename Decide>
+  auto Timed(Decide decide) {
+    const auto start = std::chrono::steady_clock::now();
+    auto answer = decide();
+    seconds_.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    return answer;
+  }
+  TileCode ChooseDiscard(FlowContext& flow, int seat) override {
+    return Timed([&] { return player_.ChooseDiscard(flow, seat); });
+  }
+  ClaimDecision DecideNextSeatClaim(FlowContext& flow, int discarder, int seat, TileCode t, int32_t options) override {
+    return Timed([&] { return player_.DecideNextSeatClaim(flow, discarder, seat, t, options); });
+  }
+  ClaimDecision DecideFarClaim(FlowContext& flow, int discarder, int seat, TileCode t) override {
+    return Timed([&] { return player_.DecideFarClaim(flow, discarder, seat, t); });
+  }
+
+ private:
+  SeatPlayer& player_;
+  std::vector<double>& seconds_;
+};
+
+void BM_ExpertDecision(benchmark::State& state) {
+  const bool valueRules = state.range(0) == 1;
+  WorkerPool pool(2);
+  WorkerBlocks blocks(kStandardEngineLevel.samplesPerWorker);
+  DiscardEvaluator evaluator(Tables(), blocks, &pool);
+  std::vector<double> seconds;
+  uint64_t seed = 2026;
+  for (auto _ : state) {
+    GameState game;
+    if (valueRules) game.rules.FlushRule = game.rules.AllPungsRule = 1;
+    RecordingTableView view;
+    FlowContext flow(game, view, evaluator, Tables(), SeedSequence(seed++), "");
+    SeatedPlayers players(flow);
+    players.Seat(kEastSeat, *FindPlayerKind("standard"), kStandardEngineLevel);
+    std::vector<TimedPlayer> timed;
+    timed.reserve(kSeatCount);
+    for (int seat = kSouthSeat; seat < kSeatCount; ++seat) {
+      players.Seat(seat, *FindPlayerKind("expert"), kStandardEngineLevel);
+      flow.players[seat] = &timed.emplace_back(players.at(seat), seconds);
+    }
+    SeatAtPrompts east(players.at(kEastSeat));
+    for (int hand = 0; hand < kHandsPerMatch; ++hand) PlayHand(flow, east);
+  }
+  std::sort(seconds.begin(), seconds.end());
+  auto percentile = [&](double p) { return seconds[static_cast<size_t>(p * (seconds.size() - 1))]; };
+  state.counters["decisions"] = static_cast<double>(seconds.size());
+  state.counters["p50_s"] = percentile(0.5);
+  state.counters["p90_s"] = percentile(0.9);
+  state.counters["p99_s"] = percentile(0.99);
+  state.counters["max_s"] = seconds.back();
+}
+// Arg 0: the default rules; 1: with the flush and all-pungs rules. Two
+// matches each (some 500 expert decisions).
+BENCHMARK(BM_ExpertDecision)->Arg(0)->Arg(1)->Iterations(2)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
+}  // namespace velmora
