@@ -90,6 +90,13 @@ BaselineDiscard ChooseBaselineDiscard(const TileCounts& counts, WildTile wild,
   return best;
 }
 
+ClaimDecision KongForThrownBackPung(const ClaimDecision& decision, TileCode t) {
+  // Holding three, the pung that would throw the fourth copy straight back
+  // is a kong: the same melds, and a replacement tile besides.
+  if (decision.choice == ClaimChoice::Pung && decision.discard == t) return {ClaimChoice::Kong, kNoTile};
+  return decision;
+}
+
 int NextSeatClaimChoices(int32_t options, ClaimChoice* choices) {
   int count = 0;
   if (options & kChowBelow) choices[count++] = ClaimChoice::ChowBelow;
@@ -114,11 +121,7 @@ ClaimDecision BaselineSeatPlayer::DecideNextSeatClaim(FlowContext& flow, int, in
 
 ClaimDecision BaselineSeatPlayer::DecideFarClaim(FlowContext& flow, int, int seat, TileCode t) {
   const ClaimChoice pung = ClaimChoice::Pung;
-  const ClaimDecision decision = BestClaim(flow, seat, t, &pung, 1);
-  // Holding three, the pung that would throw the fourth copy straight back
-  // is a kong: the same melds, and a replacement tile besides.
-  if (decision.choice == ClaimChoice::Pung && decision.discard == t) return {ClaimChoice::Kong, kNoTile};
-  return decision;
+  return KongForThrownBackPung(BestClaim(flow, seat, t, &pung, 1), t);
 }
 
 }  // namespace velmora

@@ -54,6 +54,10 @@ ClaimDecision ChooseBaselineClaim(const TileCounts& counts, TileCode t, const Cl
                                   WildTile wild, const std::array<int8_t, 35>& outOfPlay,
                                   const DiscardWeightTable& weights);
 
+// A far seat's pung of t that would throw t straight back (it held three)
+// becomes the kong of t; any other decision stays as it is.
+ClaimDecision KongForThrownBackPung(const ClaimDecision& decision, TileCode t);
+
 // The claims a next seat's `options` bits (kChowBelow, kChowAround,
 // kChowAbove, kPungOption) allow, in that order, into `choices` (room for
 // four); returns how many.

@@ -44,9 +44,7 @@ ClaimDecision NovicePlayer::DecideNextSeatClaim(FlowContext& flow, int, int seat
 
 ClaimDecision NovicePlayer::DecideFarClaim(FlowContext& flow, int, int seat, TileCode t) {
   const ClaimChoice pung = ClaimChoice::Pung;
-  const ClaimDecision decision = NoviceClaim(flow, seat, t, &pung, 1);
-  if (decision.choice == ClaimChoice::Pung && decision.discard == t) return {ClaimChoice::Kong, kNoTile};
-  return decision;
+  return KongForThrownBackPung(NoviceClaim(flow, seat, t, &pung, 1), t);
 }
 
 }  // namespace velmora
