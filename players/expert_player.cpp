@@ -91,9 +91,10 @@ int ChooseExpertCandidate(const std::vector<ExpertCandidate>& candidates, const 
   return chosen;
 }
 
-bool LeansTowardsValue(const GameState& state, int seat) {
+ValuePlan ValuePlanOf(const GameState& state, int seat) {
+  ValuePlan plan;
   const RuleSettings& rules = state.rules;
-  if (rules.FlushRule != 1 && rules.AllPungsRule != 1) return false;
+  if (rules.FlushRule != 1 && rules.AllPungsRule != 1) return plan;
   const SeatRecord& record = state.seats[seat];
   const TileCounts counts = SeatCounts(state, seat);
   std::array<int, 4> concealed{};
@@ -114,11 +115,17 @@ bool LeansTowardsValue(const GameState& state, int seat) {
   if (rules.FlushRule == 1) {
     // At most three tiles off one suit and the honours, and no meld off it.
     for (int suit = 0; suit < 3; ++suit)
-      if ((meldGroups & ~(1 << suit | 1 << 3)) == 0 && held - concealed[suit] - concealed[3] <= 3) return true;
+      if ((meldGroups & ~(1 << suit | 1 << 3)) == 0 && held - concealed[suit] - concealed[3] <= 3)
+        plan.flushSuit = suit;
   }
   // Pairs and pungs only: with the melds, five kinds doubled make the shape.
   const int melds = static_cast<int>(counts[0] & kMeldCountMask);
-  return rules.AllPungsRule == 1 && meldsArePungs && pairs + melds >= 5;
+  plan.allPungs = rules.AllPungsRule == 1 && meldsArePungs && pairs + melds >= 5;
+  return plan;
+}
+
+bool OffPlan(const ValuePlan& plan, TileCode tile) {
+  return plan.flushSuit >= 0 && KindGroup(tile) != plan.flushSuit && KindGroup(tile) != 3;
 }
 
 ExpertPlayer::ExpertPlayer(int seat, ExpertSettings settings) : view_(seat), settings_(settings) {}
@@ -135,23 +142,34 @@ const SeatView* ExpertPlayer::View(const GameState& state, int seat) const {
 
 TileCode ExpertPlayer::ChooseDiscard(FlowContext& flow, int seat) {
   const GameState& state = flow.state;
-  if (LeansTowardsValue(state, seat)) return engine_.ChooseDiscard(flow, seat);
   std::vector<ExpertCandidate> candidates = ExpertCandidates(
       SeatCounts(state, seat), state.rules.WildTile, TilesOutOfPlay(state), state.seats[seat].DiscardWeights);
   if (candidates.empty()) return kNoTile;
   if (const SeatView* view = View(state, seat))
     for (ExpertCandidate& c : candidates) c.danger = Danger(*view, c.tile).probability;
-  return candidates[ChooseExpertCandidate(candidates, settings_)].tile;
+  // A flush in the making throws its off-suit tiles first, even at the cost
+  // of a step: the flush pays four or eight times.
+  const ValuePlan plan = ValuePlanOf(state, seat);
+  std::vector<ExpertCandidate> planned;
+  for (const ExpertCandidate& c : candidates)
+    if (OffPlan(plan, c.tile) && c.shape.steps <= candidates[0].shape.steps + 1) planned.push_back(c);
+  // A fold looks at every tile held.
+  if (planned.empty() || (planned[0].shape.steps >= settings_.foldSteps && planned[0].danger >= settings_.foldDanger))
+    return candidates[ChooseExpertCandidate(candidates, settings_)].tile;
+  return planned[ChooseExpertCandidate(planned, settings_)].tile;
 }
 
 ClaimDecision ExpertPlayer::DecideNextSeatClaim(FlowContext& flow, int discarder, int seat, TileCode t,
                                                 int32_t options) {
-  if (LeansTowardsValue(flow.state, seat)) return engine_.DecideNextSeatClaim(flow, discarder, seat, t, options);
+  const ValuePlan plan = ValuePlanOf(flow.state, seat);
+  if (OffPlan(plan, t)) return {};
+  // A chow ends an all-pungs hand.
+  if (plan.allPungs) options &= kPungOption;
   return baseline_.DecideNextSeatClaim(flow, discarder, seat, t, options);
 }
 
 ClaimDecision ExpertPlayer::DecideFarClaim(FlowContext& flow, int discarder, int seat, TileCode t) {
-  if (LeansTowardsValue(flow.state, seat)) return engine_.DecideFarClaim(flow, discarder, seat, t);
+  if (OffPlan(ValuePlanOf(flow.state, seat), t)) return {};
   return baseline_.DecideFarClaim(flow, discarder, seat, t);
 }
 

@@ -7,11 +7,12 @@
 // shape); then the baseline's own order (more live useful tiles, the seat's
 // discard weights, the lower kind).
 //
-// Value: under the flush or all-pungs rule, a hand that leans towards one
-// (most of its tiles in one suit and the honours, or pairs and pungs only)
-// is played by the engine, whose playouts count what the hand would pay;
-// its claims too. Any other hand is played by efficiency and claims as the
-// baseline does, by steps.
+// Value: under the flush rule a hand with at most three tiles off one suit
+// and the honours throws those first (any of them within one step of the
+// fastest discard) and claims nothing off the suit; under the all-pungs
+// rule a hand of pairs and pungs no longer chows. Otherwise it claims as
+// the baseline does, by steps. (Handing such hands to the engine, whose
+// playouts count what a hand pays, made a decision take seconds.)
 //
 // Defence: the seat keeps its own view of the table (a SeatView, fed by
 // Observe) and asks the danger model for each candidate. When the hand is
@@ -60,8 +61,16 @@ std::vector<ExpertCandidate> ExpertCandidates(const TileCounts& counts, WildTile
 // (best by efficiency) unless the settings' defence says otherwise.
 int ChooseExpertCandidate(const std::vector<ExpertCandidate>& candidates, const ExpertSettings& settings);
 
-// Whether the engine should judge this hand of `seat` for its value.
-bool LeansTowardsValue(const GameState& state, int seat);
+// What a hand of `seat` plays for besides speed, under the house rules:
+// a flush in suit flushSuit (0 dots, 1 bamboo, 2 characters; -1 none) when
+// the flush rule is on, no meld is off that suit and the honours, and at
+// most three tiles are; all pungs when that rule is on, every meld is a
+// pung and the melds and the pairs held (pungs counted) make five.
+struct ValuePlan {
+  int flushSuit = -1;
+  bool allPungs = false;
+};
+ValuePlan ValuePlanOf(const GameState& state, int seat);
 
 class ExpertPlayer : public SeatPlayer {
  public:
@@ -71,7 +80,6 @@ class ExpertPlayer : public SeatPlayer {
   ClaimDecision DecideNextSeatClaim(FlowContext& flow, int discarder, int seat, TileCode t,
                                     int32_t options) override;
   ClaimDecision DecideFarClaim(FlowContext& flow, int discarder, int seat, TileCode t) override;
-  void SetSeeds(SeedSource seeds) override { engine_.SetSeeds(std::move(seeds)); }
   void Observe(const GameEvent& event) override;
 
  private:
@@ -82,7 +90,6 @@ class ExpertPlayer : public SeatPlayer {
   SeatView view_;
   bool viewFollows_ = true;
   ExpertSettings settings_;
-  EngineSeatPlayer engine_;
   BaselineSeatPlayer baseline_;
 };
 

@@ -157,26 +157,45 @@ TEST(ExpertPlayer, FoldsFarFromReadyAndTakesAClearlySaferNearEqualDiscard) {
   for (const auto& c : kCases) EXPECT_EQ(ChooseExpertCandidate(c.candidates, settings), c.chosen) << c.name;
 }
 
-TEST(ExpertPlayer, HandsTheEngineOnlyTheHandsTheHouseRulesPayFor) {
+TEST(ExpertPlayer, PlaysForAFlushOrAllPungsOnlyWhenTheRulesPayAndTheHandLeans) {
   FlowTable table;
   const struct {
     const char* name;
     int flush, allPungs;
     const char* hand;  // thirteen tiles, as when a claim is offered
-    bool leans;
+    int flushSuit;
+    bool allPungsPlan;
   } kCases[] = {
-      {"flush rule, three tiles off the suit", 1, 0, "12345789sEE123m", true},
-      {"flush rule, four tiles off the suit", 1, 0, "1234578sEE1234m", false},
-      {"no value rule", 0, 0, "12345789sEE123m", false},
-      {"all-pungs rule, five pairs", 0, 1, "11m22p33s55sEE7m8m9m", true},
-      {"all-pungs rule, four pairs", 0, 1, "11m22p33s55s7m8m9mEW", false},
+      {"flush rule, three tiles off the suit", 1, 0, "12345789sEE123m", 1, false},
+      {"flush rule, four tiles off the suit", 1, 0, "1234578sEE1234m", -1, false},
+      {"no value rule", 0, 0, "12345789sEE123m", -1, false},
+      {"all-pungs rule, five pairs", 0, 1, "11m22p33s55sEE7m8m9m", -1, true},
+      {"all-pungs rule, four pairs", 0, 1, "11m22p33s55s7m8m9mEW", -1, false},
   };
   for (const auto& c : kCases) {
     table.Position({"", c.hand, "", ""});
     table.state.rules.FlushRule = c.flush;
     table.state.rules.AllPungsRule = c.allPungs;
-    EXPECT_EQ(LeansTowardsValue(table.state, kSouthSeat), c.leans) << c.name;
+    const ValuePlan plan = ValuePlanOf(table.state, kSouthSeat);
+    EXPECT_EQ(plan.flushSuit, c.flushSuit) << c.name;
+    EXPECT_EQ(plan.allPungs, c.allPungsPlan) << c.name;
   }
+
+  // Leaning towards a bamboo flush, South throws a character, though the
+  // fastest discard is the lone west wind, and lets a character chow go by.
+  table.Position({"", "12345789sEE123m", "", ""}, "", "W");
+  table.state.rules.FlushRule = 1;
+  table.state.seats[kSouthSeat].hand[13] = Tile("W");
+  ExpertPlayer expert(kSouthSeat);
+  const TileCode thrown = expert.ChooseDiscard(table.flow, kSouthSeat);
+  EXPECT_TRUE(thrown == Tile("1m") || thrown == Tile("2m") || thrown == Tile("3m")) << int(thrown);
+  table.state.seats[kSouthSeat].hand[13] = kNoTile;
+  table.Discarded(kEastSeat, Tile("4m"));
+  EXPECT_EQ(expert.DecideNextSeatClaim(table.flow, kEastSeat, kSouthSeat, Tile("4m"), kChowBelow).choice,
+            ClaimChoice::None);
+  table.state.rules.FlushRule = 0;
+  EXPECT_EQ(expert.DecideNextSeatClaim(table.flow, kEastSeat, kSouthSeat, Tile("4m"), kChowBelow).choice,
+            BaselineSeatPlayer().DecideNextSeatClaim(table.flow, kEastSeat, kSouthSeat, Tile("4m"), kChowBelow).choice);
 }
 
 }  // namespace
