@@ -1,5 +1,7 @@
 #include "players/player_registry.h"
 
+#include <cstdio>
+
 #include "game/baseline_player.h"
 #include "players/expert_player.h"
 #include "players/novice_player.h"
@@ -7,6 +9,23 @@
 namespace velmora {
 
 namespace {
+
+// A name as typed, safe on one line of a message: printable ASCII as it
+// is, any other byte as 0xNN, and no more than 40 characters of it.
+std::string Quoted(std::string_view name) {
+  std::string out = "\"";
+  for (size_t i = 0; i < name.size() && i < 40; ++i) {
+    const unsigned char byte = static_cast<unsigned char>(name[i]);
+    if (byte >= 0x20 && byte < 0x7f) {
+      out += static_cast<char>(byte);
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "0x%02x", byte);
+      out += hex;
+    }
+  }
+  return out + (name.size() > 40 ? "…\"" : "\"");
+}
 
 EngineLevel SameLevel(const EngineLevel& standard) { return standard; }
 
@@ -65,7 +84,7 @@ bool ParsePlayerList(std::string_view text, std::array<const PlayerKind*, kSeatC
     }
     parsed[count] = FindPlayerKind(name);
     if (!parsed[count]) {
-      error = "unknown player \"" + std::string(name) + "\" (" + PlayerNames() + ")";
+      error = "unknown player " + Quoted(name) + " (" + PlayerNames() + ")";
       return false;
     }
     ++count;

@@ -43,19 +43,26 @@ TEST(PlayerRegistry, PlayerListsNameEachSeatOrTheirFault) {
   EXPECT_EQ(kinds[2]->name, "novice");
   EXPECT_EQ(kinds[3]->name, "expert");
   const struct {
-    const char* text;
+    std::string text;
     const char* error;
   } kBad[] = {{"standard,novice,novice", "not 3"},
               {"standard", "not 1"},
               {"", "unknown player \"\""},
               {"standard,novice,novice,expert,", "not more"},
               {"standard,,novice,expert", "unknown player \"\""},
-              {"standard,Novice,novice,expert", "unknown player \"Novice\" (baseline, novice, standard"}};
+              {"standard,Novice,novice,expert", "unknown player \"Novice\" (baseline, novice, standard"},
+              // What a paste or a fuzzer gives stays one short line.
+              {"standard,nov\nice,x,y", "\"nov0x0aice\""},
+              {std::string("a\0\x1b\xe4", 4) + ",b,c,d", "\"a0x000x1b0xe4\""},
+              {std::string(100000, 'n') + ",b,c,d", "nnnn…\""},
+              {std::string(100000, ','), "unknown player \"\""}};
   for (const auto& bad : kBad) {
     const auto before = kinds;
-    EXPECT_FALSE(ParsePlayerList(bad.text, kinds, error)) << bad.text;
-    EXPECT_NE(error.find(bad.error), std::string::npos) << bad.text << ": " << error;
-    EXPECT_EQ(kinds, before) << bad.text;
+    EXPECT_FALSE(ParsePlayerList(bad.text, kinds, error)) << bad.text.substr(0, 60);
+    EXPECT_NE(error.find(bad.error), std::string::npos) << bad.text.substr(0, 60) << ": " << error;
+    EXPECT_LT(error.size(), 200u) << error;
+    for (char byte : error) EXPECT_NE(byte, '\n') << error;
+    EXPECT_EQ(kinds, before) << bad.text.substr(0, 60);
   }
 }
 
