@@ -1,10 +1,8 @@
-// How long the expert (高手) thinks: every decision of the three expert
-// seats of the game (East played by the standard engine, as the user's
-// suggestions are) over whole matches on a pool of two workers, the game's
-// two cores. The counters give the 50th, 90th and 99th percentiles and the
-// longest of those decisions, in seconds; the goal is 0.3 s at the 90th.
-// Under the value rules the expert hands the engine the hands that lean
-// towards a flush or all pungs, so those decisions take the engine's time.
+// How long the expert (高手) thinks: every decision of four expert seats
+// over whole matches, with the evaluator on a pool of two workers as in the
+// game (the expert plays no playouts, so one core does its work). The
+// counters give the 50th, 90th and 99th percentiles and the longest of
+// those decisions, in seconds; the goal is 0.3 s at the 90th.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -63,14 +61,14 @@ void BM_ExpertDecision(benchmark::State& state) {
     RecordingTableView view;
     FlowContext flow(game, view, evaluator, Tables(), SeedSequence(seed++), "");
     SeatedPlayers players(flow);
-    players.Seat(kEastSeat, *FindPlayerKind("standard"), kStandardEngineLevel);
     std::vector<TimedPlayer> timed;
     timed.reserve(kSeatCount);
-    for (int seat = kSouthSeat; seat < kSeatCount; ++seat) {
+    for (int seat = 0; seat < kSeatCount; ++seat) {
       players.Seat(seat, *FindPlayerKind("expert"), kStandardEngineLevel);
-      flow.players[seat] = &timed.emplace_back(players.at(seat), seconds);
+      timed.emplace_back(players.at(seat), seconds);
+      if (seat != kEastSeat) flow.players[seat] = &timed.back();
     }
-    SeatAtPrompts east(players.at(kEastSeat));
+    SeatAtPrompts east(timed[kEastSeat]);
     for (int hand = 0; hand < kHandsPerMatch; ++hand) PlayHand(flow, east);
   }
   std::sort(seconds.begin(), seconds.end());
@@ -81,9 +79,9 @@ void BM_ExpertDecision(benchmark::State& state) {
   state.counters["p99_s"] = percentile(0.99);
   state.counters["max_s"] = seconds.back();
 }
-// Arg 0: the default rules; 1: with the flush and all-pungs rules. Two
-// matches each (some 500 expert decisions).
-BENCHMARK(BM_ExpertDecision)->Arg(0)->Arg(1)->Iterations(2)->Unit(benchmark::kSecond)->UseRealTime();
+// Arg 0: the default rules; 1: with the flush and all-pungs rules. Ten
+// matches each (some 3,000 decisions).
+BENCHMARK(BM_ExpertDecision)->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 }  // namespace velmora
