@@ -1,7 +1,8 @@
-// velmora selfplay: whole hands of the game with the engine in every seat.
-// Seat 0 goes through the user's prompts and commands exactly as the window
-// does, answering them as an engine seat would; the other seats play as
-// usual. The same seed replays the same game, whatever the thread count.
+// velmora selfplay: whole hands of the game with the engine in every seat,
+// or the players --players names. Seat 0 goes through the user's prompts
+// and commands exactly as the window does, answering them as its player
+// would; the other seats play as usual. The same seed replays the same game, whatever the thread count.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "game/sampling.h"
 #include "game/silent_table_view.h"
 #include "game/statistics_file.h"
+#include "players/seated_players.h"
 #include "records/hand_log_store.h"
 #include "records/mjai_log.h"
 #include "records/record_store.h"
@@ -77,6 +79,7 @@ int RunSelfplay(std::vector<std::string> argv, ProgramWorkers& workers) {
   const std::optional<std::string> threadsText = args.Value("--threads");
   const std::optional<std::string> tablesPath = args.Value("--tables");
   const std::optional<std::string> logPath = args.Value("--log");
+  const std::optional<std::string> playersText = args.Value("--players");
   const std::vector<std::string> rest = args.Rest();
   if (args.failed() || !rest.empty() || !handsText) {
     if (args.failed() || !rest.empty())
@@ -115,6 +118,15 @@ int RunSelfplay(std::vector<std::string> argv, ProgramWorkers& workers) {
     std::string error;
     if (!ParseRuleList(*rulesText, rules, error)) {
       PrintError(error);
+      return kExitBadInput;
+    }
+  }
+  std::array<const PlayerKind*, kSeatCount> kinds{};
+  kinds.fill(FindPlayerKind("standard"));
+  if (playersText) {
+    std::string error;
+    if (!ParsePlayerList(*playersText, kinds, error)) {
+      PrintError("--players: " + error);
       return kExitBadInput;
     }
   }
@@ -172,12 +184,18 @@ int RunSelfplay(std::vector<std::string> argv, ProgramWorkers& workers) {
   state.rules = rules;
   for (SeatRecord& seat : state.seats) seat.level.samplesPerWorker = samples;
 
+  int mostSamples = samples;
+  for (int seat = 0; seat < kSeatCount; ++seat)
+    mostSamples = std::max(mostSamples, kinds[seat]->level(state.seats[seat].level).samplesPerWorker);
+
   WorkerPool& pool = workers.Pool(threads);
-  WorkerBlocks blocks(samples);
+  WorkerBlocks blocks(mostSamples);
   DiscardEvaluator evaluator(tables, blocks, &pool);
   SilentTableView view;
   FlowContext flow(state, view, evaluator, tables, SeedSequence(seed), statsPath.value_or(""));
-  EngineUserPlayer player;
+  SeatedPlayers seated(flow);
+  for (int seat = 0; seat < kSeatCount; ++seat) seated.Seat(seat, *kinds[seat], state.seats[seat].level);
+  SeatAtPrompts player(seated.at(0));
   std::ostream logStream(&logFile);
   records::MjaiLogWriter logWriter(logStream);
   if (logPath) flow.events.Subscribe([&logWriter](const GameEvent& event) { logWriter.Write(event); });

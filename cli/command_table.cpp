@@ -128,7 +128,7 @@ const CommandSpec kDecideCommand{
 const CommandSpec kSelfplayCommand{
     "selfplay",
     "",
-    "whole hands with the engine in every seat",
+    "whole hands with the engine (or the players named) in every seat",
     {kJson,
      {"--record", "", "keep the hands in the record database, as the game does"},
      {"--hands", "N", "how many hands to play", true},
@@ -138,8 +138,10 @@ const CommandSpec kSelfplayCommand{
      {"--stats", "FILE", "add the results to this statistics file (train.ini)"},
      kThreads,
      kTables,
-     {"--log", "FILE", "write a hand log (JSON lines); an existing file is never overwritten"}},
-    RunSelfplay};
+     {"--log", "FILE", "write a hand log (JSON lines); an existing file is never overwritten"},
+     {"--players", "P,P,P,P", "who plays East, South, West and North (default: standard in every seat)"}},
+    RunSelfplay,
+    "P: baseline, novice, standard, strong or expert"};
 
 const CommandSpec kReplayCommand{
     "replay",
@@ -192,7 +194,7 @@ const CommandSpec kArenaCommand{
      kThreads,
      kTables},
     RunArena,
-    "P: baseline, standard, strong or engine:samples=K,..."};
+    "P: baseline, novice, standard, strong, expert or engine:samples=K,..."};
 
 const CommandSpec kArenaMergeCommand{
     "arena-merge", "FILE...", "the figures of an arena run from its shards' files", {kJson}, RunArenaMerge};

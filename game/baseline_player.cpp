@@ -25,28 +25,10 @@ struct ClaimOption {
   BaselineDiscard discard;
 };
 
-// The claim among `options` (in the order given) whose best discard leaves
-// the best shape, when it leaves fewer steps than not claiming; none
-// otherwise. The claimed tile itself is counted out of play: it moves into
-// the claimant's meld.
 ClaimDecision BestClaim(const FlowContext& flow, int seat, TileCode t, const ClaimChoice* options, int count) {
   const GameState& state = flow.state;
-  const WildTile wild = state.rules.WildTile;
-  const TileCounts counts = SeatCounts(state, seat);
-  std::array<int8_t, 35> outOfPlay = TilesOutOfPlay(state);
-  const BaselineShape none = ShapeOf(counts, wild, outOfPlay);
-
-  // t is still on its discarder's row, so already counted out of play.
-  bool found = false;
-  ClaimOption best{};
-  for (int i = 0; i < count; ++i) {
-    const BaselineDiscard after =
-        ChooseBaselineDiscard(AfterClaim(counts, t, options[i]), wild, outOfPlay, state.seats[seat].DiscardWeights);
-    if (after.tile == kNoTile) continue;
-    if (!found || after.shape.BetterThan(best.discard.shape)) best = {options[i], after}, found = true;
-  }
-  if (!found || best.discard.shape.steps >= none.steps) return {};
-  return {best.choice, best.discard.tile};
+  return ChooseBaselineClaim(SeatCounts(state, seat), t, options, count, state.rules.WildTile, TilesOutOfPlay(state),
+                             state.seats[seat].DiscardWeights);
 }
 
 }  // namespace
@@ -71,6 +53,22 @@ BaselineShape ShapeOf(const TileCounts& counts, WildTile wild, const std::array<
   return shape;
 }
 
+ClaimDecision ChooseBaselineClaim(const TileCounts& counts, TileCode t, const ClaimChoice* options, int count,
+                                  WildTile wild, const std::array<int8_t, 35>& outOfPlay,
+                                  const DiscardWeightTable& weights) {
+  const BaselineShape none = ShapeOf(counts, wild, outOfPlay);
+  // t is still on its discarder's row, so already counted out of play.
+  bool found = false;
+  ClaimOption best{};
+  for (int i = 0; i < count; ++i) {
+    const BaselineDiscard after = ChooseBaselineDiscard(AfterClaim(counts, t, options[i]), wild, outOfPlay, weights);
+    if (after.tile == kNoTile) continue;
+    if (!found || after.shape.BetterThan(best.discard.shape)) best = {options[i], after}, found = true;
+  }
+  if (!found || best.discard.shape.steps >= none.steps) return {};
+  return {best.choice, best.discard.tile};
+}
+
 BaselineDiscard ChooseBaselineDiscard(const TileCounts& counts, WildTile wild,
                                       const std::array<int8_t, 35>& outOfPlay, const DiscardWeightTable& weights) {
   BaselineDiscard best;
@@ -92,6 +90,22 @@ BaselineDiscard ChooseBaselineDiscard(const TileCounts& counts, WildTile wild,
   return best;
 }
 
+ClaimDecision KongForThrownBackPung(const ClaimDecision& decision, TileCode t) {
+  // Holding three, the pung that would throw the fourth copy straight back
+  // is a kong: the same melds, and a replacement tile besides.
+  if (decision.choice == ClaimChoice::Pung && decision.discard == t) return {ClaimChoice::Kong, kNoTile};
+  return decision;
+}
+
+int NextSeatClaimChoices(int32_t options, ClaimChoice* choices) {
+  int count = 0;
+  if (options & kChowBelow) choices[count++] = ClaimChoice::ChowBelow;
+  if (options & kChowAround) choices[count++] = ClaimChoice::ChowAround;
+  if (options & kChowAbove) choices[count++] = ClaimChoice::ChowAbove;
+  if (options & kPungOption) choices[count++] = ClaimChoice::Pung;
+  return count;
+}
+
 TileCode BaselineSeatPlayer::ChooseDiscard(FlowContext& flow, int seat) {
   const GameState& state = flow.state;
   return ChooseBaselineDiscard(SeatCounts(state, seat), state.rules.WildTile, TilesOutOfPlay(state),
@@ -102,21 +116,12 @@ TileCode BaselineSeatPlayer::ChooseDiscard(FlowContext& flow, int seat) {
 ClaimDecision BaselineSeatPlayer::DecideNextSeatClaim(FlowContext& flow, int, int seat, TileCode t,
                                                       int32_t options) {
   ClaimChoice choices[4];
-  int count = 0;
-  if (options & kChowBelow) choices[count++] = ClaimChoice::ChowBelow;
-  if (options & kChowAround) choices[count++] = ClaimChoice::ChowAround;
-  if (options & kChowAbove) choices[count++] = ClaimChoice::ChowAbove;
-  if (options & kPungOption) choices[count++] = ClaimChoice::Pung;
-  return BestClaim(flow, seat, t, choices, count);
+  return BestClaim(flow, seat, t, choices, NextSeatClaimChoices(options, choices));
 }
 
 ClaimDecision BaselineSeatPlayer::DecideFarClaim(FlowContext& flow, int, int seat, TileCode t) {
   const ClaimChoice pung = ClaimChoice::Pung;
-  const ClaimDecision decision = BestClaim(flow, seat, t, &pung, 1);
-  // Holding three, the pung that would throw the fourth copy straight back
-  // is a kong: the same melds, and a replacement tile besides.
-  if (decision.choice == ClaimChoice::Pung && decision.discard == t) return {ClaimChoice::Kong, kNoTile};
-  return decision;
+  return KongForThrownBackPung(BestClaim(flow, seat, t, &pung, 1), t);
 }
 
 }  // namespace velmora

@@ -45,6 +45,24 @@ struct BaselineDiscard {
 BaselineDiscard ChooseBaselineDiscard(const TileCounts& counts, WildTile wild,
                                       const std::array<int8_t, 35>& outOfPlay, const DiscardWeightTable& weights);
 
+// The baseline's claim among `options` (in the order given) of t, offered
+// to a hand of 13 - 3m tiles (`counts`): the one whose best discard leaves
+// the best shape, when that leaves fewer steps than not claiming; none
+// otherwise. The claimed tile must already be counted in `outOfPlay` (it
+// lies on its discarder's row, and then moves into the claimant's meld).
+ClaimDecision ChooseBaselineClaim(const TileCounts& counts, TileCode t, const ClaimChoice* options, int count,
+                                  WildTile wild, const std::array<int8_t, 35>& outOfPlay,
+                                  const DiscardWeightTable& weights);
+
+// A far seat's pung of t that would throw t straight back (it held three)
+// becomes the kong of t; any other decision stays as it is.
+ClaimDecision KongForThrownBackPung(const ClaimDecision& decision, TileCode t);
+
+// The claims a next seat's `options` bits (kChowBelow, kChowAround,
+// kChowAbove, kPungOption) allow, in that order, into `choices` (room for
+// four); returns how many.
+int NextSeatClaimChoices(int32_t options, ClaimChoice* choices);
+
 class BaselineSeatPlayer : public SeatPlayer {
  public:
   TileCode ChooseDiscard(FlowContext& flow, int seat) override;

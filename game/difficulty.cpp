@@ -8,11 +8,12 @@ struct DifficultyWords {
   Difficulty difficulty;
   std::u8string_view name;
   std::string_view key;
+  std::string_view player;
 };
 
-constexpr DifficultyWords kWords[] = {{Difficulty::Beginner, u8"入门", "beginner"},
-                                      {Difficulty::Standard, u8"标准", "standard"},
-                                      {Difficulty::Expert, u8"高手", "expert"}};
+constexpr DifficultyWords kWords[] = {{Difficulty::Beginner, u8"入门", "beginner", "novice"},
+                                      {Difficulty::Standard, u8"标准", "standard", "standard"},
+                                      {Difficulty::Expert, u8"高手", "expert", "expert"}};
 
 const DifficultyWords& WordsOf(Difficulty difficulty) {
   for (const DifficultyWords& words : kWords)
@@ -32,12 +33,6 @@ std::optional<Difficulty> DifficultyFromKey(std::string_view key) {
   return std::nullopt;
 }
 
-EngineLevel EngineLevelAt(Difficulty difficulty, const EngineLevel& standard) {
-  EngineLevel level = standard;
-  // Four times the rows: the cost and ready value of every candidate are
-  // then measured with half the noise, at four times the thinking time.
-  if (difficulty == Difficulty::Expert) level.samplesPerWorker *= 4;
-  return level;
-}
+std::string_view DifficultyPlayer(Difficulty difficulty) { return WordsOf(difficulty).player; }
 
 }  // namespace velmora

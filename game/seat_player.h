@@ -36,6 +36,13 @@ class SeatPlayer {
   // `seat` sits two or three places after `discarder` and holds at least two
   // copies of t: pung (with its discard), kong, or nothing.
   virtual ClaimDecision DecideFarClaim(FlowContext& flow, int discarder, int seat, TileCode t) = 0;
+
+  // A player that samples takes its seeds from here (the arena gives every
+  // seat a sequence of its own each hand); the others ignore them.
+  virtual void SetSeeds(SeedSource) {}
+  // A player that reads the table as its seat sees it (a SeatView) is given
+  // every event of the flow here by whoever seats it; the others ignore them.
+  virtual void Observe(const GameEvent&) {}
 };
 
 // The engine: Monte-Carlo judgement at the seat's own EngineLevel
@@ -47,7 +54,7 @@ class EngineSeatPlayer : public SeatPlayer {
  public:
   EngineSeatPlayer() = default;
   explicit EngineSeatPlayer(SeedSource seeds) : seeds_(std::move(seeds)) {}
-  void SetSeeds(SeedSource seeds) { seeds_ = std::move(seeds); }
+  void SetSeeds(SeedSource seeds) override { seeds_ = std::move(seeds); }
 
   TileCode ChooseDiscard(FlowContext& flow, int seat) override;
   ClaimDecision DecideNextSeatClaim(FlowContext& flow, int discarder, int seat, TileCode t,

@@ -13,7 +13,8 @@ GameFlowAdapter::GameFlowAdapter(GameState& state, TableView& view, const HandSh
     : blocks_(std::make_unique<WorkerBlocks>(samplesPerWorker)),
       evaluator_(std::make_unique<DiscardEvaluator>(tables, *blocks_, &workers)),
       flow_(std::make_unique<FlowContext>(state, view, *evaluator_, tables, std::move(seeds),
-                                          std::move(statisticsPath))) {
+                                          std::move(statisticsPath))),
+      players_(std::make_unique<SeatedPlayers>(*flow_)) {
   evaluator_->SetWaitCallback([processEvents = std::move(processEvents)](int, int) { processEvents(); });
   for (int seat = 0; seat < kSeatCount; ++seat) standardLevels_[seat] = state.seats[seat].level;
   ApplyDifficulty(difficulty);
@@ -22,11 +23,10 @@ GameFlowAdapter::GameFlowAdapter(GameState& state, TableView& view, const HandSh
 void GameFlowAdapter::ApplyDifficulty(Difficulty difficulty) {
   difficulty_ = difficulty;
   // East's level serves the suggestion and stays as it is.
+  const PlayerKind& kind = *FindPlayerKind(DifficultyPlayer(difficulty));
   for (int seat = kSouthSeat; seat < kSeatCount; ++seat) {
-    const EngineLevel level = EngineLevelAt(difficulty, standardLevels_[seat]);
-    flow_->state.seats[seat].level = level;
-    blocks_->Reserve(level.samplesPerWorker);
-    flow_->players[seat] = difficulty == Difficulty::Beginner ? &baseline_ : nullptr;
+    players_->Seat(seat, kind, standardLevels_[seat]);
+    blocks_->Reserve(flow_->state.seats[seat].level.samplesPerWorker);
   }
 }
 

@@ -16,12 +16,12 @@
 #include <string>
 
 #include "engine/hand_shape_tables.h"
-#include "game/baseline_player.h"
 #include "game/difficulty.h"
 #include "game/discard_evaluation.h"
 #include "game/flow_context.h"
 #include "game/sampling.h"
 #include "game/suggestion_advice.h"
+#include "players/seated_players.h"
 
 namespace velmora::zandor {
 
@@ -29,8 +29,8 @@ class GameFlowAdapter {
  public:
   // The engine computes on `workers`; `processEvents` runs about every
   // 15 ms while an evaluation waits.
-  // `samplesPerWorker` sizes the sample blocks (they grow when 高手 needs
-  // more). The seats' levels in `state` are the game's standard ones; the
+  // `samplesPerWorker` sizes the sample blocks (they grow when a player
+  // needs more). The seats' levels in `state` are the game's standard ones; the
   // engine seats start at `difficulty`.
   GameFlowAdapter(GameState& state, TableView& view, const HandShapeTables& tables, WorkerPool& workers,
                   SeedSource seeds, std::string statisticsPath, int samplesPerWorker,
@@ -58,6 +58,8 @@ class GameFlowAdapter {
   // changed) otherwise.
   bool SetDifficulty(Difficulty difficulty);
   Difficulty difficulty() const { return difficulty_; }
+  // Who plays South, West or North at the difficulty.
+  const PlayerKind& SeatedKind(int seat) const { return *players_->kind(seat); }
 
   // Called once at the end of every hand, after it was shown and recorded.
   void SetHandEndListener(std::function<void(const HandEnding&)> listener);
@@ -68,9 +70,10 @@ class GameFlowAdapter {
   std::unique_ptr<WorkerBlocks> blocks_;
   std::unique_ptr<DiscardEvaluator> evaluator_;
   std::unique_ptr<FlowContext> flow_;
+  // South, West and North; East is the user.
+  std::unique_ptr<SeatedPlayers> players_;
   void ApplyDifficulty(Difficulty difficulty);
   std::array<EngineLevel, kSeatCount> standardLevels_;
-  BaselineSeatPlayer baseline_;
   Difficulty difficulty_ = kDefaultDifficulty;
 };
 

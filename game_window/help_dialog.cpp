@@ -25,10 +25,10 @@ QString OpponentsText(Difficulty difficulty) {
   switch (difficulty) {
     case Difficulty::Beginner:
       return QCoreApplication::translate("Help",
-                                         "南/西/北三方均为入门AI（只按牌效出牌，不做推算）");
+                                         "南/西/北三方均为入门AI（只按牌效出牌，不看牌桌，只碰不吃）");
     case Difficulty::Expert:
       return QCoreApplication::translate(
-          "Help", "南/西/北三方均为高手AI（推算更多牌局，想得更久，打得更强）");
+          "Help", "南/西/北三方均为高手AI（牌效多看一步，按番种取舍，读牌防守）");
     default:
       return QCoreApplication::translate("Help", "南/西/北三方均为标准AI");
   }

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "engine/random.h"
-#include "game/baseline_player.h"
 #include "game/discard_evaluation.h"
 #include "game/flow_context.h"
 #include "game/hand_outcome.h"
 #include "game/headless_play.h"
 #include "game/silent_table_view.h"
+#include "players/seated_players.h"
 
 namespace velmora::records {
 
@@ -21,25 +21,24 @@ ArenaRotation PlayRotation(const ArenaSetup& setup, int32_t match, int rotation,
   SilentTableView view;
   FlowContext flow(state, view, evaluator, tables, SeedSequence(0), "");
 
-  BaselineSeatPlayer baseline;
-  std::array<EngineSeatPlayer, kSeatCount> engines;
-  std::array<SeatPlayer*, kSeatCount> players{};
+  SeatedPlayers players(flow);
   for (int seat = 0; seat < kSeatCount; ++seat) {
     const ArenaPolicy& policy = seat == rotation ? setup.challenger : setup.field;
+    players.Seat(seat, *policy.kind, policy.level);
+    // The policy's level is final: made from the standard one when parsed.
     state.seats[seat].level = policy.level;
-    players[seat] = policy.baseline ? static_cast<SeatPlayer*>(&baseline) : &engines[seat];
   }
   // Seat 0 answers the user's prompts, as in the game; the others are asked
   // by the turn loop directly.
-  for (int seat = 1; seat < kSeatCount; ++seat) flow.players[seat] = players[seat];
-  SeatAtPrompts east(*players[0]);
+  SeatAtPrompts east(players.at(0));
 
   ArenaRotation result;
   for (int32_t hand = 1; hand <= kHandsPerMatch; ++hand) {
     const uint64_t handSeed = ArenaHandSeed(setup.seed, match, hand);
     // Only the deal draws from the flow's sequence: every seat has its own.
     flow.nextSeed = SeedSequence(handSeed);
-    for (int seat = 0; seat < kSeatCount; ++seat) engines[seat].SetSeeds(SeedSequence(Random::Mix(handSeed, 1 + seat)));
+    for (int seat = 0; seat < kSeatCount; ++seat)
+      players.at(seat).SetSeeds(SeedSequence(Random::Mix(handSeed, 1 + seat)));
     const HandEnding ending = PlayHand(flow, east);
     result.hands[hand - 1] = {ending.winner, ending.reason, ending.deltas};
   }

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <sstream>
 
-#include "game/difficulty.h"
 
 namespace velmora::records {
 
@@ -28,22 +27,19 @@ constexpr LevelField kLevelFields[] = {
     {"exponent", &EngineLevel::stepExponentPermille, 0, 10000},
 };
 
-constexpr const char* kPolicyHelp =
-    "baseline, standard, strong or engine:KEY=VALUE,... (keys: samples, budget, tolerance, ready-ratio, "
-    "pung-gain, next-gain, exponent)";
+std::string PolicyHelp() {
+  return PlayerNames() +
+         " or engine:KEY=VALUE,... (keys: samples, budget, tolerance, ready-ratio, pung-gain, next-gain, exponent)";
+}
 
 }  // namespace
-
-EngineLevel StrongEngineLevel() { return EngineLevelAt(Difficulty::Expert, kStandardEngineLevel); }
 
 bool ParseArenaPolicy(const std::string& text, ArenaPolicy& policy, std::string& error) {
   ArenaPolicy parsed;
   parsed.name = text;
-  if (text == "baseline") {
-    parsed.baseline = true;
-  } else if (text == "standard") {
-  } else if (text == "strong") {
-    parsed.level = StrongEngineLevel();
+  if (const PlayerKind* kind = FindPlayerKind(text)) {
+    parsed.kind = kind;
+    parsed.level = kind->level(kStandardEngineLevel);
   } else if (text.rfind("engine:", 0) == 0) {
     std::stringstream entries(text.substr(7));
     std::string entry;
@@ -54,7 +50,7 @@ bool ParseArenaPolicy(const std::string& text, ArenaPolicy& policy, std::string&
       for (const LevelField& candidate : kLevelFields)
         if (key == candidate.key) field = &candidate;
       if (!field || equals == std::string::npos) {
-        error = "unknown engine setting \"" + entry + "\" in policy \"" + text + "\" (" + kPolicyHelp + ")";
+        error = "unknown engine setting \"" + entry + "\" in policy \"" + text + "\" (" + PolicyHelp() + ")";
         return false;
       }
       const std::string value = entry.substr(equals + 1);
@@ -69,7 +65,7 @@ bool ParseArenaPolicy(const std::string& text, ArenaPolicy& policy, std::string&
       parsed.level.*(field->field) = number;
     }
   } else {
-    error = "unknown policy \"" + text + "\" (" + kPolicyHelp + ")";
+    error = "unknown policy \"" + text + "\" (" + PolicyHelp() + ")";
     return false;
   }
   policy = std::move(parsed);

@@ -412,14 +412,6 @@
         <translation>Keyboard: ←/→ select a tile, Enter or Space discard it (for a chow: pick the tile to chow with), C Chow, P Pung, K Kong, H Win, Esc or X Pass, A AI suggestion, Ctrl+N Start, F1 Help, Ctrl+F1 About.</translation>
     </message>
     <message>
-        <source>南/西/北三方均为入门AI（只按牌效出牌，不做推算）</source>
-        <translation>South, West and North are Easy AI players (they discard by tile efficiency alone, without playouts)</translation>
-    </message>
-    <message>
-        <source>南/西/北三方均为高手AI（推算更多牌局，想得更久，打得更强）</source>
-        <translation>South, West and North are Hard AI players (more playouts, longer thought, stronger play)</translation>
-    </message>
-    <message>
         <source>南/西/北三方均为标准AI</source>
         <translation>South, West and North are Normal AI players</translation>
     </message>
@@ -454,6 +446,14 @@
     <message>
         <source>◆每盘结束后可点击“复盘”，查看AI对您每一个决定的评价。</source>
         <translation>◆After each hand, click &quot;Review&quot; to see what the AI thinks of each of your decisions.</translation>
+    </message>
+    <message>
+        <source>南/西/北三方均为入门AI（只按牌效出牌，不看牌桌，只碰不吃）</source>
+        <translation>South, West and North are Easy AI players (tile efficiency alone, blind to the table, pungs but no chows)</translation>
+    </message>
+    <message>
+        <source>南/西/北三方均为高手AI（牌效多看一步，按番种取舍，读牌防守）</source>
+        <translation>South, West and North are Hard AI players (efficiency one draw deeper, aiming at the paying hands, reading danger)</translation>
     </message>
 </context>
 <context>

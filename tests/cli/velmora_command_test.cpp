@@ -365,6 +365,9 @@ TEST(VelmoraCommands, FailuresEndWithANonZeroStatusAndOneLine) {
       {velmora + " decide 123p456p78s1355mEW --rules wild=C,wild=P" + kTables, 2, "more than once"},
       {velmora + " selfplay --hands 2 --seed 1 --samples 5 --stats " + (dir / "gone/train.ini").string() + kTables,
        1, "2 hands were not recorded"},
+      {velmora + " selfplay --hands 1 --players standard,novice,expert" + kTables, 2, "--players: four players"},
+      {velmora + " selfplay --hands 1 --players standard,novice,expert,master" + kTables, 2,
+       "unknown player \"master\""},
   };
   for (const auto& c : cases) {
     auto result = RunCommand(c.command + " 2>&1 >/dev/null");
@@ -406,6 +409,20 @@ TEST(VelmoraDecide, NamesACandidateItHoldsAndRefusesBadRules) {
   EXPECT_EQ(every.out.find("\"judged\":\"cost-lower-bound\""), std::string::npos) << every.out;
   EXPECT_EQ(RunCommand(velmora + " 123p456p78s1355mEW --rules chow,wild=X 2>/dev/null").status, 2);
   EXPECT_EQ(RunCommand(velmora + " 123p456p78s1355mE 2>/dev/null").status, 2);
+}
+
+// --players seats the registry's players; four standard seats are the
+// default game, hand for hand.
+TEST(VelmoraSelfplay, PlayersSeatTheNamedPlayersAndStandardIsTheDefault) {
+  auto hands = [](const std::string& extra) {
+    auto result = RunCommand(kVelmora + " selfplay --hands 3 --seed 4 --samples 20 --threads 1" + extra + kTables);
+    EXPECT_EQ(result.status, 0) << extra << ": " << result.out;
+    return result.out.substr(0, result.out.rfind("\n", result.out.size() - 2));  // without the timing line
+  };
+  EXPECT_EQ(hands(""), hands(" --players standard,standard,standard,standard"));
+  const std::string mixed = hands(" --players expert,novice,baseline,strong");
+  EXPECT_NE(mixed, hands(""));
+  EXPECT_NE(mixed.find("3 hands: wins East"), std::string::npos) << mixed;
 }
 
 }  // namespace

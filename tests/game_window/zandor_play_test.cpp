@@ -138,8 +138,8 @@ class ZandorPlayTest : public QObject {
 
   // The difficulty: chosen by its radios between matches only, shown on
   // the scoreboard, kept in the settings file (never in train.ini) and
-  // read back by the next start; 入门 puts the baseline in the engine
-  // seats, 高手 gives them four times the samples, East's level stays.
+  // read back by the next start; 入门 seats the novice player, 标准 the
+  // engine, 高手 the expert, each at the game's level; East's level stays.
   void difficultyChosenBetweenMatches() {
     {
       auto open = OpenGameWindow(folder_->path(), 31);
@@ -150,14 +150,19 @@ class ZandorPlayTest : public QObject {
       const int engineSamples = w.state().seats[kSouthSeat].level.samplesPerWorker;
       const int eastSamples = w.state().seats[kEastSeat].level.samplesPerWorker;
 
+      for (int seat = kSouthSeat; seat < kSeatCount; ++seat) QCOMPARE(w.flow().SeatedKind(seat).name, "standard");
+
       ClickControl(w, kExpertRadio);
       QCOMPARE(LabelText(w, kDifficultyShownLabel), InLanguage("难度：高手", "AI: Hard"));
-      for (int seat = kSouthSeat; seat < kSeatCount; ++seat)
-        QCOMPARE(w.state().seats[seat].level.samplesPerWorker, 4 * engineSamples);
+      for (int seat = kSouthSeat; seat < kSeatCount; ++seat) {
+        QCOMPARE(w.flow().SeatedKind(seat).name, "expert");
+        QCOMPARE(w.state().seats[seat].level.samplesPerWorker, engineSamples);
+      }
       QCOMPARE(w.state().seats[kEastSeat].level.samplesPerWorker, eastSamples);
 
       ClickControl(w, kBeginnerRadio);
       QCOMPARE(w.difficulty(), Difficulty::Beginner);
+      QCOMPARE(w.flow().SeatedKind(kSouthSeat).name, "novice");
       QCOMPARE(w.state().seats[kSouthSeat].level.samplesPerWorker, engineSamples);
       ClickControl(w, kStartButton);
       for (int id : kDifficultyControlIds) QVERIFY(!FindControl(&w, id)->isEnabled());

@@ -48,7 +48,7 @@ ArenaMatch Play(const ArenaSetup& setup, int32_t index, int threads) {
 // difference, so all four rotations must be the same game: same walls, and
 // each seat the same samples whoever sits beside it.
 TEST(Arena, RotationsReplayTheSameWallsAndSamples) {
-  for (const char* policy : {"baseline", "engine:samples=15"}) {
+  for (const char* policy : {"baseline", "novice", "expert", "engine:samples=15"}) {
     const ArenaMatch match = Play(ArenaOf(policy, policy), 3, 2);
     for (int r = 1; r < kRotations; ++r) EXPECT_EQ(match.rotations[r], match.rotations[0]) << policy << " rotation " << r;
     int sum = 0;
@@ -143,19 +143,21 @@ TEST(Arena, PoliciesParseOrNameTheirFault) {
   ArenaPolicy policy;
   std::string error;
   ASSERT_TRUE(ParseArenaPolicy("engine:samples=250,tolerance=300", policy, error));
-  EXPECT_FALSE(policy.baseline);
+  EXPECT_EQ(policy.kind->name, "standard");
   EXPECT_EQ(policy.level.samplesPerWorker, 250);
   EXPECT_EQ(policy.level.discardTolerancePermyriad, 300);
   EXPECT_EQ(policy.level.pungGainPermyriad, kStandardEngineLevel.pungGainPermyriad);
   ASSERT_TRUE(ParseArenaPolicy("strong", policy, error));
   EXPECT_EQ(policy.level.samplesPerWorker, 4 * kStandardEngineLevel.samplesPerWorker);
-  ASSERT_TRUE(ParseArenaPolicy("baseline", policy, error));
-  EXPECT_TRUE(policy.baseline);
+  for (const PlayerKind& kind : PlayerKinds()) {
+    ASSERT_TRUE(ParseArenaPolicy(std::string(kind.name), policy, error)) << kind.name;
+    EXPECT_EQ(policy.kind, &kind);
+  }
 
   const struct {
     const char* text;
     const char* error;
-  } kBad[] = {{"expert", "unknown policy \"expert\""},
+  } kBad[] = {{"grandmaster", "unknown policy \"grandmaster\" (baseline, novice, standard, strong, expert or engine:"},
               {"engine:samples=0", "samples takes 1 to 100000, not \"0\""},
               {"engine:samples=12x", "samples takes 1 to 100000"},
               {"engine:speed=3", "unknown engine setting \"speed=3\""},

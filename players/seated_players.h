@@ -1,0 +1,36 @@
+// The players of one table, each seat's made from the registry, with the
+// flow's events passed on to every one of them (a player that keeps its
+// seat's view needs each event, in order). Lives as long as the flow it
+// listens to, and is neither copied nor moved: the flow holds its address.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "game/flow_context.h"
+#include "game/seat_player.h"
+#include "players/player_registry.h"
+
+namespace velmora {
+
+class SeatedPlayers {
+ public:
+  explicit SeatedPlayers(FlowContext& flow);
+  SeatedPlayers(const SeatedPlayers&) = delete;
+  SeatedPlayers& operator=(const SeatedPlayers&) = delete;
+
+  // Seats a new player of `kind` at `seat`, its level on the flow's state
+  // made from `standard`. The turn loop asks it for seats 1 to 3; seat 0
+  // answers the user's prompts, so whoever plays there asks it (at(0)).
+  void Seat(int seat, const PlayerKind& kind, const EngineLevel& standard);
+
+  SeatPlayer& at(int seat) { return *players_[seat]; }
+  const PlayerKind* kind(int seat) const { return kinds_[seat]; }
+
+ private:
+  FlowContext& flow_;
+  std::array<std::unique_ptr<SeatPlayer>, kSeatCount> players_;
+  std::array<const PlayerKind*, kSeatCount> kinds_{};
+};
+
+}  // namespace velmora
