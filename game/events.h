@@ -78,6 +78,10 @@ struct GameEvent {
 // mjai has no name for them, so they have no line in a hand log.
 bool IsTableCue(GameEventKind kind);
 
+// The event's name in the hand log's vocabulary ("dahai"); empty for a
+// table cue.
+const char* MjaiTypeName(GameEventKind kind);
+
 using GameEventListener = std::function<void(const GameEvent&)>;
 
 // Subscribers of one table, called in the order they subscribed.

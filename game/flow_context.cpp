@@ -6,6 +6,8 @@
 
 #include "engine/completion.h"
 #include "engine/random.h"
+#include "game/legal_actions.h"
+#include "game/table_rules.h"
 
 namespace velmora {
 
@@ -57,9 +59,7 @@ TileCounts SeatCounts(const GameState& state, int seat) {
 }
 
 bool CompletesWith(const FlowContext& flow, int seat, TileCode extra) {
-  TileCounts counts = SeatCounts(flow.state, seat);
-  if (extra != kNoTile) ++counts[extra];
-  return IsComplete(counts, flow.tables, flow.state.rules.WildTile);
+  return HandCompletesWith(flow.state, flow.tables, seat, extra);
 }
 
 int CopiesInHand(const GameState& state, int seat, TileCode tile) {
@@ -106,6 +106,11 @@ void PutOnDiscardRow(GameState& state, int seat, TileCode tile) {
 void AddMeld(GameState& state, int seat, const MeldRecord& meld) {
   SeatRecord& record = state.seats[seat];
   record.melds[record.meldCount++] = meld;
+}
+
+void PlayEvent(FlowContext& flow, const GameEvent& event) {
+  ApplyOrThrow(flow.state, event, flow.tables);
+  flow.events.Emit(event);
 }
 
 }  // namespace velmora

@@ -156,4 +156,9 @@ void PutOnDiscardRow(GameState& state, int seat, TileCode tile);
 // Appends a meld record and counts it.
 void AddMeld(GameState& state, int seat, const MeldRecord& meld);
 
+// One step of live play: the rules apply `event` to the table (a refusal is
+// the game's own fault and throws std::logic_error), then every listener
+// hears it, the table then showing what the event did.
+void PlayEvent(FlowContext& flow, const GameEvent& event);
+
 }  // namespace velmora

@@ -16,6 +16,8 @@
 #include "game/flow_context.h"
 #include "game/headless_play.h"
 #include "game/sampling.h"
+#include "game/turn_loop.h"
+#include "game/wall_dealing.h"
 #include "tests/support/recording_table_view.h"
 
 namespace velmora::testing {
@@ -91,6 +93,15 @@ struct FlowTable {
     state.wallCount = kFullWall;
     state.wallPos = kFullWall - static_cast<int>(undrawn.size());
     std::copy(undrawn.begin(), undrawn.end(), state.wallTiles.begin() + state.wallPos);
+    // The rules' bookkeeping of a hand in progress: the hands and the tiles
+    // put elsewhere are in view, the wall order is known, and nobody is to
+    // move until the test says who (Turn, Discarded).
+    state.turn = TableTurn{};
+    state.turn.inHand = true;
+    state.turn.wallKnown = true;
+    state.turn.wallCopies = WallKindCounts(state.rules);
+    for (TileCode k = 1; k <= kKindCount; ++k) state.turn.seen[k] = kCopiesPerKind - left[k];
+    for (TileCode k : drawn) --state.turn.seen[k];
     state.handNumber = 1;
     state.promptState = PromptState::NoPrompt;
     state.pendingDiscarder = kNoSeat;
@@ -99,10 +110,22 @@ struct FlowTable {
     view.Clear();
   }
 
-  // Puts a tile on a seat's discard row as if just discarded (not from its hand).
+  // Puts a tile on a seat's discard row as if just discarded (not from its
+  // hand): it may be claimed, else the next seat draws.
   void Discarded(int seat, TileCode tile) {
     SeatRecord& record = state.seats[seat];
     record.discards[record.discardCount++] = tile;
+    state.turn.claimable = seat;
+    state.turn.drawer = NextSeat(seat);
+    state.turn.discarder = -1;
+  }
+
+  // Seat `seat` draws next and plays its turn (SeatTurn).
+  void Turn(int seat) {
+    state.turn.drawer = seat;
+    state.turn.discarder = -1;
+    state.turn.claimable = -1;
+    SeatTurn(flow, seat);
   }
 
   const std::vector<std::string>& Calls() const { return view.Calls(); }

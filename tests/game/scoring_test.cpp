@@ -130,6 +130,9 @@ TEST_F(Scoring, DeltasAlwaysSumToZero) {
 
 TEST_F(Scoring, AnExhaustiveDrawPaysNothingAndReportsTheHand) {
   table.Position({"", "", "", ""});
+  // South is to draw and finds the wall empty.
+  table.state.wallPos = table.state.wallCount;
+  table.state.turn.drawer = 1;
   table.state.handNumber = 3;
   table.state.dealer = 2;
   table.state.matchTotals = {4, -4, 1, -1};
