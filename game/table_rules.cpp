@@ -6,6 +6,7 @@
 
 #include "engine/hand_notation.h"
 #include "game/flow_context.h"
+#include "game/discard_evaluation.h"
 #include "game/hand_outcome.h"
 #include "game/legal_actions.h"
 #include "game/scoring.h"
@@ -23,6 +24,45 @@ std::string ScoresText(const SeatScores& scores) {
   std::string text = "[";
   for (int i = 0; i < kSeatCount; ++i) text += (i ? "," : "") + std::to_string(scores[i]);
   return text + "]";
+}
+
+// The edits of the table, made nowhere else. Clears the first slot, scanning
+// from slot 0, that holds `tile`.
+void RemoveOneTile(HandSlots& hand, TileCode tile) {
+  for (TileCode& slot : hand) {
+    if (slot == tile) {
+      slot = kNoTile;
+      return;
+    }
+  }
+}
+
+void ClearEveryTile(HandSlots& hand, TileCode tile) {
+  for (TileCode& slot : hand)
+    if (slot == tile) slot = kNoTile;
+}
+
+void SortSeat(GameState& state, int seat) { SortHandSlots(state.seats[seat].hand, state.rules.WildTile); }
+
+void TakeLastDiscard(GameState& state, int seat) {
+  SeatRecord& record = state.seats[seat];
+  if (record.discardCount == 0) return;
+  record.discards[--record.discardCount] = kNoTile;
+}
+
+// Puts a tile from the seat's hand on its discard row, sorts the hand and
+// moves the discard weights (NoteDiscard).
+void PutOnDiscardRow(GameState& state, int seat, TileCode tile) {
+  SeatRecord& record = state.seats[seat];
+  record.discards[record.discardCount++] = tile;
+  RemoveOneTile(record.hand, tile);
+  NoteDiscard(state, seat);
+  SortSeat(state, seat);
+}
+
+void AddMeld(GameState& state, int seat, const MeldRecord& meld) {
+  SeatRecord& record = state.seats[seat];
+  record.melds[record.meldCount++] = meld;
 }
 
 bool AtTheTable(int seat) { return seat >= 0 && seat < kSeatCount; }

@@ -76,7 +76,7 @@ struct FlowTable {
         seat.hand[i] = tiles[i];
         --left[tiles[i]];
       }
-      SortSeat(state, s);
+      SortHandSlots(seat.hand, state.rules.WildTile);
     }
     const std::vector<TileCode> drawn = draws.empty() ? std::vector<TileCode>{} : Tiles(draws);
     for (TileCode k : drawn) --left[k];
@@ -118,6 +118,12 @@ struct FlowTable {
     state.turn.claimable = seat;
     state.turn.drawer = NextSeat(seat);
     state.turn.discarder = -1;
+  }
+
+  // Sets a meld aside for seat `seat` in a laid-out position.
+  void Meld(int seat, const MeldRecord& meld) {
+    SeatRecord& record = state.seats[seat];
+    record.melds[record.meldCount++] = meld;
   }
 
   // Seat `seat` draws next and plays its turn (SeatTurn).

@@ -36,7 +36,7 @@ class Scoring : public ::testing::Test {
       const std::vector<TileCode> codes = Tiles(meld);
       MeldRecord record{};
       std::copy(codes.begin(), codes.end(), record.begin());
-      AddMeld(table.state, winner, record);
+      table.Meld(winner, record);
     }
   }
   FlowTable table;

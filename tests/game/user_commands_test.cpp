@@ -132,7 +132,7 @@ TEST(UserCommands, APassOnAWinOnNorthsDiscardOffersItAgainWithTheChow) {
 TEST(UserCommands, AKongOnTheOwnDrawOfAnExposedPungsFourthTileAddsToThePung) {
   FlowTable table;
   table.Position({"123m456m789m1p", kIdle, "2345689s345678p", kIdle}, "7s", "777s");
-  AddMeld(table.state, 0, {17, 17, 17, 0});
+  table.Meld(0, {17, 17, 17, 0});
   table.Turn(0);
   ASSERT_EQ(table.state.promptState, PromptState::OwnDrawPrompt);
   EXPECT_EQ(table.state.kongCandidate, 17);
