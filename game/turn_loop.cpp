@@ -1,5 +1,7 @@
 #include "game/turn_loop.h"
 
+#include <algorithm>
+
 #include "game/claim_resolution.h"
 #include "game/hand_outcome.h"
 #include "game/legal_actions.h"
@@ -22,11 +24,12 @@ TileCode ChooseSeatDiscard(FlowContext& flow, int seat) {
   return choice;
 }
 
-// An engine seat declares a kong only with the kind its discard choice names:
-// added to an exposed pung, or four concealed. True when it did.
-bool DeclareEngineKong(FlowContext& flow, int seat, TileCode kind) {
+// An engine seat declares a kong only with the kind its discard choice names,
+// when the draw allows a kong of it: added to an exposed pung, or four
+// concealed. True when it did.
+bool DeclareEngineKong(FlowContext& flow, int seat, TileCode kind, const DrawOptions& options) {
   const GameState& state = flow.state;
-  if (!CanDeclareKong(state, seat, kind)) return false;
+  if (std::find(options.kongKinds.begin(), options.kongKinds.end(), kind) == options.kongKinds.end()) return false;
   const GameEventKind kong =
       ExposedPungOf(state.seats[seat], kind) ? GameEventKind::AddedKong : GameEventKind::ConcealedKong;
   PlayEvent(flow, ClaimEvent(kong, seat, -1, kind, kind, kind, kind));
@@ -70,7 +73,7 @@ void DrawAndAct(FlowContext& flow, int seat) {
 
     const TileCode choice = ChooseSeatDiscard(flow, seat);
     // The kong's event calls it.
-    if (DeclareEngineKong(flow, seat, choice)) continue;
+    if (DeclareEngineKong(flow, seat, choice, options)) continue;
     GameEvent discard = SeatTileEvent(GameEventKind::Discard, seat, choice);
     discard.fromDraw = state.seats[seat].hand[13] == choice;
     PlayEvent(flow, discard);
