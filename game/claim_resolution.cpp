@@ -64,9 +64,8 @@ void ResolveDiscard(FlowContext& flow, int discarder) {
 
   for (const int seat : claims.winners) {
     if (seat != kUserSeat) {
-      state.currentSeat = seat;
       // A far seat calls before the hand is settled.
-      flow.events.Emit(SeatTileEvent(GameEventKind::WinCall, seat, kNoTile));
+      PlayEvent(flow, SeatTileEvent(GameEventKind::WinCall, seat, kNoTile));
       EndHand(flow, seat, discarder);
       return;
     }
@@ -108,10 +107,9 @@ void NextSeatTurn(FlowContext& flow, int discarder) {
   const TileCode t = LastDiscard(state, discarder);
 
   if (next.win && seat != kUserSeat) {
-    state.currentSeat = seat;
     // The next seat calls once the hand is over.
     EndHand(flow, seat, discarder);
-    flow.events.Emit(SeatTileEvent(GameEventKind::WinCall, seat, kNoTile));
+    PlayEvent(flow, SeatTileEvent(GameEventKind::WinCall, seat, kNoTile));
     return;
   }
 

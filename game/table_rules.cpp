@@ -329,8 +329,12 @@ std::string InHand(GameState& state, const GameEvent& event, const HandShapeTabl
 }  // namespace
 
 std::string Apply(GameState& state, const GameEvent& event, const HandShapeTables& tables) {
-  // A table cue changes nothing in the hand.
-  if (IsTableCue(event.kind)) return "";
+  // A table cue changes nothing in the hand; it only moves the turn marker
+  // to the seat whose turn begins or which calls its win.
+  if (IsTableCue(event.kind)) {
+    if (AtTheTable(event.seat)) state.currentSeat = event.seat;
+    return "";
+  }
   switch (event.kind) {
     case GameEventKind::StartMatch: return state.turn.inHand ? "a match starts inside a hand" : "";
     case GameEventKind::StartHand: return StartHand(state, event);

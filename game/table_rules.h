@@ -25,7 +25,8 @@
 namespace velmora {
 
 // Checks `event` and applies it; returns an empty string, or why the event
-// could not have happened. Table cues (IsTableCue) change nothing.
+// could not have happened. Table cues (IsTableCue) change nothing but the
+// turn marker (currentSeat).
 std::string Apply(GameState& state, const GameEvent& event, const HandShapeTables& tables);
 
 // Apply in live play, where a refusal means the game itself broke a rule:

@@ -56,7 +56,7 @@ void DrawAndAct(FlowContext& flow, int seat) {
       }
       // An engine seat never declines a win; it calls once the hand is over.
       EndHand(flow, seat, kSelfDraw);
-      flow.events.Emit(SeatTileEvent(GameEventKind::WinCall, seat, kNoTile));
+      PlayEvent(flow, SeatTileEvent(GameEventKind::WinCall, seat, kNoTile));
       return;
     }
 
@@ -120,8 +120,7 @@ void SeatTurn(FlowContext& flow, int seat) {
   GameState& state = flow.state;
   state.promptState = PromptState::NoPrompt;
   if (seat == kUserSeat) WithdrawClaimButtons(flow);
-  state.currentSeat = seat;
-  flow.events.Emit(SeatTileEvent(GameEventKind::Turn, seat, kNoTile));
+  PlayEvent(flow, SeatTileEvent(GameEventKind::Turn, seat, kNoTile));
   DrawAndAct(flow, seat);
 }
 

@@ -136,8 +136,8 @@ bool ClaimWin(FlowContext& flow) {
   state.promptState = PromptState::NoPrompt;
   state.pendingDiscarder = kNoSeat;
   state.chowOptions = 0;
-  // After a win on a discard the highlighted seat is the winner.
-  state.currentSeat = kUserSeat;
+  // After a win on a discard the highlighted seat is the winner (the win
+  // moves the turn marker).
   EndHand(flow, kUserSeat, reason);
   return true;
 }

@@ -100,7 +100,9 @@ TEST(TableRules, EachEventIsAppliedOrRefusedWithItsReason) {
     FlowTable table;
     table.Position({"46p2345678m19sEC", "55p2345678sEWNC", "5p2345678s2345mF", "123m456m789m11p4sS"}, "7s", "5p");
     table.Discarded(kNorthSeat, Tile("5p"));
-    if (c.eastDrew) ASSERT_EQ(Apply(table.state, Draw(0, "7s"), SharedTables()), "") << c.name;
+    if (c.eastDrew) {
+      ASSERT_EQ(Apply(table.state, Draw(0, "7s"), SharedTables()), "") << c.name;
+    }
     const GameState before = table.state;
     EXPECT_EQ(Apply(table.state, c.event, SharedTables()), c.refusal) << c.name;
     if (!c.refusal.empty()) ExpectSameTable(before, table.state, c.name);
