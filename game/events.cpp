@@ -25,7 +25,7 @@ const char* MjaiTypeName(GameEventKind kind) {
   return "";
 }
 
-GameEvent StartHandEvent(const GameState& state, uint64_t seed) {
+GameEvent StartHandEvent(const GameState& state, uint64_t seed, const DealtHands& hands) {
   GameEvent event;
   event.kind = GameEventKind::StartHand;
   event.rules = state.rules;
@@ -33,11 +33,7 @@ GameEvent StartHandEvent(const GameState& state, uint64_t seed) {
   event.handNumber = state.handNumber;
   event.dealer = state.dealer;
   event.totals = state.matchTotals;
-  for (int seat = 0; seat < kSeatCount; ++seat) {
-    int n = 0;
-    for (TileCode tile : state.seats[seat].hand)
-      if (tile != kNoTile && n < 13) event.hands[seat][n++] = tile;
-  }
+  event.hands = hands;
   return event;
 }
 

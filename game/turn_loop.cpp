@@ -107,9 +107,7 @@ bool StartHand(FlowContext& flow) {
   }
   // The table shows the deal (table_view_listener.h); Start is the user's
   // button, not part of the hand, and stays with the command.
-  GameEvent deal = StartHandEvent(state, dealSeed);
-  deal.hands = HandsFromWall(state);
-  PlayEvent(flow, deal);
+  PlayEvent(flow, StartHandEvent(state, dealSeed, HandsFromWall(state)));
   flow.view.SetStartEnabled(false);
   flow.handInPlay = true;
   SeatTurn(flow, state.dealer);

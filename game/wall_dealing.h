@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/tiles.h"
+#include "game/events.h"
 #include "game/game_state.h"
 #include "game/rule_settings.h"
 
@@ -19,9 +20,6 @@ inline constexpr int kDealtTiles = 13 * kSeatCount;
 // no rule at all. Sampling applies the same counts so that left-out kinds
 // never enter a pool.
 TileCounts WallKindCounts(const RuleSettings& rules);
-
-// Thirteen tiles for each seat, in display order.
-using DealtHands = std::array<std::array<TileCode, 13>, kSeatCount>;
 
 // Builds the wall in kind order from WallKindCounts and shuffles it with a
 // Random seeded from `seed`; the wall's copies go to UnseenCounts, and the
