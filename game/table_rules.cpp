@@ -119,7 +119,8 @@ std::string Draw(GameState& state, const GameEvent& event) {
   TableTurn& turn = state.turn;
   const int seat = event.seat;
   if (seat != turn.drawer)
-    return SeatName(seat) + " draws, but it is " + (turn.drawer >= 0 ? SeatName(turn.drawer) + "'s draw" : "nobody's draw");
+    return SeatName(seat) + " draws, but it is " +
+           (turn.drawer >= 0 ? SeatName(turn.drawer) + "'s draw" : "nobody's draw");
   if (state.wallPos >= state.wallCount) return "a draw from an empty wall";
   if (turn.wallKnown && state.wallTiles[state.wallPos] != event.tile)
     return SeatName(seat) + " draws " + TileName(event.tile) + ", but the wall's next tile is " +
@@ -225,7 +226,8 @@ std::string OwnKong(GameState& state, const GameEvent& event) {
   } else {
     MeldRecord* pung = ExposedPungOf(record, t);
     if (!pung) return SeatName(seat) + " adds " + TileName(t) + " to a pung it has not shown";
-    if (CopiesInHand(state, seat, t) == 0) return SeatName(seat) + " adds " + TileName(t) + ", which is not in its hand";
+    if (CopiesInHand(state, seat, t) == 0)
+      return SeatName(seat) + " adds " + TileName(t) + ", which is not in its hand";
     (*pung)[3] = t;
     RemoveOneTile(record.hand, t);
   }
