@@ -18,6 +18,7 @@
 #include "engine/random.h"
 #include "game/discard_evaluation.h"
 #include "game/hand_outcome.h"
+#include "game/hand_results.h"
 #include "game/headless_play.h"
 #include "game/rule_word.h"
 #include "game/sampling.h"
@@ -39,7 +40,7 @@ const char* ReasonWord(int reason) {
   return reason == kSelfDraw ? "self-draw" : "discard";
 }
 
-void PrintHand(const HandEnding& hand, bool json) {
+void PrintHand(const HandResult& hand, bool json) {
   const bool draw = hand.reason == kExhaustiveDraw;
   const int winner = draw ? -1 : hand.winner;
   const int discarder = draw || hand.reason == kSelfDraw ? -1 : hand.reason;
@@ -205,6 +206,8 @@ int RunSelfplay(std::vector<std::string> argv, ProgramWorkers& workers) {
     if (statsPath) handStore->FollowStatisticsFile(*statsPath);
     flow.events.Subscribe([&handStore](const GameEvent& event) { handStore->Record(event); });
   }
+  HandResult hand;
+  flow.events.Subscribe(HandResultListener([&hand](const HandResult& ended) { hand = ended; }));
 
   std::array<int64_t, kSeatCount> wins{};
   int64_t draws = 0;
@@ -213,9 +216,8 @@ int RunSelfplay(std::vector<std::string> argv, ProgramWorkers& workers) {
   uint64_t wholeHands = 0;
   const auto start = std::chrono::steady_clock::now();
   for (long long played = 0; played < *hands; ++played) {
-    HandEnding hand;
     try {
-      hand = PlayHand(flow, player);
+      PlayHand(flow, player);
     } catch (const std::logic_error& error) {
       PrintError(std::string("self-play stopped: ") + error.what());
       return kExitFileError;
@@ -239,7 +241,7 @@ int RunSelfplay(std::vector<std::string> argv, ProgramWorkers& workers) {
     else
       ++wins[hand.winner];
     PrintHand(hand, json);
-    if (statsPath && !hand.recording.written) PrintError("hand not recorded: " + hand.recording.message);
+    if (statsPath && !flow.lastHand->written) PrintError("hand not recorded: " + flow.lastHand->message);
     if (!StandardOutputWritten()) return kExitFileError;
   }
   if (logPath && !logFile.Close()) {

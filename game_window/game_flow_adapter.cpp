@@ -49,7 +49,7 @@ bool GameFlowAdapter::Win() { return !Evaluating() && ClaimWin(*flow_); }
 bool GameFlowAdapter::Pass() { return !Evaluating() && PassClaim(*flow_); }
 Advice GameFlowAdapter::Suggest() { return Evaluating() ? Advice{} : velmora::Suggest(*flow_); }
 
-void GameFlowAdapter::SetHandEndListener(std::function<void(const HandEnding&)> listener) {
+void GameFlowAdapter::SetHandEndListener(std::function<void(const HandRecordingResult&)> listener) {
   flow_->onHandEnd = std::move(listener);
 }
 

@@ -61,8 +61,9 @@ class GameFlowAdapter {
   // Who plays South, West or North at the difficulty.
   const PlayerKind& SeatedKind(int seat) const { return *players_->kind(seat); }
 
-  // Called once at the end of every hand, after it was shown and recorded.
-  void SetHandEndListener(std::function<void(const HandEnding&)> listener);
+  // Called once at the end of every hand, after it was shown and recorded,
+  // with what the statistics file did with it.
+  void SetHandEndListener(std::function<void(const HandRecordingResult&)> listener);
   // Called with every event at the table, in order (game/events.h).
   void SubscribeEvents(GameEventListener listener);
 

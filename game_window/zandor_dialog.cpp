@@ -430,7 +430,7 @@ StartupResult CZandorDlg::OnInitDialog() {
       state_, *this, tables_, *options_.workers, options_.seeds ? options_.seeds : ClockSeeds(), statisticsPath_,
       largestSamples,
       [] { QCoreApplication::processEvents(QEventLoop::AllEvents); }, difficulty_);
-  flow_->SetHandEndListener([this](const HandEnding& ending) { NoteHandEnd(ending); });
+  flow_->SetHandEndListener([this](const HandRecordingResult& recording) { NoteHandEnd(recording); });
   OpenRecordDatabase(folder);
   flow_->SubscribeEvents([this](const GameEvent& event) { NoteEvent(event); });
 
@@ -472,20 +472,20 @@ void CZandorDlg::ChooseDifficulty(Difficulty difficulty) {
   CheckDifficultyRadio();
 }
 
-void CZandorDlg::NoteHandEnd(const HandEnding& ending) {
-  if (ending.recording.written) return;
+void CZandorDlg::NoteHandEnd(const HandRecordingResult& recording) {
+  if (recording.written) return;
   // The hand is counted in memory but not on disk: say so once per hand,
   // and play goes on.
   const bool refused = !recordingRefused_.empty();
-  std::cerr << "train.ini: " << (refused ? recordingRefused_ : ending.recording.message) << std::endl;
+  std::cerr << "train.ini: " << (refused ? recordingRefused_ : recording.message) << std::endl;
   QString text = tr("本盘成绩未能写入train.ini");
-  if (ending.recording.waitingHands > 1) {
+  if (recording.waitingHands > 1) {
     // Earlier hands wait too: they go out with the next hand that can be written.
-    text += tr("，%1盘成绩等待写入").arg(ending.recording.waitingHands);
+    text += tr("，%1盘成绩等待写入").arg(recording.waitingHands);
   }
   SetSuggestionText(text);
   FindControl(this, kSuggestionLine)
-      ->setToolTip(refused ? recordingRefusedText_ : QString::fromStdString(ending.recording.message));
+      ->setToolTip(refused ? recordingRefusedText_ : QString::fromStdString(recording.message));
 }
 
 void CZandorDlg::OpenRecordDatabase(const QString& folder) {

@@ -193,7 +193,7 @@ class CZandorDlg : public QDialog, public TableView {
   void ConnectCommands();
   void SetRuleControlsFromSettings();
   void CheckDifficultyRadio();
-  void NoteHandEnd(const HandEnding& ending);
+  void NoteHandEnd(const HandRecordingResult& recording);
   void OpenRecordDatabase(const QString& folder);
   void NoteEvent(const GameEvent& event);
   void StartReview();

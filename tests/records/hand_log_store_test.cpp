@@ -46,8 +46,8 @@ TEST_F(HandLogStoreTest, EveryHandIsStoredListedAndExportedAsALogThatReplays) {
   HandLogStore store(*opening_.store);
   table.flow.events.Subscribe([&store](const GameEvent& event) { store.Record(event); });
   EngineUserPlayer player;
-  std::vector<HandEnding> endings;
-  for (int i = 0; i < 3; ++i) endings.push_back(PlayHand(table.flow, player));
+  std::vector<HandResult> endings;
+  for (int i = 0; i < 3; ++i) endings.push_back(table.Play(player));
 
   const std::vector<StoredMatch> matches = store.Matches();
   ASSERT_EQ(matches.size(), 1u);
