@@ -26,8 +26,8 @@
 #include "game/statistics_file.h"
 #include "players/seated_players.h"
 #include "records/hand_log_store.h"
-#include "records/mjai_log.h"
 #include "records/record_store.h"
+#include "records/table_recorders.h"
 #include "rule_list.h"
 
 namespace velmora::cli {
@@ -193,19 +193,17 @@ int RunSelfplay(std::vector<std::string> argv, ProgramWorkers& workers) {
   WorkerBlocks blocks(mostSamples);
   DiscardEvaluator evaluator(tables, blocks, &pool);
   SilentTableView view;
-  FlowContext flow(state, view, evaluator, tables, SeedSequence(seed), statsPath.value_or(""));
+  FlowContext flow(state, view, evaluator, tables, SeedSequence(seed));
   SeatedPlayers seated(flow);
   for (int seat = 0; seat < kSeatCount; ++seat) seated.Seat(seat, *kinds[seat], state.seats[seat].level);
   SeatAtPrompts player(seated.at(0));
   std::ostream logStream(&logFile);
-  records::MjaiLogWriter logWriter(logStream);
-  if (logPath) flow.events.Subscribe([&logWriter](const GameEvent& event) { logWriter.Write(event); });
   std::optional<records::HandLogStore> handStore;
-  if (record) {
-    handStore.emplace(*database.store);
-    if (statsPath) handStore->FollowStatisticsFile(*statsPath);
-    flow.events.Subscribe([&handStore](const GameEvent& event) { handStore->Record(event); });
-  }
+  if (record) handStore.emplace(*database.store);
+  const records::TableRecorders recorders =
+      records::WireRecorders(flow, {.log = logPath ? &logStream : nullptr,
+                                    .store = handStore ? &*handStore : nullptr,
+                                    .statisticsPath = statsPath.value_or("")});
   HandResult hand;
   flow.events.Subscribe(HandResultListener([&hand](const HandResult& ended) { hand = ended; }));
 

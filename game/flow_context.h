@@ -45,7 +45,7 @@ struct DecisionTally {
 
 struct FlowContext {
   FlowContext(GameState& state, TableView& view, DiscardEvaluator& evaluator,
-              const HandShapeTables& tables, SeedSource seeds, std::string statisticsPath)
+              const HandShapeTables& tables, SeedSource seeds, std::string statisticsPath = {})
       : state(state),
         view(view),
         evaluator(evaluator),
@@ -71,7 +71,8 @@ struct FlowContext {
   const HandShapeTables& tables;
   SeedSource nextSeed;
   // Where each finished hand is appended; empty keeps no file (the counters
-  // in memory are still kept).
+  // in memory are still kept). A front end sets it with the hand log and the
+  // record store (records/table_recorders.h).
   std::string statisticsPath;
   // Called at the end of every hand, after every event of it (EndMatch
   // included) was heard, with what the statistics file did with it: the

@@ -427,12 +427,22 @@ StartupResult CZandorDlg::OnInitDialog() {
     largestSamples = std::max(largestSamples, options_.levels[seat].samplesPerWorker);
   }
   flow_ = std::make_unique<GameFlowAdapter>(
-      state_, *this, tables_, *options_.workers, options_.seeds ? options_.seeds : ClockSeeds(), statisticsPath_,
-      largestSamples,
+      state_, *this, tables_, *options_.workers, options_.seeds ? options_.seeds : ClockSeeds(), largestSamples,
       [] { QCoreApplication::processEvents(QEventLoop::AllEvents); }, difficulty_);
   flow_->SetHandEndListener([this](const HandRecordingResult& recording) { NoteHandEnd(recording); });
-  OpenRecordDatabase(folder);
+  // The hand joins the database once the window has kept it, and is reviewed
+  // once it is stored (the review is saved under its id).
   flow_->SubscribeEvents([this](const GameEvent& event) { NoteEvent(event); });
+  recorders_ = flow_->WireRecorders({.statisticsPath = statisticsPath_,
+                                     .onStoreError = [this](const records::StoreError& error) {
+                                       // This hand is lost to the database; the earlier ones are intact.
+                                       std::cerr << OneLine(database_->file().string() + ": " + error.what())
+                                                 << std::endl;
+                                       FindControl(this, kSuggestionLine)
+                                           ->setToolTip(QString::fromStdString(OneLine(error.what())));
+                                     }});
+  flow_->SubscribeEvents([this](const GameEvent& event) { NoteStoredEvent(event); });
+  OpenRecordDatabase(folder);
 
   FindControl(this, kHelpButton)->setFocus();
   return {};
@@ -518,7 +528,7 @@ void CZandorDlg::OpenRecordDatabase(const QString& folder) {
   } catch (const records::StoreError& error) {
     std::cerr << database_->file().string() << ": " << error.what() << std::endl;
   }
-  handLog_->FollowStatisticsFile(statisticsPath_);
+  recorders_.AttachStore(*handLog_);
 }
 
 void CZandorDlg::NoteEvent(const GameEvent& event) {
@@ -553,15 +563,9 @@ void CZandorDlg::NoteEvent(const GameEvent& event) {
     if (storedReview_) storedReview_->SetPaused(true);
   }
   if (event.kind != GameEventKind::StartMatch) handEvents_.push_back({static_cast<int>(handEvents_.size()) + 1, event});
-  if (handLog_) {
-    try {
-      handLog_->Record(event);
-    } catch (const records::StoreError& error) {
-      // This hand is lost to the database; the earlier ones are intact.
-      std::cerr << OneLine(database_->file().string() + ": " + error.what()) << std::endl;
-      FindControl(this, kSuggestionLine)->setToolTip(QString::fromStdString(OneLine(error.what())));
-    }
-  }
+}
+
+void CZandorDlg::NoteStoredEvent(const GameEvent& event) {
   if (event.kind == GameEventKind::EndHand) {
     lastHand_ = handEvents_;
     lastHandId_ = handLog_ ? handLog_->lastHandId() : 0;
