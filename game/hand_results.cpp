@@ -15,7 +15,7 @@ GameEventListener HandResultListener(std::function<void(const HandResult&)> onHa
         *deltas = event.deltas;
         break;
       case GameEventKind::EndHand:
-        onHand({event.handNumber, event.dealer, event.seat, event.target, *deltas});
+        onHand({event.handNumber, event.dealer, event.seat, event.target, *deltas, event.totals});
         *deltas = {};
         break;
       default:

@@ -20,6 +20,8 @@ struct HandResult {
   // The seat whose discard was taken (0..3), kSelfDraw or kExhaustiveDraw.
   int32_t reason = 0;
   SeatScores deltas{};
+  // The match totals after the hand.
+  SeatScores totals{};
   friend bool operator==(const HandResult&, const HandResult&) = default;
 };
 

@@ -36,6 +36,7 @@ ArenaRotation PlayRotation(const ArenaSetup& setup, int32_t match, int rotation,
   ArenaRotation result;
   flow.events.Subscribe(HandResultListener([&result](const HandResult& hand) {
     result.hands.at(hand.handNumber - 1) = {hand.winner, hand.reason, hand.deltas};
+    result.totals = hand.totals;
   }));
   for (int32_t hand = 1; hand <= kHandsPerMatch; ++hand) {
     const uint64_t handSeed = ArenaHandSeed(setup.seed, match, hand);
@@ -45,7 +46,6 @@ ArenaRotation PlayRotation(const ArenaSetup& setup, int32_t match, int rotation,
       players.at(seat).SetSeeds(SeedSequence(Random::Mix(handSeed, 1 + seat)));
     PlayHand(flow, east);
   }
-  result.totals = state.matchTotals;
   return result;
 }
 

@@ -72,6 +72,7 @@ TEST(HeadlessPlay, AMatchRotatesTheDealerSettlesAndFillsOneRecord) {
     ExpectEveryTileAccountedFor(table.state);
     for (int seat = 0; seat < kSeatCount; ++seat) totals[seat] += ending.deltas[seat];
     EXPECT_EQ(table.state.matchTotals, totals);
+    EXPECT_EQ(ending.totals, totals);
     EXPECT_EQ(std::filesystem::file_size(file), hand == 8 ? 148u : 4u + 16u * hand);
     EXPECT_EQ(table.Called("SetRuleControlsEnabled(true)"), hand == 8);
     EXPECT_EQ(table.state.promptState, PromptState::NoPrompt);
