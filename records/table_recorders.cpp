@@ -30,6 +30,8 @@ struct TableRecorders::Listeners {
   }
 };
 
+TableRecorders::TableRecorders() : listeners_(std::make_shared<Listeners>()) {}
+
 void TableRecorders::AttachStore(HandLogStore& store) {
   store.FollowStatisticsFile(listeners_->statisticsPath);
   listeners_->store = &store;
@@ -37,7 +39,6 @@ void TableRecorders::AttachStore(HandLogStore& store) {
 
 TableRecorders WireRecorders(FlowContext& flow, RecorderOptions options) {
   TableRecorders recorders;
-  recorders.listeners_ = std::make_shared<TableRecorders::Listeners>();
   TableRecorders::Listeners& listeners = *recorders.listeners_;
   if (options.log) listeners.log.emplace(*options.log);
   listeners.statisticsPath = options.statisticsPath;

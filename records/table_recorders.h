@@ -39,7 +39,8 @@ struct RecorderOptions {
 // Owns the listeners' state; the stream holds it too, so either may go first.
 class TableRecorders {
  public:
-  TableRecorders() = default;
+  // Wired to no table (until assigned one WireRecorders made).
+  TableRecorders();
   // A database opened after play began (one another program held): the
   // hands from the next event on go to it.
   void AttachStore(HandLogStore& store);
