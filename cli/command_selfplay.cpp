@@ -18,6 +18,7 @@
 #include "engine/random.h"
 #include "game/discard_evaluation.h"
 #include "game/hand_outcome.h"
+#include "game/hand_results.h"
 #include "game/headless_play.h"
 #include "game/rule_word.h"
 #include "game/sampling.h"
@@ -25,8 +26,8 @@
 #include "game/statistics_file.h"
 #include "players/seated_players.h"
 #include "records/hand_log_store.h"
-#include "records/mjai_log.h"
 #include "records/record_store.h"
+#include "records/table_recorders.h"
 #include "rule_list.h"
 
 namespace velmora::cli {
@@ -39,7 +40,7 @@ const char* ReasonWord(int reason) {
   return reason == kSelfDraw ? "self-draw" : "discard";
 }
 
-void PrintHand(const HandEnding& hand, bool json) {
+void PrintHand(const HandResult& hand, bool json) {
   const bool draw = hand.reason == kExhaustiveDraw;
   const int winner = draw ? -1 : hand.winner;
   const int discarder = draw || hand.reason == kSelfDraw ? -1 : hand.reason;
@@ -192,19 +193,19 @@ int RunSelfplay(std::vector<std::string> argv, ProgramWorkers& workers) {
   WorkerBlocks blocks(mostSamples);
   DiscardEvaluator evaluator(tables, blocks, &pool);
   SilentTableView view;
-  FlowContext flow(state, view, evaluator, tables, SeedSequence(seed), statsPath.value_or(""));
+  FlowContext flow(state, view, evaluator, tables, SeedSequence(seed));
   SeatedPlayers seated(flow);
   for (int seat = 0; seat < kSeatCount; ++seat) seated.Seat(seat, *kinds[seat], state.seats[seat].level);
   SeatAtPrompts player(seated.at(0));
   std::ostream logStream(&logFile);
-  records::MjaiLogWriter logWriter(logStream);
-  if (logPath) flow.events.Subscribe([&logWriter](const GameEvent& event) { logWriter.Write(event); });
   std::optional<records::HandLogStore> handStore;
-  if (record) {
-    handStore.emplace(*database.store);
-    if (statsPath) handStore->FollowStatisticsFile(*statsPath);
-    flow.events.Subscribe([&handStore](const GameEvent& event) { handStore->Record(event); });
-  }
+  if (record) handStore.emplace(*database.store);
+  const records::TableRecorders recorders =
+      records::WireRecorders(flow, {.log = logPath ? &logStream : nullptr,
+                                    .store = handStore ? &*handStore : nullptr,
+                                    .statisticsPath = statsPath.value_or("")});
+  HandResult hand;
+  flow.events.Subscribe(HandResultListener([&hand](const HandResult& ended) { hand = ended; }));
 
   std::array<int64_t, kSeatCount> wins{};
   int64_t draws = 0;
@@ -213,9 +214,8 @@ int RunSelfplay(std::vector<std::string> argv, ProgramWorkers& workers) {
   uint64_t wholeHands = 0;
   const auto start = std::chrono::steady_clock::now();
   for (long long played = 0; played < *hands; ++played) {
-    HandEnding hand;
     try {
-      hand = PlayHand(flow, player);
+      PlayHand(flow, player);
     } catch (const std::logic_error& error) {
       PrintError(std::string("self-play stopped: ") + error.what());
       return kExitFileError;
@@ -239,7 +239,7 @@ int RunSelfplay(std::vector<std::string> argv, ProgramWorkers& workers) {
     else
       ++wins[hand.winner];
     PrintHand(hand, json);
-    if (statsPath && !hand.recording.written) PrintError("hand not recorded: " + hand.recording.message);
+    if (statsPath && !flow.lastHand->written) PrintError("hand not recorded: " + flow.lastHand->message);
     if (!StandardOutputWritten()) return kExitFileError;
   }
   if (logPath && !logFile.Close()) {

@@ -36,19 +36,6 @@ SeedSource ClockSeeds();
 // A reproducible sequence derived from one seed.
 SeedSource SeedSequence(uint64_t seed);
 
-// How one hand ended, as the window and self-play report it.
-struct HandEnding {
-  int32_t handNumber = 0;
-  int32_t dealer = 0;
-  // The winning seat; for a draw, the seat at which play stopped.
-  int32_t winner = 0;
-  // The seat whose discard was taken (0..3), kSelfDraw or kExhaustiveDraw.
-  int32_t reason = 0;
-  SeatScores deltas{};
-  // Whether the hand reached the statistics file, and why not.
-  HandRecordingResult recording;
-};
-
 // Engine decisions taken (each engine discard, claim decision and
 // suggestion) and the time they took.
 struct DecisionTally {
@@ -58,7 +45,7 @@ struct DecisionTally {
 
 struct FlowContext {
   FlowContext(GameState& state, TableView& view, DiscardEvaluator& evaluator,
-              const HandShapeTables& tables, SeedSource seeds, std::string statisticsPath)
+              const HandShapeTables& tables, SeedSource seeds, std::string statisticsPath = {})
       : state(state),
         view(view),
         evaluator(evaluator),
@@ -69,7 +56,7 @@ struct FlowContext {
     // the scoreboard shown at the end of the hand counts it.
     events.Subscribe([this](const GameEvent& event) {
       if (event.kind == GameEventKind::EndHand)
-        lastRecording = RecordHandResult(this->state, event.seat, event.target, this->statisticsPath);
+        lastHand = RecordHandResult(this->state, event.seat, event.target, this->statisticsPath);
     });
     // Then the table on screen and its voices.
     events.Subscribe(TableViewListener(view));
@@ -84,11 +71,14 @@ struct FlowContext {
   const HandShapeTables& tables;
   SeedSource nextSeed;
   // Where each finished hand is appended; empty keeps no file (the counters
-  // in memory are still kept).
+  // in memory are still kept). A front end sets it with the hand log and the
+  // record store (records/table_recorders.h).
   std::string statisticsPath;
-  // Called at the end of every hand, after the result is shown and recorded:
-  // the window says here, once, when the hand could not be recorded.
-  std::function<void(const HandEnding&)> onHandEnd;
+  // Called at the end of every hand, after every event of it (EndMatch
+  // included) was heard, with what the statistics file did with it: the
+  // window says here, once, when the hand could not be recorded. How the
+  // hand ended is the stream's to tell (hand_results.h).
+  std::function<void(const HandRecordingResult&)> onHandEnd;
   // Everything that happens at the table, in order (see events.h): the
   // statistics file and the table view listen first.
   GameEventStream events;
@@ -102,9 +92,9 @@ struct FlowContext {
   // The claim buttons on show: a command is taken only when its button was
   // offered, so a stale or forged click cannot act on a question not asked.
   ClaimButtonSet offeredButtons = 0;
-  std::optional<HandEnding> lastHand;
-  // What the statistics file did with the last hand (its EndHand listener).
-  HandRecordingResult lastRecording;
+  // What the statistics file did with the hand just ended (its EndHand
+  // listener above); empty while a hand is played.
+  std::optional<HandRecordingResult> lastHand;
   DecisionTally decisionTally;
   // Who decides for seats 1..3 (and for seat 0 when headless play answers
   // its prompts through one); null is the engine at the seat's own level

@@ -76,14 +76,13 @@ bool SeatAtPrompts::Answer(FlowContext& flow) {
   }
 }
 
-HandEnding PlayHand(FlowContext& flow, UserPlayer& player) {
+void PlayHand(FlowContext& flow, UserPlayer& player) {
   if (!StartHand(flow)) throw std::logic_error("Start refused: a hand is already in play");
   while (flow.handInPlay) {
     if (flow.state.promptState == PromptState::NoPrompt)
       throw std::logic_error("the turn loop stopped without asking the user anything");
     if (!player.Answer(flow)) throw std::logic_error("the user's answer was not accepted");
   }
-  return *flow.lastHand;
 }
 
 }  // namespace velmora

@@ -44,10 +44,11 @@ class EngineUserPlayer : public SeatAtPrompts {
   EngineSeatPlayer engine_;
 };
 
-// Presses Start and answers every question until the hand ends. Throws
+// Presses Start and answers every question until the hand ends; how it
+// ended is on the flow's event stream (hand_results.h). Throws
 // std::logic_error when Start is refused, when the chain stops with no
 // question open, or when the player's answer is not accepted (a script that
 // would otherwise loop forever).
-HandEnding PlayHand(FlowContext& flow, UserPlayer& player);
+void PlayHand(FlowContext& flow, UserPlayer& player);
 
 }  // namespace velmora

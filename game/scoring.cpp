@@ -125,34 +125,27 @@ void EndHand(FlowContext& flow, int winner, int reason) {
   // The settlement as an event, built before the stored figures move on.
   PlayEvent(flow, SettlementEvent(state, winner, reason));
 
-  HandEnding ending;
-  ending.handNumber = state.handNumber;
-  ending.dealer = state.dealer;
-  ending.winner = winner;
-  ending.reason = reason;
-  ending.deltas = state.handDeltas;
   // The statistics file listens to the end of the hand (flow_context.h)
-  // and leaves what it did in lastRecording; the scoreboard shown after it
+  // and leaves what it did in lastHand; the scoreboard shown after it
   // counts the hand.
   GameEvent end;
   end.kind = GameEventKind::EndHand;
-  end.handNumber = ending.handNumber;
-  end.dealer = ending.dealer;
+  end.handNumber = state.handNumber;
+  end.dealer = state.dealer;
   end.seat = winner;
   end.target = reason;
   end.totals = state.matchTotals;
   ApplyOrThrow(state, end, flow.tables);
-  flow.lastRecording = {};
+  flow.lastHand.reset();
   flow.events.Emit(end);
-  ending.recording = flow.lastRecording;
-  if (ending.recording.matchFinished) {
+  // The eighth hand closes the match, whatever became of its record.
+  if (state.handNumber == kHandsPerMatch) {
     end.kind = GameEventKind::EndMatch;
     ApplyOrThrow(state, end, flow.tables);
     flow.events.Emit(end);
   }
 
-  flow.lastHand = ending;
-  if (flow.onHandEnd) flow.onHandEnd(ending);
+  if (flow.onHandEnd && flow.lastHand) flow.onHandEnd(*flow.lastHand);
 }
 
 }  // namespace velmora

@@ -39,9 +39,10 @@ GameEvent SettlementEvent(const GameState& state, int winner, int reason);
 
 // Ends the hand: scores it, and emits its settlement and its end, on which
 // the table shows the result, the statistics file appends the hand and the
-// table shows the scoreboard with the new statistics; then reports the hand
-// through the context (lastHand, onHandEnd). No step of the hand runs after
-// this until the next Start.
+// table shows the scoreboard with the new statistics, and after the eighth
+// hand the end of the match; then tells the context what the statistics file
+// did (lastHand, onHandEnd). No step of the hand runs after this until the
+// next Start.
 void EndHand(FlowContext& flow, int winner, int reason);
 
 }  // namespace velmora

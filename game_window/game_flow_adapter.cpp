@@ -7,13 +7,12 @@
 namespace velmora::zandor {
 
 GameFlowAdapter::GameFlowAdapter(GameState& state, TableView& view, const HandShapeTables& tables,
-                                 WorkerPool& workers, SeedSource seeds, std::string statisticsPath,
-                                 int samplesPerWorker, std::function<void()> processEvents,
+                                 WorkerPool& workers, SeedSource seeds, int samplesPerWorker,
+                                 std::function<void()> processEvents,
                                  Difficulty difficulty)
     : blocks_(std::make_unique<WorkerBlocks>(samplesPerWorker)),
       evaluator_(std::make_unique<DiscardEvaluator>(tables, *blocks_, &workers)),
-      flow_(std::make_unique<FlowContext>(state, view, *evaluator_, tables, std::move(seeds),
-                                          std::move(statisticsPath))),
+      flow_(std::make_unique<FlowContext>(state, view, *evaluator_, tables, std::move(seeds))),
       players_(std::make_unique<SeatedPlayers>(*flow_)) {
   evaluator_->SetWaitCallback([processEvents = std::move(processEvents)](int, int) { processEvents(); });
   for (int seat = 0; seat < kSeatCount; ++seat) standardLevels_[seat] = state.seats[seat].level;
@@ -49,10 +48,14 @@ bool GameFlowAdapter::Win() { return !Evaluating() && ClaimWin(*flow_); }
 bool GameFlowAdapter::Pass() { return !Evaluating() && PassClaim(*flow_); }
 Advice GameFlowAdapter::Suggest() { return Evaluating() ? Advice{} : velmora::Suggest(*flow_); }
 
-void GameFlowAdapter::SetHandEndListener(std::function<void(const HandEnding&)> listener) {
+void GameFlowAdapter::SetHandEndListener(std::function<void(const HandRecordingResult&)> listener) {
   flow_->onHandEnd = std::move(listener);
 }
 
 void GameFlowAdapter::SubscribeEvents(GameEventListener listener) { flow_->events.Subscribe(std::move(listener)); }
+
+records::TableRecorders GameFlowAdapter::WireRecorders(records::RecorderOptions options) {
+  return records::WireRecorders(*flow_, std::move(options));
+}
 
 }  // namespace velmora::zandor

@@ -22,6 +22,7 @@
 #include "game/sampling.h"
 #include "game/suggestion_advice.h"
 #include "players/seated_players.h"
+#include "records/table_recorders.h"
 
 namespace velmora::zandor {
 
@@ -33,7 +34,7 @@ class GameFlowAdapter {
   // needs more). The seats' levels in `state` are the game's standard ones; the
   // engine seats start at `difficulty`.
   GameFlowAdapter(GameState& state, TableView& view, const HandShapeTables& tables, WorkerPool& workers,
-                  SeedSource seeds, std::string statisticsPath, int samplesPerWorker,
+                  SeedSource seeds, int samplesPerWorker,
                   std::function<void()> processEvents, Difficulty difficulty = kDefaultDifficulty);
   ~GameFlowAdapter();
 
@@ -61,10 +62,14 @@ class GameFlowAdapter {
   // Who plays South, West or North at the difficulty.
   const PlayerKind& SeatedKind(int seat) const { return *players_->kind(seat); }
 
-  // Called once at the end of every hand, after it was shown and recorded.
-  void SetHandEndListener(std::function<void(const HandEnding&)> listener);
+  // Called once at the end of every hand, after it was shown and recorded,
+  // with what the statistics file did with it.
+  void SetHandEndListener(std::function<void(const HandRecordingResult&)> listener);
   // Called with every event at the table, in order (game/events.h).
   void SubscribeEvents(GameEventListener listener);
+  // The statistics file, the hand log and the record store, listening
+  // between the events' listeners subscribed before and after.
+  records::TableRecorders WireRecorders(records::RecorderOptions options);
 
  private:
   std::unique_ptr<WorkerBlocks> blocks_;

@@ -427,12 +427,22 @@ StartupResult CZandorDlg::OnInitDialog() {
     largestSamples = std::max(largestSamples, options_.levels[seat].samplesPerWorker);
   }
   flow_ = std::make_unique<GameFlowAdapter>(
-      state_, *this, tables_, *options_.workers, options_.seeds ? options_.seeds : ClockSeeds(), statisticsPath_,
-      largestSamples,
+      state_, *this, tables_, *options_.workers, options_.seeds ? options_.seeds : ClockSeeds(), largestSamples,
       [] { QCoreApplication::processEvents(QEventLoop::AllEvents); }, difficulty_);
-  flow_->SetHandEndListener([this](const HandEnding& ending) { NoteHandEnd(ending); });
-  OpenRecordDatabase(folder);
+  flow_->SetHandEndListener([this](const HandRecordingResult& recording) { NoteHandEnd(recording); });
+  // The hand joins the database once the window has kept it, and is reviewed
+  // once it is stored (the review is saved under its id).
   flow_->SubscribeEvents([this](const GameEvent& event) { NoteEvent(event); });
+  recorders_ = flow_->WireRecorders({.statisticsPath = statisticsPath_,
+                                     .onStoreError = [this](const records::StoreError& error) {
+                                       // This hand is lost to the database; the earlier ones are intact.
+                                       std::cerr << OneLine(database_->file().string() + ": " + error.what())
+                                                 << std::endl;
+                                       FindControl(this, kSuggestionLine)
+                                           ->setToolTip(QString::fromStdString(OneLine(error.what())));
+                                     }});
+  flow_->SubscribeEvents([this](const GameEvent& event) { NoteStoredEvent(event); });
+  OpenRecordDatabase(folder);
 
   FindControl(this, kHelpButton)->setFocus();
   return {};
@@ -472,20 +482,20 @@ void CZandorDlg::ChooseDifficulty(Difficulty difficulty) {
   CheckDifficultyRadio();
 }
 
-void CZandorDlg::NoteHandEnd(const HandEnding& ending) {
-  if (ending.recording.written) return;
+void CZandorDlg::NoteHandEnd(const HandRecordingResult& recording) {
+  if (recording.written) return;
   // The hand is counted in memory but not on disk: say so once per hand,
   // and play goes on.
   const bool refused = !recordingRefused_.empty();
-  std::cerr << "train.ini: " << (refused ? recordingRefused_ : ending.recording.message) << std::endl;
+  std::cerr << "train.ini: " << (refused ? recordingRefused_ : recording.message) << std::endl;
   QString text = tr("本盘成绩未能写入train.ini");
-  if (ending.recording.waitingHands > 1) {
+  if (recording.waitingHands > 1) {
     // Earlier hands wait too: they go out with the next hand that can be written.
-    text += tr("，%1盘成绩等待写入").arg(ending.recording.waitingHands);
+    text += tr("，%1盘成绩等待写入").arg(recording.waitingHands);
   }
   SetSuggestionText(text);
   FindControl(this, kSuggestionLine)
-      ->setToolTip(refused ? recordingRefusedText_ : QString::fromStdString(ending.recording.message));
+      ->setToolTip(refused ? recordingRefusedText_ : QString::fromStdString(recording.message));
 }
 
 void CZandorDlg::OpenRecordDatabase(const QString& folder) {
@@ -518,7 +528,7 @@ void CZandorDlg::OpenRecordDatabase(const QString& folder) {
   } catch (const records::StoreError& error) {
     std::cerr << database_->file().string() << ": " << error.what() << std::endl;
   }
-  handLog_->FollowStatisticsFile(statisticsPath_);
+  recorders_.AttachStore(*handLog_);
 }
 
 void CZandorDlg::NoteEvent(const GameEvent& event) {
@@ -553,15 +563,9 @@ void CZandorDlg::NoteEvent(const GameEvent& event) {
     if (storedReview_) storedReview_->SetPaused(true);
   }
   if (event.kind != GameEventKind::StartMatch) handEvents_.push_back({static_cast<int>(handEvents_.size()) + 1, event});
-  if (handLog_) {
-    try {
-      handLog_->Record(event);
-    } catch (const records::StoreError& error) {
-      // This hand is lost to the database; the earlier ones are intact.
-      std::cerr << OneLine(database_->file().string() + ": " + error.what()) << std::endl;
-      FindControl(this, kSuggestionLine)->setToolTip(QString::fromStdString(OneLine(error.what())));
-    }
-  }
+}
+
+void CZandorDlg::NoteStoredEvent(const GameEvent& event) {
   if (event.kind == GameEventKind::EndHand) {
     lastHand_ = handEvents_;
     lastHandId_ = handLog_ ? handLog_->lastHandId() : 0;

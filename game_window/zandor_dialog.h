@@ -26,6 +26,7 @@
 #include "game/table_view.h"
 #include "records/hand_review.h"
 #include "records/mjai_log.h"
+#include "records/table_recorders.h"
 #include "game_window/difficulty_setting.h"
 #include "game_window/hand_review_dialog.h"
 #include "game_window/stored_hands_dialog.h"
@@ -193,9 +194,11 @@ class CZandorDlg : public QDialog, public TableView {
   void ConnectCommands();
   void SetRuleControlsFromSettings();
   void CheckDifficultyRadio();
-  void NoteHandEnd(const HandEnding& ending);
+  void NoteHandEnd(const HandRecordingResult& recording);
   void OpenRecordDatabase(const QString& folder);
   void NoteEvent(const GameEvent& event);
+  // What follows the record store at the end of a hand: the review of it.
+  void NoteStoredEvent(const GameEvent& event);
   void StartReview();
   StoredReviewSetup ReviewSetup();
   // The marker of `seat` highlighted, the other three plain.
@@ -248,6 +251,8 @@ class CZandorDlg : public QDialog, public TableView {
   // review and replay.
   std::unique_ptr<records::RecordStore> database_;
   std::unique_ptr<records::HandLogStore> handLog_;
+  // The statistics file and the database, listening to the flow.
+  records::TableRecorders recorders_;
   std::vector<records::LoggedEvent> handEvents_;
   std::vector<records::LoggedEvent> lastHand_;
   int64_t lastHandId_ = 0;

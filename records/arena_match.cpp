@@ -6,6 +6,7 @@
 #include "game/discard_evaluation.h"
 #include "game/flow_context.h"
 #include "game/hand_outcome.h"
+#include "game/hand_results.h"
 #include "game/headless_play.h"
 #include "game/silent_table_view.h"
 #include "players/seated_players.h"
@@ -33,16 +34,18 @@ ArenaRotation PlayRotation(const ArenaSetup& setup, int32_t match, int rotation,
   SeatAtPrompts east(players.at(0));
 
   ArenaRotation result;
+  flow.events.Subscribe(HandResultListener([&result](const HandResult& hand) {
+    result.hands.at(hand.handNumber - 1) = {hand.winner, hand.reason, hand.deltas};
+    result.totals = hand.totals;
+  }));
   for (int32_t hand = 1; hand <= kHandsPerMatch; ++hand) {
     const uint64_t handSeed = ArenaHandSeed(setup.seed, match, hand);
     // Only the deal draws from the flow's sequence: every seat has its own.
     flow.nextSeed = SeedSequence(handSeed);
     for (int seat = 0; seat < kSeatCount; ++seat)
       players.at(seat).SetSeeds(SeedSequence(Random::Mix(handSeed, 1 + seat)));
-    const HandEnding ending = PlayHand(flow, east);
-    result.hands[hand - 1] = {ending.winner, ending.reason, ending.deltas};
+    PlayHand(flow, east);
   }
-  result.totals = state.matchTotals;
   return result;
 }
 

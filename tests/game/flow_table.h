@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/hand_notation.h"
 #include "engine/hand_shape_tables.h"
 #include "game/flow_context.h"
+#include "game/hand_results.h"
 #include "game/headless_play.h"
 #include "game/sampling.h"
 #include "game/turn_loop.h"
@@ -52,6 +54,14 @@ struct FlowTable {
         evaluator(SharedTables(), blocks, workers),
         flow(state, view, evaluator, SharedTables(), SeedSequence(seed), std::move(statisticsPath)) {
     for (SeatRecord& seat : state.seats) seat.level.samplesPerWorker = samples;
+    flow.events.Subscribe(HandResultListener([this](const HandResult& hand) { lastHand = hand; }));
+  }
+
+  // Plays one hand (PlayHand) and gives how it ended, as the stream told.
+  HandResult Play(UserPlayer& user) {
+    lastHand.reset();
+    PlayHand(flow, user);
+    return lastHand.value();
   }
 
   // Lays out a hand in progress: each seat's concealed tiles (melds are
@@ -107,6 +117,7 @@ struct FlowTable {
     state.pendingDiscarder = kNoSeat;
     flow.handInPlay = true;
     flow.lastHand.reset();
+    lastHand.reset();
     view.Clear();
   }
 
@@ -124,6 +135,12 @@ struct FlowTable {
   void Meld(int seat, const MeldRecord& meld) {
     SeatRecord& record = state.seats[seat];
     record.melds[record.meldCount++] = meld;
+  }
+
+  // Seat `seat` is to draw and finds the wall empty: the hand may end as a draw.
+  void EmptyWallAt(int seat) {
+    state.wallPos = state.wallCount;
+    state.turn.drawer = seat;
   }
 
   // Seat `seat` draws next and plays its turn (SeatTurn).
@@ -151,6 +168,8 @@ struct FlowTable {
   WorkerBlocks blocks;
   DiscardEvaluator evaluator;
   FlowContext flow;
+  // How the last hand ended, read off the stream.
+  std::optional<HandResult> lastHand;
 };
 
 // A user that answers with whatever the test says: a function of the table.

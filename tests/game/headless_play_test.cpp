@@ -63,15 +63,16 @@ TEST(HeadlessPlay, AMatchRotatesTheDealerSettlesAndFillsOneRecord) {
   ScriptedUser user = QuickUser();
   SeatScores totals{};
   for (int hand = 1; hand <= 8; ++hand) {
-    const HandEnding ending = PlayHand(table.flow, user);
+    const HandResult ending = table.Play(user);
     SCOPED_TRACE(hand);
     EXPECT_EQ(ending.handNumber, hand);
     EXPECT_EQ(ending.dealer, (hand - 1) % 4);
     EXPECT_EQ(std::accumulate(ending.deltas.begin(), ending.deltas.end(), 0), 0);
-    EXPECT_TRUE(ending.recording.written) << ending.recording.message;
+    EXPECT_TRUE(table.flow.lastHand->written) << table.flow.lastHand->message;
     ExpectEveryTileAccountedFor(table.state);
     for (int seat = 0; seat < kSeatCount; ++seat) totals[seat] += ending.deltas[seat];
     EXPECT_EQ(table.state.matchTotals, totals);
+    EXPECT_EQ(ending.totals, totals);
     EXPECT_EQ(std::filesystem::file_size(file), hand == 8 ? 148u : 4u + 16u * hand);
     EXPECT_EQ(table.Called("SetRuleControlsEnabled(true)"), hand == 8);
     EXPECT_EQ(table.state.promptState, PromptState::NoPrompt);
@@ -86,7 +87,7 @@ TEST(HeadlessPlay, AMatchRotatesTheDealerSettlesAndFillsOneRecord) {
   EXPECT_EQ(restarted.handNumber, 8);
 
   // The ninth Start begins a new match.
-  const HandEnding ninth = PlayHand(table.flow, user);
+  const HandResult ninth = table.Play(user);
   EXPECT_EQ(ninth.handNumber, 1);
   EXPECT_EQ(ninth.dealer, 0);
   EXPECT_EQ(table.state.matchTotals, ninth.deltas);
@@ -111,10 +112,10 @@ TEST(HeadlessPlay, ARestartInTheMiddleOfAMatchContinuesItsRecord) {
   EXPECT_EQ(table.state.statistics.handsPlayed, 3);
 
   ScriptedUser user = QuickUser();
-  const HandEnding fourth = PlayHand(table.flow, user);
+  const HandResult fourth = table.Play(user);
   EXPECT_EQ(fourth.handNumber, 4);
   EXPECT_EQ(fourth.dealer, 3);
-  EXPECT_TRUE(fourth.recording.written) << fourth.recording.message;
+  EXPECT_TRUE(table.flow.lastHand->written) << table.flow.lastHand->message;
   EXPECT_EQ(std::filesystem::file_size(file), 4u + 16u * 4);
   for (int seat = 0; seat < kSeatCount; ++seat) totals[seat] += fourth.deltas[seat];
   EXPECT_EQ(table.state.matchTotals, totals);
@@ -124,10 +125,10 @@ TEST(HeadlessPlay, AHandThatCannotBeRecordedIsReportedOnceAndPlayGoesOn) {
   TempFolder folder;
   FlowTable table(9, nullptr, folder.File("missing-folder/train.ini"), kHandSamples);
   int reports = 0;
-  table.flow.onHandEnd = [&](const HandEnding& ending) {
+  table.flow.onHandEnd = [&](const HandRecordingResult& recording) {
     ++reports;
-    EXPECT_FALSE(ending.recording.written);
-    EXPECT_NE(ending.recording.message, "");
+    EXPECT_FALSE(recording.written);
+    EXPECT_NE(recording.message, "");
   };
   ScriptedUser user = QuickUser();
   PlayHand(table.flow, user);
@@ -139,7 +140,7 @@ TEST(HeadlessPlay, AHandThatCannotBeRecordedIsReportedOnceAndPlayGoesOn) {
 
 // Everything a hand leaves on the table, for comparing two plays.
 struct TableSnapshot {
-  HandEnding ending;
+  HandResult ending;
   std::array<std::vector<TileCode>, kSeatCount> rows;
   std::array<MeldRecords, kSeatCount> melds;
   int wallPos;
@@ -151,7 +152,7 @@ std::vector<TableSnapshot> PlayWithEngineUser(uint64_t seed, WorkerPool* workers
   std::vector<TableSnapshot> snapshots;
   for (int hand = 0; hand < hands; ++hand) {
     TableSnapshot snapshot;
-    snapshot.ending = PlayHand(table.flow, user);
+    snapshot.ending = table.Play(user);
     for (int seat = 0; seat < kSeatCount; ++seat) {
       const SeatRecord& record = table.state.seats[seat];
       snapshot.rows[seat].assign(record.discards.begin(), record.discards.begin() + record.discardCount);

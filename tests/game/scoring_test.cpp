@@ -7,11 +7,13 @@
 #include "game/hand_outcome.h"
 #include "game/scoring.h"
 #include "tests/game/flow_table.h"
+#include "tests/temp_folder.h"
 
 namespace velmora {
 namespace {
 
 using testing::FlowTable;
+using testing::TempFolder;
 using testing::Tile;
 using testing::Tiles;
 
@@ -130,29 +132,61 @@ TEST_F(Scoring, DeltasAlwaysSumToZero) {
 
 TEST_F(Scoring, AnExhaustiveDrawPaysNothingAndReportsTheHand) {
   table.Position({"", "", "", ""});
-  // South is to draw and finds the wall empty.
-  table.state.wallPos = table.state.wallCount;
-  table.state.turn.drawer = 1;
+  table.EmptyWallAt(1);
   table.state.handNumber = 3;
   table.state.dealer = 2;
   table.state.matchTotals = {4, -4, 1, -1};
   table.state.handDeltas = {9, 9, 9, 9};
   int reported = 0;
-  table.flow.onHandEnd = [&](const HandEnding& ending) {
-    ++reported;
-    EXPECT_EQ(ending.reason, kExhaustiveDraw);
-    EXPECT_EQ(ending.winner, 1);
-    EXPECT_EQ(ending.handNumber, 3);
-    EXPECT_EQ(ending.dealer, 2);
-  };
+  table.flow.onHandEnd = [&](const HandRecordingResult&) { ++reported; };
   EndHand(table.flow, 1, kExhaustiveDraw);
   EXPECT_EQ(reported, 1);
+  ASSERT_TRUE(table.lastHand.has_value());
+  EXPECT_EQ(table.lastHand->reason, kExhaustiveDraw);
+  EXPECT_EQ(table.lastHand->winner, 1);
+  EXPECT_EQ(table.lastHand->handNumber, 3);
+  EXPECT_EQ(table.lastHand->dealer, 2);
   EXPECT_EQ(table.state.handDeltas, SeatScores({0, 0, 0, 0}));
   EXPECT_EQ(table.state.matchTotals, SeatScores({4, -4, 1, -1}));
   EXPECT_FALSE(table.flow.handInPlay);
   EXPECT_EQ(table.Calls(), (std::vector<std::string>{"ShowHandResult(5)", "ShowScoreboard()"}));
   EXPECT_EQ(table.state.statistics.handsPlayed, 1);
   EXPECT_EQ(table.state.statistics.handsWon, 0);
+}
+
+// The eighth hand ends the match by the rules: a statistics file that took
+// the hand or failed to has no say in it, and no other hand ends one.
+TEST(EndOfMatch, FollowsTheEighthHandWhateverTheStatisticsFileDid) {
+  TempFolder folder;
+  struct Case {
+    int32_t handNumber;
+    std::string statisticsPath;
+    bool written;
+    bool matchEnds;
+  };
+  // A file new at the eighth hand has gone missing in the middle of the match.
+  const std::vector<Case> cases = {
+      {8, folder.File("train.ini"), false, true},
+      {8, folder.File("missing-folder/train.ini"), false, true},
+      {8, "", false, true},
+      {7, folder.File("missing-folder/train.ini"), false, false},
+      {1, folder.File("other.ini"), true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.handNumber) + " " + c.statisticsPath);
+    FlowTable table(7, nullptr, c.statisticsPath);
+    std::vector<GameEventKind> kinds;
+    table.flow.events.Subscribe([&kinds](const GameEvent& event) { kinds.push_back(event.kind); });
+    table.Position({"", "", "", ""});
+    table.state.handNumber = c.handNumber;
+    table.EmptyWallAt(1);
+    EndHand(table.flow, 1, kExhaustiveDraw);
+    ASSERT_TRUE(table.flow.lastHand.has_value());
+    EXPECT_EQ(table.flow.lastHand->written, c.written) << table.flow.lastHand->message;
+    std::vector<GameEventKind> expected = {GameEventKind::ExhaustiveDraw, GameEventKind::EndHand};
+    if (c.matchEnds) expected.push_back(GameEventKind::EndMatch);
+    EXPECT_EQ(kinds, expected);
+  }
 }
 
 }  // namespace

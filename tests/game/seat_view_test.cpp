@@ -26,7 +26,7 @@ struct MixedTable {
     table.flow.players[1] = &baseline;
     table.flow.players[2] = &baseline;
   }
-  HandEnding Play() { return PlayHand(table.flow, east); }
+  HandResult Play() { return table.Play(east); }
 
   FlowTable table;
   BaselineSeatPlayer baseline;

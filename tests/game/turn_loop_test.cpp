@@ -73,9 +73,9 @@ TEST(TurnLoop, TheDrawAfterTheLastWallTileEndsTheHandAtTheSeatToDraw) {
   for (int slot = 0; slot < 14; ++slot)
     if (table.state.seats[0].hand[slot] == Tile("N")) north = slot;
   ASSERT_TRUE(ClickHandTile(table.flow, north));
-  ASSERT_TRUE(table.flow.lastHand.has_value());
-  EXPECT_EQ(table.flow.lastHand->reason, kExhaustiveDraw);
-  EXPECT_EQ(table.flow.lastHand->winner, 1);
+  ASSERT_TRUE(table.lastHand.has_value());
+  EXPECT_EQ(table.lastHand->reason, kExhaustiveDraw);
+  EXPECT_EQ(table.lastHand->winner, 1);
   EXPECT_EQ(table.state.currentSeat, 1);
   EXPECT_EQ(table.state.handDeltas, SeatScores({0, 0, 0, 0}));
   EXPECT_EQ(table.state.promptState, PromptState::NoPrompt);
@@ -94,7 +94,7 @@ TEST(TurnLoop, AnEngineSeatKongsTheKindItWouldThrowAndDrawsAReplacement) {
   const SeatRecord& west = table.state.seats[2];
   EXPECT_EQ(west.meldCount, 1);
   EXPECT_EQ(west.melds[0], (MeldRecord{31, 31, 31, 31}));
-  EXPECT_EQ(table.flow.lastHand->reason, kSelfDraw);
+  EXPECT_EQ(table.lastHand->reason, kSelfDraw);
   EXPECT_EQ(table.state.wallPos, 54);
 }
 
@@ -110,8 +110,8 @@ TEST(TurnLoop, ASeatTwoPlacesOnKongsADiscardItWouldThrowBackAfterAPung) {
                                                      "ShowScoreboard()", Voice(WinVoice(3))}));
   EXPECT_EQ(table.state.seats[1].discardCount, 0);
   EXPECT_EQ(table.state.seats[3].melds[0], (MeldRecord{9, 9, 9, 9}));
-  EXPECT_EQ(table.flow.lastHand->winner, 3);
-  EXPECT_EQ(table.flow.lastHand->reason, kSelfDraw);
+  EXPECT_EQ(table.lastHand->winner, 3);
+  EXPECT_EQ(table.lastHand->reason, kSelfDraw);
 }
 
 TEST(TurnLoop, ADiscardFillingTheTwentySecondSlotEndsTheHandBeforeAnyWin) {
@@ -120,8 +120,8 @@ TEST(TurnLoop, ADiscardFillingTheTwentySecondSlotEndsTheHandBeforeAnyWin) {
   for (int i = 0; i < 21; ++i) table.Discarded(1, Tile("F"));  // the row's content does not matter
   table.Discarded(1, Tile("3s"));                               // would complete East's hand
   ResolveDiscard(table.flow, 1);
-  EXPECT_EQ(table.flow.lastHand->reason, kExhaustiveDraw);
-  EXPECT_EQ(table.flow.lastHand->winner, 1);
+  EXPECT_EQ(table.lastHand->reason, kExhaustiveDraw);
+  EXPECT_EQ(table.lastHand->winner, 1);
   EXPECT_FALSE(table.Called("ShowClaimButtons(win|pass)"));
   EXPECT_EQ(table.state.promptState, PromptState::NoPrompt);
 }
@@ -141,8 +141,8 @@ TEST_F(WinOrder, OnSouthsDiscardWestWinsBeforeEastIsAsked) {
   EXPECT_FALSE(table.Called("ShowClaimButtons(win|pass)"));
   // Found while checking all seats for wins: the voice comes before the result.
   EXPECT_LT(table.IndexOf(Voice(WinVoice(2))), table.IndexOf("ShowHandResult(2)"));
-  EXPECT_EQ(table.flow.lastHand->winner, 2);
-  EXPECT_EQ(table.flow.lastHand->reason, 1);
+  EXPECT_EQ(table.lastHand->winner, 2);
+  EXPECT_EQ(table.lastHand->reason, 1);
   EXPECT_EQ(table.state.currentSeat, 2);
   EXPECT_EQ(table.state.handDeltas, SeatScores({0, -1, 1, 0}));
 }
@@ -155,8 +155,8 @@ TEST_F(WinOrder, OnNorthsDiscardEastIsAskedFirstAndAPassLetsWestWin) {
   EXPECT_EQ(table.state.pendingDiscarder, 3);
 
   ASSERT_TRUE(PassClaim(table.flow));
-  EXPECT_EQ(table.flow.lastHand->winner, 2);
-  EXPECT_EQ(table.flow.lastHand->reason, 3);
+  EXPECT_EQ(table.lastHand->winner, 2);
+  EXPECT_EQ(table.lastHand->reason, 3);
   EXPECT_EQ(table.state.pendingDiscarder, kNoSeat);
 }
 

@@ -102,7 +102,7 @@ TEST(UserCommands, AWinOnASelfDrawEndsTheHand) {
   table.state.dealer = 0;
   table.Turn(0);
   ASSERT_TRUE(ClaimWin(table.flow));
-  EXPECT_EQ(table.flow.lastHand->reason, kSelfDraw);
+  EXPECT_EQ(table.lastHand->reason, kSelfDraw);
   EXPECT_EQ(table.state.handDeltas, SeatScores({6, -2, -2, -2}));
   EXPECT_EQ(table.state.statistics.handsWon, 1);
   EXPECT_EQ(table.state.promptState, PromptState::NoPrompt);
@@ -124,8 +124,8 @@ TEST(UserCommands, APassOnAWinOnNorthsDiscardOffersItAgainWithTheChow) {
   EXPECT_EQ(table.state.pendingDiscarder, kNoSeat);
 
   ASSERT_TRUE(ClaimWin(table.flow));
-  EXPECT_EQ(table.flow.lastHand->winner, 0);
-  EXPECT_EQ(table.flow.lastHand->reason, 3);
+  EXPECT_EQ(table.lastHand->winner, 0);
+  EXPECT_EQ(table.lastHand->reason, 3);
   EXPECT_EQ(table.state.currentSeat, 0);
 }
 

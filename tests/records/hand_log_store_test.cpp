@@ -1,6 +1,7 @@
 // Hands kept in the record database: each stored whole at its end, listed
 // with its result, exported as a log that replays; a hand whose write fails
-// leaves the earlier hands as they were.
+// leaves the earlier hands as they were; the log, the store and the
+// statistics file wired to a table in one call.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +12,9 @@
 #include "records/hand_log_store.h"
 #include "records/hand_replay.h"
 #include "records/record_store.h"
+#include "records/table_recorders.h"
 #include "tests/game/flow_table.h"
+#include "tests/records/played_log.h"
 #include "tests/temp_folder.h"
 
 namespace velmora::records {
@@ -19,6 +22,7 @@ namespace {
 
 using velmora::testing::FlowTable;
 using velmora::testing::SharedTables;
+using velmora::testing::LogText;
 
 class HandLogStoreTest : public ::testing::Test {
  protected:
@@ -46,8 +50,8 @@ TEST_F(HandLogStoreTest, EveryHandIsStoredListedAndExportedAsALogThatReplays) {
   HandLogStore store(*opening_.store);
   table.flow.events.Subscribe([&store](const GameEvent& event) { store.Record(event); });
   EngineUserPlayer player;
-  std::vector<HandEnding> endings;
-  for (int i = 0; i < 3; ++i) endings.push_back(PlayHand(table.flow, player));
+  std::vector<HandResult> endings;
+  for (int i = 0; i < 3; ++i) endings.push_back(table.Play(player));
 
   const std::vector<StoredMatch> matches = store.Matches();
   ASSERT_EQ(matches.size(), 1u);
@@ -229,6 +233,68 @@ TEST_F(HandLogStoreTest, ADamagedRowIsReportedAndSkippedNeverUsed) {
   EXPECT_THROW(store.ExportLog(1, 0), StoreError);
   EXPECT_THROW(store.HandLog(1), StoreError);
   EXPECT_EQ(store.ListMatches(20).damaged.size(), 0u);  // the list reads no events
+}
+
+// One call wires the hand log, the record database and the statistics file
+// to a table (table_recorders.h): each keeps every hand, a database that
+// refuses a hand loses that hand alone, and one opened late keeps the hands
+// from then on.
+TEST_F(HandLogStoreTest, WiredInOneCallTheLogTheStoreAndTheStatisticsFileEachKeepEveryHand) {
+  FlowTable table(13);
+  const std::string statistics = temp_.File("train.ini");
+  std::ostringstream log;
+  HandLogStore store(*opening_.store);
+  std::vector<std::string> refusals;
+  const TableRecorders recorders =
+      WireRecorders(table.flow, {.log = &log,
+                                 .store = &store,
+                                 .statisticsPath = statistics,
+                                 .onStoreError = [&](const StoreError& error) { refusals.push_back(error.what()); }});
+  std::vector<GameEvent> events;
+  table.flow.events.Subscribe([&events](const GameEvent& event) { events.push_back(event); });
+  EngineUserPlayer player;
+  PlayHand(table.flow, player);
+  PlayHand(table.flow, player);
+  // The database refuses the third hand: it is lost to the database alone.
+  opening_.store->Execute("CREATE TRIGGER no_more BEFORE INSERT ON game_event BEGIN SELECT RAISE(ABORT, 'full'); END");
+  PlayHand(table.flow, player);
+
+  EXPECT_EQ(log.str(), LogText(events));
+  EXPECT_EQ(std::filesystem::file_size(statistics), 4u + 16u * 3);
+  EXPECT_TRUE(table.flow.lastHand->written) << table.flow.lastHand->message;
+  EXPECT_EQ(Count("game_hand"), 2);
+  ASSERT_EQ(refusals.size(), 1u);
+  EXPECT_NE(refusals[0].find("full"), std::string::npos) << refusals[0];
+}
+
+TEST_F(HandLogStoreTest, WiredLateAStoreKeepsTheHandsFromThenOnLinkedToTheFile) {
+  const std::string statistics = temp_.File("train.ini");
+  FlowTable table(5);
+  TableRecorders recorders = WireRecorders(table.flow, {.statisticsPath = statistics});
+  EngineUserPlayer player;
+  PlayHand(table.flow, player);
+  HandLogStore store(*opening_.store);
+  recorders.AttachStore(store);
+  PlayHand(table.flow, player);
+  PlayHand(table.flow, player);
+
+  const std::vector<StoredMatch> matches = store.Matches();
+  ASSERT_EQ(matches.size(), 1u);
+  ASSERT_EQ(matches[0].hands.size(), 2u);
+  EXPECT_EQ(matches[0].hands[0].handNumber, 2);
+  // The match row is the file's: the next run continuing the file finds it.
+  EXPECT_EQ(Count("statistics_link"), 1);
+  EXPECT_EQ(std::filesystem::file_size(statistics), 4u + 16u * 3);
+}
+
+TEST_F(HandLogStoreTest, WiredWithoutAHandlerARefusedHandStopsThePlay) {
+  FlowTable table(13);
+  HandLogStore store(*opening_.store);
+  const TableRecorders recorders = WireRecorders(table.flow, {.store = &store});
+  opening_.store->Execute("CREATE TRIGGER no_more BEFORE INSERT ON game_event BEGIN SELECT RAISE(ABORT, 'full'); END");
+  EngineUserPlayer player;
+  EXPECT_THROW(PlayHand(table.flow, player), StoreError);
+  EXPECT_EQ(Count("game_hand"), 0);
 }
 
 }  // namespace

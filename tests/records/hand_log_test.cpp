@@ -71,14 +71,14 @@ std::vector<LoggedEvent> Read(const std::string& text) {
 TEST(HandLog, PlayedHandsReplayToTheTableTheGameLeft) {
   FlowTable table(11);
   std::vector<GameEvent> events;
-  std::vector<HandEnding> endings;
+  std::vector<HandResult> endings;
   std::vector<GameState> tablesAtEnd;
   table.flow.events.Subscribe([&](const GameEvent& event) {
     events.push_back(event);
     if (event.kind == GameEventKind::EndHand) tablesAtEnd.push_back(table.state);
   });
   EngineUserPlayer player;
-  for (int i = 0; i < 8; ++i) endings.push_back(PlayHand(table.flow, player));
+  for (int i = 0; i < 8; ++i) endings.push_back(table.Play(player));
 
   // Written and read back, every event says the same; the table's cues
   // (whose turn it is, a winner's call) have no line.
@@ -116,7 +116,7 @@ TEST(HandLog, PlayedHandsReplayToTheTableTheGameLeft) {
   EXPECT_EQ(ReplayLog(logged, SharedTables()).hands.size(), endings.size());
   for (size_t i = 0; i < endings.size(); ++i) {
     const ReplayedHand& r = replayed[i];
-    const HandEnding& e = endings[i];
+    const HandResult& e = endings[i];
     EXPECT_EQ(r.handNumber, e.handNumber);
     EXPECT_EQ(r.dealer, e.dealer);
     EXPECT_EQ(r.winner, e.reason == kExhaustiveDraw ? -1 : e.winner);

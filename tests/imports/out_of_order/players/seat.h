@@ -1,0 +1,2 @@
+// players and records each importing the other.
+#include "records/log.h"
