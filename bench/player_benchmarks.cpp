@@ -33,15 +33,16 @@ class TimedPlayer : public SeatPlayer {
     seconds_.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     return answer;
   }
-  TileCode ChooseDiscard(FlowContext& flow, int seat) override {
-    return Timed([&] { return player_.ChooseDiscard(flow, seat); });
+  TileCode ChooseDiscard(const SeatView& view) override {
+    return Timed([&] { return player_.ChooseDiscard(view); });
   }
-  ClaimDecision DecideNextSeatClaim(FlowContext& flow, int discarder, int seat, TileCode t, int32_t options) override {
-    return Timed([&] { return player_.DecideNextSeatClaim(flow, discarder, seat, t, options); });
+  ClaimDecision DecideNextSeatClaim(const SeatView& view, int discarder, TileCode t, int32_t options) override {
+    return Timed([&] { return player_.DecideNextSeatClaim(view, discarder, t, options); });
   }
-  ClaimDecision DecideFarClaim(FlowContext& flow, int discarder, int seat, TileCode t) override {
-    return Timed([&] { return player_.DecideFarClaim(flow, discarder, seat, t); });
+  ClaimDecision DecideFarClaim(const SeatView& view, int discarder, TileCode t) override {
+    return Timed([&] { return player_.DecideFarClaim(view, discarder, t); });
   }
+  bool Evaluates() const override { return player_.Evaluates(); }
 
  private:
   SeatPlayer& player_;

@@ -127,9 +127,9 @@ BenchResult BenchEngineDecision(const HandShapeTables& tables, Signature& signat
   WorkerBlocks blocks;
   DiscardEvaluator evaluator(tables, blocks, nullptr);
   auto start = std::chrono::steady_clock::now();
-  SampleUnseen(state, seat, kBenchSeed, blocks, nullptr);
-  const TileCode discard =
-      evaluator.EvaluateDiscards(state, seat, CountHand(record.hand, record.meldCount, record.melds));
+  DecisionInput input = DecisionInputOf(state, seat);
+  SampleUnseen(input, kBenchSeed, blocks, nullptr);
+  const TileCode discard = evaluator.EvaluateDiscards(input, CountHand(record.hand, record.meldCount, record.melds));
   result.seconds = Since(start);
   result.playouts = evaluator.playouts();
   signature.Add(uint64_t(discard));
@@ -140,7 +140,7 @@ BenchResult BenchEngineDecision(const HandShapeTables& tables, Signature& signat
   }
   if (verbose)
     std::printf("  decision   %-22s discard %-2s cost %.4f  %.3f s\n", kHand, FormatTile(discard).c_str(),
-                state.lastCost, result.seconds);
+                evaluator.last().cost, result.seconds);
   return result;
 }
 

@@ -92,9 +92,10 @@ int RunDecide(std::vector<std::string> argv, ProgramWorkers& workers) {
   evaluator.SetJudgeEveryCandidate(every);
 
   auto start = std::chrono::steady_clock::now();
-  SampleUnseen(state, seat, seed, blocks, &workers.Pool());
+  DecisionInput input = DecisionInputOf(state, seat);
+  SampleUnseen(input, seed, blocks, &workers.Pool());
   const TileCounts counts = CountHand(record.hand, record.meldCount, record.melds);
-  const TileCode discard = evaluator.EvaluateDiscards(state, seat, counts);
+  const TileCode discard = evaluator.EvaluateDiscards(input, counts);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   // JSON has no infinity: an unbounded cost is the string "inf".

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "game/events.h"
 #include "game/game_state.h"
 #include "game/hand_recording.h"
+#include "game/seat_view.h"
 #include "game/table_view.h"
 #include "game/table_view_listener.h"
 
@@ -58,23 +60,9 @@ struct DecisionTally {
 
 struct FlowContext {
   FlowContext(GameState& state, TableView& view, DiscardEvaluator& evaluator,
-              const HandShapeTables& tables, SeedSource seeds, std::string statisticsPath)
-      : state(state),
-        view(view),
-        evaluator(evaluator),
-        tables(tables),
-        nextSeed(std::move(seeds)),
-        statisticsPath(std::move(statisticsPath)) {
-    // The statistics file first: each finished hand is appended to it, and
-    // the scoreboard shown at the end of the hand counts it.
-    events.Subscribe([this](const GameEvent& event) {
-      if (event.kind == GameEventKind::EndHand)
-        lastRecording = RecordHandResult(this->state, event.seat, event.target, this->statisticsPath);
-    });
-    // Then the table on screen and its voices.
-    events.Subscribe(TableViewListener(view));
-  }
-  // The listeners above hold this context: it stays where it was made.
+              const HandShapeTables& tables, SeedSource seeds, std::string statisticsPath);
+  ~FlowContext();
+  // The listeners hold this context: it stays where it was made.
   FlowContext(const FlowContext&) = delete;
   FlowContext& operator=(const FlowContext&) = delete;
 
@@ -90,8 +78,15 @@ struct FlowContext {
   // the window says here, once, when the hand could not be recorded.
   std::function<void(const HandEnding&)> onHandEnd;
   // Everything that happens at the table, in order (see events.h): the
-  // statistics file and the table view listen first.
+  // seats' views, the statistics file and the table view listen first.
   GameEventStream events;
+  // What each seat sees of the table, kept from the events alone: every
+  // player is asked with its seat's view (see PlayerOf).
+  std::array<SeatView, kSeatCount> seatViews{SeatView(0), SeatView(1), SeatView(2), SeatView(3)};
+  // The table was laid out by hand, not played to from a deal (a test's
+  // position): each view is then made afresh from what its seat can see on
+  // the table (SeatView::OfTable) before its seat is asked.
+  bool viewsFromTable = false;
 
   // A hand is being played: Start has dealt and EndHand has not run yet.
   bool handInPlay = false;
@@ -110,10 +105,9 @@ struct FlowContext {
   // its prompts through one); null is the engine at the seat's own level
   // with the flow's seeds, as the game has always played.
   std::array<SeatPlayer*, kSeatCount> players{};
+  // The engines made for seats with no player (DefaultPlayer).
+  std::array<std::unique_ptr<SeatPlayer>, kSeatCount> defaultPlayers;
 };
-
-// The player deciding for a seat other than the user's (see `players`).
-SeatPlayer& PlayerOf(FlowContext& flow, int seat);
 
 // Runs one engine decision: marks the context busy (see `evaluating`) and
 // counts its time. Not re-entrant, like the evaluation itself.

@@ -24,12 +24,17 @@ class UserPlayer {
 // kind the player would otherwise throw.
 class SeatAtPrompts : public UserPlayer {
  public:
-  explicit SeatAtPrompts(SeatPlayer& player) : player_(player) {}
+  explicit SeatAtPrompts(SeatPlayer& player) : player_(&player) {}
   bool Answer(FlowContext& flow) override;
 
+ protected:
+  // Answers with the flow's DefaultPlayer for seat 0.
+  SeatAtPrompts() = default;
+
  private:
+  SeatQuestions Questions(FlowContext& flow);
   bool Discard(FlowContext& flow, TileCode tile);
-  SeatPlayer& player_;
+  SeatPlayer* player_ = nullptr;
   // The discard already chosen with a claim or a declined kong, thrown at
   // the next DiscardPrompt instead of judging the hand again.
   TileCode plannedDiscard_ = kNoTile;
@@ -38,10 +43,7 @@ class SeatAtPrompts : public UserPlayer {
 // Seat 0 played by the engine at its own level with the flow's seeds.
 class EngineUserPlayer : public SeatAtPrompts {
  public:
-  EngineUserPlayer() : SeatAtPrompts(engine_) {}
-
- private:
-  EngineSeatPlayer engine_;
+  EngineUserPlayer() = default;
 };
 
 // Presses Start and answers every question until the hand ends. Throws

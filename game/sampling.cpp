@@ -1,5 +1,8 @@
 #include "game/sampling.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/random.h"
 #include "game/wall_dealing.h"
 
@@ -33,9 +36,40 @@ void WorkerBlocks::Fill(const uint8_t* pool, int poolSize, int samples, uint64_t
   }
 }
 
-void SampleUnseen(GameState& state, int seat, uint64_t seed, WorkerBlocks& blocks,
-                  WorkerPool* workers) {
-  TileCounts& unseen = state.UnseenCounts;
+DiscardWeightTable SeatDiscardWeights(const SeatView& view) {
+  struct Thrown {
+    int order;
+    int seat;
+    TileCode tile;
+  };
+  std::array<Thrown, kSeatCount * kDiscardRowCapacity> thrown;
+  int count = 0;
+  for (int s = 0; s < kSeatCount; ++s) {
+    const ViewSeat& row = view.Seat(s);
+    for (int i = 0; i < row.discardCount; ++i) thrown[count++] = {row.discards[i].order, s, row.discards[i].tile};
+  }
+  // Each discard's place among the hand's discards is unique.
+  std::sort(thrown.begin(), thrown.begin() + count, [](const Thrown& a, const Thrown& b) { return a.order < b.order; });
+  DiscardWeightTable weights = BaseDiscardWeights;
+  for (int i = 0; i < count; ++i) MoveDiscardWeights(weights, view.seat(), thrown[i].seat, thrown[i].tile);
+  return weights;
+}
+
+DecisionInput DecisionInputOf(const SeatView& view, const EngineLevel& level) {
+  DecisionInput input;
+  input.rules = view.rules();
+  input.level = level;
+  input.ownWeights = SeatDiscardWeights(view);
+  input.unseen = view.Unseen();
+  return input;
+}
+
+DecisionInput DecisionInputOf(const GameState& state, int seat) {
+  DecisionInput input;
+  input.rules = state.rules;
+  input.level = state.seats[seat].level;
+  input.ownWeights = state.seats[seat].DiscardWeights;
+  TileCounts& unseen = input.unseen;
   unseen = WallKindCounts(state.rules);
   unseen[0] = 0;
   for (const SeatRecord& record : state.seats) {
@@ -46,18 +80,21 @@ void SampleUnseen(GameState& state, int seat, uint64_t seed, WorkerBlocks& block
   }
   for (TileCode k : state.seats[seat].hand)
     if (k != kNoTile) --unseen[k];
+  return input;
+}
 
-  const WildTile wild = state.rules.Switches().WildTile;
+void SampleUnseen(DecisionInput& input, uint64_t seed, WorkerBlocks& blocks, WorkerPool* workers) {
+  const WildTile wild = input.rules.Switches().WildTile;
   uint8_t pool[kSampleRowStride] = {};
   int poolSize = 0;
   for (TileCode k = 1; k <= kKindCount; ++k) {
     if (k == wild) continue;
-    for (int i = 0; i < unseen[k] && poolSize < kMaxUnseenTiles; ++i)
+    for (int i = 0; i < input.unseen[k] && poolSize < kMaxUnseenTiles; ++i)
       pool[poolSize++] = static_cast<uint8_t>(k);
   }
-  if (wild != kNoTile) unseen[wild] = 0;
-  state.PoolSize = poolSize;
-  blocks.Fill(pool, poolSize, state.seats[seat].level.samplesPerWorker, seed, workers);
+  if (wild != kNoTile) input.unseen[wild] = 0;
+  input.poolSize = poolSize;
+  blocks.Fill(pool, poolSize, input.level.samplesPerWorker, seed, workers);
 }
 
 }  // namespace velmora

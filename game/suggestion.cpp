@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/claim_resolution.h"
+#include "game/sampling.h"
 #include "game/seat_player.h"
 
 namespace velmora {
@@ -48,13 +49,15 @@ ClaimAdvice AdviseClaim(FlowContext& flow) {
   const TileCode t = LastDiscard(state, discarder);
   advice.tile = t;
   const EngineLevel& level = state.seats[kUserSeat].level;
+  const SeatView& view = flow.seatViews[kUserSeat];
+  DecisionInput input = DecisionInputOf(view, level);
   ClaimDecision decision;
   EvaluationScope scope(flow);
   const uint64_t seed = flow.nextSeed();
   if (prompt == PromptState::LeftDiscardPrompt) {
     const int32_t options =
         ((offered & kChowButton) ? state.chowOptions : 0) | ((offered & kPungButton) ? kPungOption : 0);
-    const ClaimJudgements judged = JudgeNextSeatClaims(state, kUserSeat, t, options, flow.evaluator, seed);
+    const ClaimJudgements judged = JudgeNextSeatClaims(input, view.OwnCounts(), t, options, flow.evaluator, seed);
     decision = ChooseNextSeatClaim(judged.none, judged.trials, judged.count, t, level);
     advice.without = judged.none;
     // The claim chosen, or when passing the best claim by the rule's own
@@ -73,7 +76,7 @@ ClaimAdvice AdviseClaim(FlowContext& flow) {
     if (best >= 0) advice.with = judged.trials[best].judgement;
     advice.judged = best >= 0;
   } else {
-    const ClaimJudgements judged = JudgeFarClaim(state, kUserSeat, t, flow.evaluator, seed);
+    const ClaimJudgements judged = JudgeFarClaim(input, view.OwnCounts(), t, flow.evaluator, seed);
     decision = ChooseFarClaim(judged.none, judged.trials[0], t, level);
     advice.without = judged.none;
     advice.with = judged.trials[0].judgement;
@@ -87,7 +90,8 @@ ClaimAdvice AdviseClaim(FlowContext& flow) {
 }  // namespace
 
 TileCode EngineDiscardChoice(FlowContext& flow, int seat) {
-  return EngineSeatPlayer().ChooseDiscard(flow, seat);
+  EngineSeatPlayer engine(flow.evaluator, flow.state.seats[seat].level, [&flow] { return flow.nextSeed(); });
+  return SeatQuestions(flow, seat, engine).ChooseDiscard();
 }
 
 DiscardAdvice ExplainDiscard(const FlowContext& flow, TileCode choice) {

@@ -9,9 +9,8 @@ namespace velmora {
 
 // The engine's discard choice for `seat`'s hand as it stands (sampling with
 // the next seed, then every candidate judged), counted as one decision.
-// Changes only the engine scratch (UnseenCounts, PoolSize, the sample
-// blocks, lastCost, lastReadyValue), never the hand, the prompt or any
-// discard weights. kNoTile when the seat holds nothing but wild tiles, which
+// Changes only the evaluator's scratch (the sample blocks, the candidates),
+// never the table. kNoTile when the seat holds nothing but wild tiles, which
 // the engine never names.
 TileCode EngineDiscardChoice(FlowContext& flow, int seat);
 

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <numeric>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/random.h"
 #include "game/baseline_player.h"
@@ -137,7 +138,9 @@ void PlayDangerMatch(const DangerRunSetup& setup, int32_t index, const HandShape
   flow.events.Subscribe([&watcher](const GameEvent& event) { watcher(event); });
 
   BaselineSeatPlayer baseline;
-  std::array<EngineSeatPlayer, kSeatCount> engines;
+  std::vector<EngineSeatPlayer> engines;
+  for (int seat = 0; seat < kSeatCount; ++seat)
+    engines.emplace_back(evaluator, state.seats[seat].level, [&flow] { return flow.nextSeed(); });
   std::array<SeatPlayer*, kSeatCount> players{};
   for (int seat = 0; seat < kSeatCount; ++seat) players[seat] = &baseline;
   for (int j = 0; j < std::min(setup.engineSeats, kSeatCount); ++j) {

@@ -1,7 +1,7 @@
-// The players of one table, each seat's made from the registry, with the
-// flow's events passed on to every one of them (a player that keeps its
-// seat's view needs each event, in order). Lives as long as the flow it
-// listens to, and is neither copied nor moved: the flow holds its address.
+// The players of one table, each seat's made from the registry with the
+// flow's evaluator, the seat's level on the flow's state and the flow's
+// seeds. Lives as long as the flow, and is neither copied nor moved: the
+// flow holds its players' addresses.
 #pragma once
 
 #include <array>

@@ -95,6 +95,7 @@ struct FlowTable {
     state.promptState = PromptState::NoPrompt;
     state.pendingDiscarder = kNoSeat;
     flow.handInPlay = true;
+    flow.viewsFromTable = true;
     flow.lastHand.reset();
     view.Clear();
   }
@@ -116,6 +117,8 @@ struct FlowTable {
   }
 
   TileCounts Hand(int seat) const { return SeatCounts(state, seat); }
+  // What `seat` sees of the position as it now lies.
+  SeatView View(int seat) const { return SeatView::OfTable(state, seat); }
 
   GameState state;
   RecordingTableView view;

@@ -37,14 +37,14 @@ TEST(DealWall, EveryRuleCombinationBuildsItsWall) {
 
     EXPECT_EQ(state.wallCount, c.wallCount);
     EXPECT_EQ(state.wallPos, 52);
-    EXPECT_EQ(CountWall(state), state.UnseenCounts);
-    EXPECT_EQ(state.UnseenCounts, WallKindCounts(state.rules));
+    const TileCounts inWall = WallKindCounts(state.rules);
+    EXPECT_EQ(CountWall(state), inWall);
     for (int i = state.wallCount; i < kFullWall; ++i) EXPECT_EQ(state.wallTiles[i], kNoTile);
     for (TileCode k = 1; k <= kKindCount; ++k) {
       int expected = 4;
       if (c.missing == kMissingHonors && IsHonor(k) && k != c.wild) expected = 0;
       if (c.missing == kMissingDots && k <= 9) expected = 0;
-      EXPECT_EQ(state.UnseenCounts[k], expected) << "kind " << k;
+      EXPECT_EQ(inWall[k], expected) << "kind " << k;
     }
 
     // Whatever is left out, the dealt hands hold only kinds of the wall.
@@ -52,7 +52,7 @@ TEST(DealWall, EveryRuleCombinationBuildsItsWall) {
     for (const SeatRecord& seat : state.seats)
       for (TileCode k : seat.hand)
         if (k != kNoTile) ++dealt[k];
-    for (TileCode k = 1; k <= kKindCount; ++k) EXPECT_LE(dealt[k], state.UnseenCounts[k]) << k;
+    for (TileCode k = 1; k <= kKindCount; ++k) EXPECT_LE(dealt[k], inWall[k]) << k;
     EXPECT_EQ(TileTotal(dealt), 52);
   }
 }
