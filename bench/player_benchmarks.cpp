@@ -11,10 +11,10 @@
 
 #include "tests/reference/generated_tables.h"
 #include "engine/worker_pool.h"
-#include "game/discard_evaluation.h"
+#include "players/discard_evaluation.h"
 #include "game/headless_play.h"
 #include "game/silent_table_view.h"
-#include "game/sampling.h"
+#include "players/sampling.h"
 #include "players/seated_players.h"
 
 namespace velmora {
@@ -60,8 +60,8 @@ void BM_ExpertDecision(benchmark::State& state) {
     GameState game;
     if (valueRules) game.rules.FlushRule = game.rules.AllPungsRule = 1;
     SilentTableView view;
-    FlowContext flow(game, view, evaluator, Tables(), SeedSequence(seed++), "");
-    SeatedPlayers players(flow);
+    FlowContext flow(game, view, Tables(), SeedSequence(seed++), "");
+    SeatedPlayers players(flow, evaluator);
     std::vector<TimedPlayer> timed;
     timed.reserve(kSeatCount);
     for (int seat = 0; seat < kSeatCount; ++seat) {

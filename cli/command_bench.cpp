@@ -11,8 +11,8 @@
 #include "commands.h"
 #include "engine/hand_notation.h"
 #include "engine/hand_value.h"
-#include "game/discard_evaluation.h"
-#include "game/sampling.h"
+#include "players/discard_evaluation.h"
+#include "players/sampling.h"
 #include "analysis/quiz.h"
 
 namespace velmora::cli {

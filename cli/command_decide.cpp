@@ -10,9 +10,9 @@
 #include "engine/quoted_input.h"
 #include "commands.h"
 #include "engine/random.h"
-#include "game/discard_evaluation.h"
+#include "players/discard_evaluation.h"
 #include "game/wall_dealing.h"
-#include "game/sampling.h"
+#include "players/sampling.h"
 #include "engine/hand_notation.h"
 #include "rule_list.h"
 

@@ -1,6 +1,6 @@
 #include "game/claim_resolution.h"
 
-#include "game/claim_decisions.h"
+#include "game/seat_decisions.h"
 #include "game/hand_outcome.h"
 #include "game/scoring.h"
 #include "game/seat_player.h"

@@ -6,7 +6,6 @@
 
 #include "engine/completion.h"
 #include "engine/random.h"
-#include "game/seat_player.h"
 
 namespace velmora {
 
@@ -29,11 +28,10 @@ SeedSource SeedSequence(uint64_t seed) {
   return [random] { return random->Next64(); };
 }
 
-FlowContext::FlowContext(GameState& state, TableView& view, DiscardEvaluator& evaluator,
-                         const HandShapeTables& tables, SeedSource seeds, std::string statisticsPath)
+FlowContext::FlowContext(GameState& state, TableView& view, const HandShapeTables& tables, SeedSource seeds,
+                         std::string statisticsPath)
     : state(state),
       view(view),
-      evaluator(evaluator),
       tables(tables),
       nextSeed(std::move(seeds)),
       statisticsPath(std::move(statisticsPath)) {
@@ -129,6 +127,17 @@ void PutOnDiscardRow(GameState& state, int seat, TileCode tile) {
   RemoveOneTile(record.hand, tile);
   NoteDiscard(state, seat);
   SortSeat(state, seat);
+}
+
+void NoteDiscard(GameState& state, int seat) {
+  const SeatRecord& discarder = state.seats[seat];
+  if (discarder.discardCount == 0) return;
+  const TileCode t = discarder.discards[discarder.discardCount - 1];
+  for (int step = 1; step < kSeatCount; ++step) {
+    const int owner = (seat + step) % kSeatCount;
+    MoveDiscardWeights(state.seats[owner].DiscardWeights, owner, seat, t);
+  }
+  MoveDiscardWeights(state.seats[seat].DiscardWeights, seat, seat, t);
 }
 
 void AddMeld(GameState& state, int seat, const MeldRecord& meld) {

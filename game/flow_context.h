@@ -12,12 +12,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/hand_shape_tables.h"
-#include "game/discard_evaluation.h"
 #include "game/events.h"
 #include "game/game_state.h"
 #include "game/hand_recording.h"
@@ -59,8 +57,8 @@ struct DecisionTally {
 };
 
 struct FlowContext {
-  FlowContext(GameState& state, TableView& view, DiscardEvaluator& evaluator,
-              const HandShapeTables& tables, SeedSource seeds, std::string statisticsPath);
+  FlowContext(GameState& state, TableView& view, const HandShapeTables& tables, SeedSource seeds,
+              std::string statisticsPath);
   ~FlowContext();
   // The listeners hold this context: it stays where it was made.
   FlowContext(const FlowContext&) = delete;
@@ -68,7 +66,6 @@ struct FlowContext {
 
   GameState& state;
   TableView& view;
-  DiscardEvaluator& evaluator;
   const HandShapeTables& tables;
   SeedSource nextSeed;
   // Where each finished hand is appended; empty keeps no file (the counters
@@ -101,12 +98,11 @@ struct FlowContext {
   // What the statistics file did with the last hand (its EndHand listener).
   HandRecordingResult lastRecording;
   DecisionTally decisionTally;
-  // Who decides for seats 1..3 (and for seat 0 when headless play answers
-  // its prompts through one); null is the engine at the seat's own level
-  // with the flow's seeds, as the game has always played.
+  // Who decides for seats 1..3, and for seat 0 when headless play answers
+  // its prompts through the player seated there (SeatedUserPlayer). Whoever
+  // makes the flow seats them and keeps them alive; each is made with what
+  // it decides with (the program's evaluator, its seeds).
   std::array<SeatPlayer*, kSeatCount> players{};
-  // The engines made for seats with no player (DefaultPlayer).
-  std::array<std::unique_ptr<SeatPlayer>, kSeatCount> defaultPlayers;
 };
 
 // Runs one engine decision: marks the context busy (see `evaluating`) and
@@ -147,6 +143,10 @@ void TakeLastDiscard(GameState& state, int seat);
 // Puts a tile from the seat's hand on its discard row, sorts the hand and
 // moves the discard weights (NoteDiscard). The caller redraws.
 void PutOnDiscardRow(GameState& state, int seat, TileCode tile);
+// After `seat` put a tile on its discard row: every seat's weights in the
+// state move by it (MoveDiscardWeights). Whoever replays a hand keeps the
+// weights so; a player derives its own from its view.
+void NoteDiscard(GameState& state, int seat);
 // Appends a meld record and counts it.
 void AddMeld(GameState& state, int seat, const MeldRecord& meld);
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "game/claim_decisions.h"
+#include "game/seat_decisions.h"
 #include "game/turn_loop.h"
 #include "game/user_commands.h"
 
@@ -19,7 +19,7 @@ int SlotHolding(const GameState& state, TileCode tile) {
 }  // namespace
 
 SeatQuestions SeatAtPrompts::Questions(FlowContext& flow) {
-  return SeatQuestions(flow, kUserSeat, player_ ? *player_ : DefaultPlayer(flow, kUserSeat));
+  return player_ ? SeatQuestions(flow, kUserSeat, *player_) : PlayerOf(flow, kUserSeat);
 }
 
 bool SeatAtPrompts::Discard(FlowContext& flow, TileCode tile) {

@@ -28,7 +28,7 @@ class SeatAtPrompts : public UserPlayer {
   bool Answer(FlowContext& flow) override;
 
  protected:
-  // Answers with the flow's DefaultPlayer for seat 0.
+  // Answers with the player the flow seats at seat 0.
   SeatAtPrompts() = default;
 
  private:
@@ -40,10 +40,11 @@ class SeatAtPrompts : public UserPlayer {
   TileCode plannedDiscard_ = kNoTile;
 };
 
-// Seat 0 played by the engine at its own level with the flow's seeds.
-class EngineUserPlayer : public SeatAtPrompts {
+// Seat 0's prompts answered by the player the flow seats at seat 0
+// (FlowContext::players[0]): the engine, on a table seated with EngineSeats.
+class SeatedUserPlayer : public SeatAtPrompts {
  public:
-  EngineUserPlayer() = default;
+  SeatedUserPlayer() = default;
 };
 
 // Presses Start and answers every question until the hand ends. Throws

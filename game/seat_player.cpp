@@ -1,23 +1,15 @@
 #include "game/seat_player.h"
 
 #include <cassert>
-#include <memory>
-
-#include "game/sampling.h"
+#include <stdexcept>
+#include <string>
 
 namespace velmora {
 
-SeatPlayer& DefaultPlayer(FlowContext& flow, int seat) {
-  std::unique_ptr<SeatPlayer>& engine = flow.defaultPlayers[seat];
-  if (!engine)
-    engine = std::make_unique<EngineSeatPlayer>(flow.evaluator, flow.state.seats[seat].level,
-                                                [&flow] { return flow.nextSeed(); });
-  return *engine;
-}
-
 SeatQuestions PlayerOf(FlowContext& flow, int seat) {
   SeatPlayer* player = flow.players[seat];
-  return SeatQuestions(flow, seat, player ? *player : DefaultPlayer(flow, seat));
+  if (!player) throw std::logic_error("no player seated at seat " + std::to_string(seat));
+  return SeatQuestions(flow, seat, *player);
 }
 
 template <typename Question>
@@ -42,22 +34,6 @@ ClaimDecision SeatQuestions::DecideNextSeatClaim(int discarder, TileCode t, int3
 
 ClaimDecision SeatQuestions::DecideFarClaim(int discarder, TileCode t) {
   return Ask([&](const SeatView& view) { return player_.DecideFarClaim(view, discarder, t); });
-}
-
-TileCode EngineSeatPlayer::ChooseDiscard(const SeatView& view) {
-  DecisionInput input = DecisionInputOf(view, level_);
-  SampleUnseen(input, seeds_(), evaluator_.blocks(), evaluator_.workers());
-  return evaluator_.EvaluateDiscards(input, view.OwnCounts());
-}
-
-ClaimDecision EngineSeatPlayer::DecideNextSeatClaim(const SeatView& view, int, TileCode t, int32_t options) {
-  DecisionInput input = DecisionInputOf(view, level_);
-  return velmora::DecideNextSeatClaim(input, view.OwnCounts(), t, options, evaluator_, seeds_());
-}
-
-ClaimDecision EngineSeatPlayer::DecideFarClaim(const SeatView& view, int, TileCode t) {
-  DecisionInput input = DecisionInputOf(view, level_);
-  return velmora::DecideFarClaim(input, view.OwnCounts(), t, evaluator_, seeds_());
 }
 
 }  // namespace velmora

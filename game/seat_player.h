@@ -7,19 +7,18 @@
 // a win when it can. A player answers from the seat's own view of the table
 // (SeatView: its own tiles and what is public) and the facts of the
 // question, never from the table itself, so nothing it decides can depend
-// on a tile its seat cannot see. Three kinds of player sit behind it: the
-// engine at any EngineLevel (EngineSeatPlayer, here), the baseline
-// efficiency player (baseline_player.h), and the user, whose seat (always
-// East) is asked through the prompts and answered by clicks in the window;
-// headless play answers those same prompts with any SeatPlayer
+// on a tile its seat cannot see. The players themselves live in players/
+// (the engine, the baseline and the others of its registry); the user's
+// seat (always East) is asked through the prompts and answered by clicks in
+// the window; headless play answers those same prompts with any SeatPlayer
 // (SeatAtPrompts, headless_play.h), so the user's path is the one exercised
 // there too.
 #pragma once
 
 #include <cstdint>
 
-#include "game/claim_decisions.h"
 #include "game/flow_context.h"
+#include "game/seat_decisions.h"
 #include "game/seat_view.h"
 
 namespace velmora {
@@ -49,27 +48,6 @@ class SeatPlayer {
   virtual bool Evaluates() const { return false; }
 };
 
-// The engine: Monte-Carlo judgement at `level` (a reference: whoever seats
-// it may change the level between matches) on the evaluator it is given.
-// Each decision samples with the next seed of its seed source, so that the
-// arena can give every seat the same seeds whoever sits beside it.
-class EngineSeatPlayer : public SeatPlayer {
- public:
-  EngineSeatPlayer(DiscardEvaluator& evaluator, const EngineLevel& level, SeedSource seeds)
-      : evaluator_(evaluator), level_(level), seeds_(std::move(seeds)) {}
-  void SetSeeds(SeedSource seeds) override { seeds_ = std::move(seeds); }
-  bool Evaluates() const override { return true; }
-
-  TileCode ChooseDiscard(const SeatView& view) override;
-  ClaimDecision DecideNextSeatClaim(const SeatView& view, int discarder, TileCode t, int32_t options) override;
-  ClaimDecision DecideFarClaim(const SeatView& view, int discarder, TileCode t) override;
-
- private:
-  DiscardEvaluator& evaluator_;
-  const EngineLevel& level_;
-  SeedSource seeds_;
-};
-
 // A seat's questions put to a player through the flow: each is asked with
 // the seat's own view, inside an EvaluationScope when the player evaluates.
 class SeatQuestions {
@@ -88,10 +66,7 @@ class SeatQuestions {
 };
 
 // The questions for `seat`, put to its player (see FlowContext::players).
+// Throws std::logic_error when nobody was seated there.
 SeatQuestions PlayerOf(FlowContext& flow, int seat);
-
-// The engine at the seat's own level with the flow's seeds: who plays a seat
-// nobody was seated at, as the game has always played.
-SeatPlayer& DefaultPlayer(FlowContext& flow, int seat);
 
 }  // namespace velmora

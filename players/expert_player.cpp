@@ -4,7 +4,7 @@
 
 #include "engine/steps_to_ready.h"
 #include "game/claim_resolution.h"
-#include "game/sampling.h"
+#include "players/sampling.h"
 #include "players/danger_model.h"
 
 namespace velmora {

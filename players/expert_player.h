@@ -22,7 +22,7 @@
 
 #include <vector>
 
-#include "game/baseline_player.h"
+#include "players/baseline_player.h"
 #include "game/seat_player.h"
 #include "game/seat_view.h"
 

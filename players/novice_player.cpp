@@ -1,7 +1,7 @@
 #include "players/novice_player.h"
 
 #include "game/base_discard_weights.h"
-#include "game/baseline_player.h"
+#include "players/baseline_player.h"
 #include "game/claim_resolution.h"
 #include "game/wall_dealing.h"
 

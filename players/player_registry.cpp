@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "game/baseline_player.h"
+#include "players/baseline_player.h"
+#include "players/engine_player.h"
 #include "players/expert_player.h"
 #include "players/novice_player.h"
 

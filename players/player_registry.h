@@ -12,6 +12,7 @@
 
 #include "game/engine_level.h"
 #include "game/seat_player.h"
+#include "players/discard_evaluation.h"
 #include "game/seats.h"
 
 namespace velmora {

@@ -6,7 +6,7 @@
 
 #include "game/claim_resolution.h"
 #include "game/prompt_state.h"
-#include "game/sampling.h"
+#include "players/sampling.h"
 #include "game/scoring.h"
 
 namespace velmora::records {

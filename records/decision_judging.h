@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/claim_decisions.h"
-#include "game/discard_evaluation.h"
+#include "players/claim_decisions.h"
+#include "players/discard_evaluation.h"
 #include "records/hand_review.h"
 
 namespace velmora::records {

@@ -15,7 +15,8 @@
 #include "engine/hand_shape_tables.h"
 #include "game/flow_context.h"
 #include "game/headless_play.h"
-#include "game/sampling.h"
+#include "players/engine_player.h"
+#include "players/sampling.h"
 #include "tests/support/recording_table_view.h"
 
 namespace velmora::testing {
@@ -48,7 +49,8 @@ struct FlowTable {
                      int samples = kTestSamples)
       : blocks(samples),
         evaluator(SharedTables(), blocks, workers),
-        flow(state, view, evaluator, SharedTables(), SeedSequence(seed), std::move(statisticsPath)) {
+        flow(state, view, SharedTables(), SeedSequence(seed), std::move(statisticsPath)),
+        engines(flow, evaluator) {
     for (SeatRecord& seat : state.seats) seat.level.samplesPerWorker = samples;
   }
 
@@ -125,6 +127,8 @@ struct FlowTable {
   WorkerBlocks blocks;
   DiscardEvaluator evaluator;
   FlowContext flow;
+  // The engine at every seat unless a test seats another player.
+  EngineSeats engines;
 };
 
 // A user that answers with whatever the test says: a function of the table.

@@ -11,7 +11,7 @@
 
 #include "engine/random.h"
 #include "game/headless_play.h"
-#include "game/sampling.h"
+#include "players/sampling.h"
 #include "game/seat_player.h"
 #include "players/player_registry.h"
 #include "tests/game/flow_table.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/base_discard_weights.h"
-#include "game/baseline_player.h"
+#include "players/baseline_player.h"
 #include "game/difficulty.h"
 #include "players/expert_player.h"
 #include "players/novice_player.h"

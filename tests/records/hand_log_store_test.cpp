@@ -45,7 +45,7 @@ TEST_F(HandLogStoreTest, EveryHandIsStoredListedAndExportedAsALogThatReplays) {
   FlowTable table(13);
   HandLogStore store(*opening_.store);
   table.flow.events.Subscribe([&store](const GameEvent& event) { store.Record(event); });
-  EngineUserPlayer player;
+  SeatedUserPlayer player;
   std::vector<HandEnding> endings;
   for (int i = 0; i < 3; ++i) endings.push_back(PlayHand(table.flow, player));
 
@@ -88,7 +88,7 @@ TEST_F(HandLogStoreTest, AHandThatCannotBeWrittenLeavesTheEarlierHandsWhole) {
       failure = error.what();
     }
   });
-  EngineUserPlayer player;
+  SeatedUserPlayer player;
   PlayHand(table.flow, player);
   PlayHand(table.flow, player);
   const int64_t events = Count("game_event");
@@ -120,7 +120,7 @@ TEST_F(HandLogStoreTest, AContinuedMatchGoesOnInTheRowOfItsOwnFile) {
     HandLogStore store(*opening_.store);
     store.FollowStatisticsFile(file);
     table.flow.events.Subscribe([&store](const GameEvent& event) { store.Record(event); });
-    EngineUserPlayer player;
+    SeatedUserPlayer player;
     std::vector<int64_t> rows;
     for (int i = 0; i < hands; ++i) {
       PlayHand(table.flow, player);
@@ -195,7 +195,7 @@ TEST_F(HandLogStoreTest, ADamagedRowIsReportedAndSkippedNeverUsed) {
   FlowTable table(13);
   HandLogStore store(*opening_.store);
   table.flow.events.Subscribe([&store](const GameEvent& event) { store.Record(event); });
-  EngineUserPlayer player;
+  SeatedUserPlayer player;
   PlayHand(table.flow, player);
   PlayHand(table.flow, player);
   // CHECK constraints guard our own writes; a damaged file need not obey them.

@@ -77,7 +77,7 @@ TEST(HandLog, PlayedHandsReplayToTheTableTheGameLeft) {
     events.push_back(event);
     if (event.kind == GameEventKind::EndHand) tablesAtEnd.push_back(table.state);
   });
-  EngineUserPlayer player;
+  SeatedUserPlayer player;
   for (int i = 0; i < 8; ++i) endings.push_back(PlayHand(table.flow, player));
 
   // Written and read back, every event says the same; the table's cues

@@ -9,17 +9,11 @@
 
 #include <cstdint>
 
-#include "game/discard_evaluation.h"
+#include "game/seat_decisions.h"
+#include "players/discard_evaluation.h"
 #include "game/game_state.h"
 
 namespace velmora {
-
-enum class ClaimChoice { None, ChowBelow, ChowAround, ChowAbove, Pung, Kong };
-
-struct ClaimDecision {
-  ClaimChoice choice = ClaimChoice::None;
-  TileCode discard = kNoTile;  // what the seat throws after a chow or pung
-};
 
 // One claim judged: the claim, the discard its best hand throws, and that
 // hand's figures.

@@ -7,10 +7,10 @@
 #include <limits>
 
 #include "engine/hand_notation.h"
-#include "game/claim_decisions.h"
-#include "game/discard_band.h"
-#include "game/discard_evaluation.h"
-#include "game/sampling.h"
+#include "players/claim_decisions.h"
+#include "players/discard_band.h"
+#include "players/discard_evaluation.h"
+#include "players/sampling.h"
 #include "game/wall_dealing.h"
 #include "tests/game/flow_table.h"
 

@@ -1,4 +1,4 @@
-#include "game/sampling.h"
+#include "players/sampling.h"
 
 #include <algorithm>
 #include <array>

@@ -38,14 +38,10 @@
 #include "engine/playout_memo.h"
 #include "engine/worker_pool.h"
 #include "game/game_state.h"
-#include "game/sampling.h"
+#include "game/seat_decisions.h"
+#include "players/sampling.h"
 
 namespace velmora {
-
-struct HandJudgement {
-  double cost = 0;        // +infinity when no playout won
-  double readyValue = 0;  // 0 unless the hand is ready
-};
 
 // How far EvaluateDiscards judged a candidate.
 enum class JudgementDepth : uint8_t {
@@ -201,9 +197,5 @@ class DiscardEvaluator {
 // the index of the chosen candidate.
 int ChooseCandidate(const DiscardCandidate* candidates, int count, double tolerance,
                     const DiscardWeightTable& ownWeights);
-
-// After `seat` put a tile on its discard row: every seat's weights in the
-// state move by it (MoveDiscardWeights).
-void NoteDiscard(GameState& state, int seat);
 
 }  // namespace velmora

@@ -1,4 +1,4 @@
-#include "game/claim_decisions.h"
+#include "players/claim_decisions.h"
 
 #include "game/prompt_state.h"
 

@@ -1,8 +1,9 @@
-#include "game/baseline_player.h"
+#include "players/baseline_player.h"
 
 #include "engine/steps_to_ready.h"
 #include "game/claim_resolution.h"
-#include "game/sampling.h"
+#include "players/claim_decisions.h"
+#include "players/sampling.h"
 #include "game/wall_dealing.h"
 
 namespace velmora {

@@ -1,4 +1,4 @@
-#include "game/discard_evaluation.h"
+#include "players/discard_evaluation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 
 #include "engine/completion.h"
 #include "engine/playout.h"
-#include "game/discard_band.h"
+#include "players/discard_band.h"
 
 namespace velmora {
 namespace {
@@ -446,17 +446,6 @@ int ChooseCandidate(const DiscardCandidate* candidates, int count, double tolera
   for (int i = 0; i < count; ++i)
     if (chosen < 0 || ownWeights[candidates[i].kind] > ownWeights[candidates[chosen].kind]) chosen = i;
   return chosen;
-}
-
-void NoteDiscard(GameState& state, int seat) {
-  const SeatRecord& discarder = state.seats[seat];
-  if (discarder.discardCount == 0) return;
-  const TileCode t = discarder.discards[discarder.discardCount - 1];
-  for (int step = 1; step < kSeatCount; ++step) {
-    const int owner = (seat + step) % kSeatCount;
-    MoveDiscardWeights(state.seats[owner].DiscardWeights, owner, seat, t);
-  }
-  MoveDiscardWeights(state.seats[seat].DiscardWeights, seat, seat, t);
 }
 
 }  // namespace velmora

@@ -3,7 +3,7 @@
 // when they bring the hand closer to ready.
 #include <gtest/gtest.h>
 
-#include "game/baseline_player.h"
+#include "players/baseline_player.h"
 #include "game/claim_resolution.h"
 #include "tests/game/flow_table.h"
 
