@@ -122,12 +122,11 @@ BenchResult BenchEngineDecision(const HandShapeTables& tables, Signature& signat
   GameState state;
   const int seat = 1;
   SeatRecord& record = state.seats[seat];
-  record.DiscardWeights = BaseDiscardWeights;
   for (size_t i = 0; i < hand.tiles.size(); ++i) record.hand[i] = hand.tiles[i];
   WorkerBlocks blocks;
   DiscardEvaluator evaluator(tables, blocks, nullptr);
   auto start = std::chrono::steady_clock::now();
-  DecisionInput input = DecisionInputOf(state, seat);
+  DecisionInput input = DecisionInputOf(SeatView::OfTable(state, seat), record.level);
   SampleUnseen(input, kBenchSeed, blocks, nullptr);
   const TileCode discard = evaluator.EvaluateDiscards(input, CountHand(record.hand, record.meldCount, record.melds));
   result.seconds = Since(start);

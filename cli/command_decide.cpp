@@ -85,14 +85,13 @@ int RunDecide(std::vector<std::string> argv, ProgramWorkers& workers) {
   const int seat = 1;
   SeatRecord& record = state.seats[seat];
   record.level.samplesPerWorker = samples;
-  record.DiscardWeights = BaseDiscardWeights;
   for (size_t i = 0; i < hand.tiles.size(); ++i) record.hand[i] = hand.tiles[i];
   WorkerBlocks blocks(samples);
   DiscardEvaluator evaluator(tables, blocks, &workers.Pool());
   evaluator.SetJudgeEveryCandidate(every);
 
   auto start = std::chrono::steady_clock::now();
-  DecisionInput input = DecisionInputOf(state, seat);
+  DecisionInput input = DecisionInputOf(SeatView::OfTable(state, seat), record.level);
   SampleUnseen(input, seed, blocks, &workers.Pool());
   const TileCounts counts = CountHand(record.hand, record.meldCount, record.melds);
   const TileCode discard = evaluator.EvaluateDiscards(input, counts);

@@ -125,19 +125,7 @@ void PutOnDiscardRow(GameState& state, int seat, TileCode tile) {
   SeatRecord& record = state.seats[seat];
   record.discards[record.discardCount++] = tile;
   RemoveOneTile(record.hand, tile);
-  NoteDiscard(state, seat);
   SortSeat(state, seat);
-}
-
-void NoteDiscard(GameState& state, int seat) {
-  const SeatRecord& discarder = state.seats[seat];
-  if (discarder.discardCount == 0) return;
-  const TileCode t = discarder.discards[discarder.discardCount - 1];
-  for (int step = 1; step < kSeatCount; ++step) {
-    const int owner = (seat + step) % kSeatCount;
-    MoveDiscardWeights(state.seats[owner].DiscardWeights, owner, seat, t);
-  }
-  MoveDiscardWeights(state.seats[seat].DiscardWeights, seat, seat, t);
 }
 
 void AddMeld(GameState& state, int seat, const MeldRecord& meld) {

@@ -140,13 +140,9 @@ void SortSeat(GameState& state, int seat);
 TileCode LastDiscard(const GameState& state, int seat);
 // Takes the last tile off a seat's discard row (a claim).
 void TakeLastDiscard(GameState& state, int seat);
-// Puts a tile from the seat's hand on its discard row, sorts the hand and
-// moves the discard weights (NoteDiscard). The caller redraws.
+// Puts a tile from the seat's hand on its discard row and sorts the hand.
+// The caller redraws.
 void PutOnDiscardRow(GameState& state, int seat, TileCode tile);
-// After `seat` put a tile on its discard row: every seat's weights in the
-// state move by it (MoveDiscardWeights). Whoever replays a hand keeps the
-// weights so; a player derives its own from its view.
-void NoteDiscard(GameState& state, int seat);
 // Appends a meld record and counts it.
 void AddMeld(GameState& state, int seat, const MeldRecord& meld);
 

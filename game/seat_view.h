@@ -54,7 +54,7 @@ class SeatView {
   explicit SeatView(int seat = kEastSeat);
 
   // What `seat` sees of a position laid out on the table rather than
-  // played to (a test's): its own concealed tiles, the rows as they lie,
+  // played to (a test's, the decide command's): its own concealed tiles, the rows as they lie,
   // nothing on them claimed, each discard's place taken round the table
   // (every seat's first, then every seat's second, ...), every meld as it
   // lies, from nobody's row.

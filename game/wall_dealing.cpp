@@ -35,7 +35,6 @@ void DealWall(GameState& state, uint64_t seed) {
     seat.meldCount = 0;
     seat.discards = {};
     seat.discardCount = 0;
-    seat.DiscardWeights = BaseDiscardWeights;
   }
 
   for (int j = 0; j < 13; ++j)

@@ -13,6 +13,7 @@
 
 #include <array>
 
+#include "game/base_discard_weights.h"
 #include "game/seat_player.h"
 
 namespace velmora {

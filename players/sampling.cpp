@@ -64,25 +64,6 @@ DecisionInput DecisionInputOf(const SeatView& view, const EngineLevel& level) {
   return input;
 }
 
-DecisionInput DecisionInputOf(const GameState& state, int seat) {
-  DecisionInput input;
-  input.rules = state.rules;
-  input.level = state.seats[seat].level;
-  input.ownWeights = state.seats[seat].DiscardWeights;
-  TileCounts& unseen = input.unseen;
-  unseen = WallKindCounts(state.rules);
-  unseen[0] = 0;
-  for (const SeatRecord& record : state.seats) {
-    for (const MeldRecord& meld : record.melds)
-      for (TileCode k : meld)
-        if (k != kNoTile) --unseen[k];
-    for (int i = 0; i < record.discardCount; ++i) --unseen[record.discards[i]];
-  }
-  for (TileCode k : state.seats[seat].hand)
-    if (k != kNoTile) --unseen[k];
-  return input;
-}
-
 void SampleUnseen(DecisionInput& input, uint64_t seed, WorkerBlocks& blocks, WorkerPool* workers) {
   const WildTile wild = input.rules.Switches().WildTile;
   uint8_t pool[kSampleRowStride] = {};

@@ -72,11 +72,6 @@ DiscardWeightTable SeatDiscardWeights(const SeatView& view);
 
 // The input of a decision by the view's seat at `level`.
 DecisionInput DecisionInputOf(const SeatView& view, const EngineLevel& level);
-// The same from the whole table, for whoever holds it rather than a view
-// (the review of a logged hand, a position set up by hand): the seat's level
-// and weights as the state keeps them, and what the seat cannot see (the
-// wall and the other concealed hands).
-DecisionInput DecisionInputOf(const GameState& state, int seat);
 
 // Lists the unseen tiles of `input` in kind order (the wild kind never enters
 // the pool), records the pool's size, zeroes the wild kind's unseen count,

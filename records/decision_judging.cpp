@@ -74,8 +74,8 @@ std::string ClaimName(ClaimChoice choice, TileCode t) {
 void JudgeDiscard(DecisionPoint& point, DiscardEvaluator& evaluator, int seat, uint64_t seed) {
   GameState& state = point.state;
   ReviewedDecision& d = point.decision;
-  const TileCounts counts = SeatCounts(state, seat);
-  DecisionInput input = DecisionInputOf(state, seat);
+  const TileCounts counts = point.view.OwnCounts();
+  DecisionInput input = DecisionInputOf(point.view, state.seats[seat].level);
   SampleUnseen(input, seed, evaluator.blocks(), evaluator.workers());
   TileCode chosen = evaluator.EvaluateDiscards(input, counts);
 
@@ -135,8 +135,8 @@ void JudgeClaim(DecisionPoint& point, DiscardEvaluator& evaluator, int seat, uin
   const TileCode t = d.claimedTile;
   const bool nextSeat = NextSeat(point.discarder) == seat;
   const EngineLevel& level = state.seats[seat].level;
-  DecisionInput input = DecisionInputOf(state, seat);
-  const TileCounts own = SeatCounts(state, seat);
+  DecisionInput input = DecisionInputOf(point.view, level);
+  const TileCounts own = point.view.OwnCounts();
   const ClaimJudgements judged = nextSeat ? JudgeNextSeatClaims(input, own, t, point.options, evaluator, seed)
                                           : JudgeFarClaim(input, own, t, evaluator, seed);
   ClaimChoice engine = ClaimChoice::None;
@@ -197,9 +197,9 @@ void JudgeWin(DecisionPoint& point, const ReviewedDecision* after, DiscardEvalua
   if (after) {
     kept = after->costEngine;
   } else {
-    DecisionInput input = DecisionInputOf(state, seat);
+    DecisionInput input = DecisionInputOf(point.view, state.seats[seat].level);
     SampleUnseen(input, seed, evaluator.blocks(), evaluator.workers());
-    const TileCounts counts = SeatCounts(state, seat);
+    const TileCounts counts = point.view.OwnCounts();
     if (d.claimedTile == kNoTile) {
       // A hand of wild tiles only has no discard to judge: it never wins.
       kept = evaluator.EvaluateDiscards(input, counts) == kNoTile ? std::numeric_limits<double>::infinity()

@@ -25,6 +25,7 @@ namespace velmora::records {
 struct DecisionPoint {
   ReviewedDecision decision;
   GameState state;  // what the table held when the seat decided
+  SeatView view;    // what the seat saw of it, which the engine judges from
   // Claims and wins on a discard: whose discard.
   int discarder = -1;
   // Claims: what the seat could do (chow bits, kPungOption; holding three

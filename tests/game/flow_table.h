@@ -70,7 +70,6 @@ struct FlowTable {
       seat.meldCount = 0;
       seat.discards = {};
       seat.discardCount = 0;
-      seat.DiscardWeights = BaseDiscardWeights;
       const std::vector<TileCode> tiles = hands[s].empty() ? std::vector<TileCode>{} : Tiles(hands[s]);
       for (size_t i = 0; i < tiles.size(); ++i) {
         seat.hand[i] = tiles[i];

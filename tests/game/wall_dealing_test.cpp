@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/base_discard_weights.h"
 #include "game/wall_dealing.h"
 
 namespace velmora {
@@ -111,7 +112,6 @@ TEST(DealWall, ClearsThePreviousHandButNotTheLevels) {
   south.meldCount = 1;
   south.discards[0] = 7;
   south.discardCount = 1;
-  south.DiscardWeights[7] = 400;
   south.level.samplesPerWorker = 64;
   state.seats[kEastSeat].hand[13] = 9;
 
@@ -120,7 +120,6 @@ TEST(DealWall, ClearsThePreviousHandButNotTheLevels) {
   EXPECT_EQ(south.melds, MeldRecords{});
   EXPECT_EQ(south.discardCount, 0);
   EXPECT_EQ(south.discards[0], kNoTile);
-  EXPECT_EQ(south.DiscardWeights, BaseDiscardWeights);
   EXPECT_EQ(south.level.samplesPerWorker, 64);
   EXPECT_EQ(state.seats[kEastSeat].hand[13], kNoTile);
 }

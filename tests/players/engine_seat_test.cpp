@@ -27,14 +27,15 @@ GameState SeatHolding(const char* hand, int seat = 1, int samples = 64) {
   SeatRecord& record = state.seats[seat];
   for (size_t i = 0; i < parsed.tiles.size(); ++i) record.hand[i] = parsed.tiles[i];
   record.level.samplesPerWorker = samples;
-  record.DiscardWeights = BaseDiscardWeights;
   return state;
 }
 
-// The input of `seat`'s decision on the table as it stands, sampled.
+// The input of `seat`'s decision on the table as it stands, sampled, with
+// `weights` as the seat's own when given.
 DecisionInput Sampled(const GameState& state, int seat, uint64_t seed, WorkerBlocks& blocks,
-                      WorkerPool* workers = nullptr) {
-  DecisionInput input = DecisionInputOf(state, seat);
+                      WorkerPool* workers = nullptr, const DiscardWeightTable* weights = nullptr) {
+  DecisionInput input = DecisionInputOf(SeatView::OfTable(state, seat), state.seats[seat].level);
+  if (weights) input.ownWeights = *weights;
   SampleUnseen(input, seed, blocks, workers);
   return input;
 }
@@ -160,15 +161,15 @@ TEST(EvaluateDiscards, PlaysOnlyWhatCanChangeTheChoice) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hand);
     SCOPED_TRACE(int(c.favourite));
+    DiscardWeightTable weights = BaseDiscardWeights;
+    if (c.favourite != kNoTile) weights[c.favourite] = 10;
     auto decide = [&](bool every, GameState& state, DiscardEvaluator& evaluator) {
       evaluator.SetJudgeEveryCandidate(every);
-      return evaluator.EvaluateDiscards(Sampled(state, 1, 7, evaluator.blocks()), CountHand(state.seats[1].hand, 0, {}));
+      return evaluator.EvaluateDiscards(Sampled(state, 1, 7, evaluator.blocks(), nullptr, &weights),
+                                        CountHand(state.seats[1].hand, 0, {}));
     };
     GameState fullState = SeatHolding(c.hand, 1, 400), prunedState = fullState;
     fullState.rules = prunedState.rules = c.rules;
-    if (c.favourite != kNoTile)
-      fullState.seats[1].DiscardWeights[c.favourite] = prunedState.seats[1].DiscardWeights[c.favourite] = 10;
-    const DiscardWeightTable& weights = fullState.seats[1].DiscardWeights;
     WorkerBlocks fullBlocks(400), prunedBlocks(400);
     DiscardEvaluator full(tables, fullBlocks, nullptr), pruned(tables, prunedBlocks, nullptr);
     const TileCode expected = decide(true, fullState, full);
@@ -282,28 +283,31 @@ TEST(DiscardBand, BoundsSettleTheChoiceOnlyWhenNoTrueCostCouldChangeIt) {
   }
 }
 
-TEST(NoteDiscard, OtherSeatsRateTheKindSaferAndTheDiscarderForgets) {
+// Each discard moves every seat's weights, in the order thrown: the others
+// rate the kind (and its three-apart partners for a 4, 5 or 6) safer, the
+// discarder's own fade by 10 %. Laid out on the table, South's 33 is thrown
+// before West's 5 (every seat's first discard, round the table).
+TEST(SeatDiscardWeights, EachDiscardInTurnMovesEverySeatsWeights) {
   GameState state;
-  for (SeatRecord& seat : state.seats) seat.DiscardWeights = BaseDiscardWeights;
-  state.seats[2].discards[0] = 5;
-  state.seats[2].discardCount = 1;
-  NoteDiscard(state, 2);
-  for (int other : {0, 1, 3}) {
-    const DiscardWeightTable& w = state.seats[other].DiscardWeights;
-    EXPECT_EQ(w[2], BaseDiscardWeights[2] + 50);
-    EXPECT_EQ(w[5], BaseDiscardWeights[5] + 100);
-    EXPECT_EQ(w[8], BaseDiscardWeights[8] + 50);
-    EXPECT_EQ(w[6], BaseDiscardWeights[6]);
+  state.seats[kWestSeat].discards[0] = 5;
+  state.seats[kWestSeat].discardCount = 1;
+  state.seats[kSouthSeat].discards[0] = 33;
+  state.seats[kSouthSeat].discardCount = 1;
+  const DiscardWeightTable east = SeatDiscardWeights(SeatView::OfTable(state, kEastSeat));
+  for (TileCode k = 1; k <= kKindCount; ++k) {
+    const double moved = k == 5 || k == 33 ? 100 : k == 2 || k == 8 ? 50 : 0;
+    EXPECT_EQ(east[k], BaseDiscardWeights[k] + moved) << k;
   }
-  for (TileCode k = 1; k <= kKindCount; ++k)
-    EXPECT_DOUBLE_EQ(state.seats[2].DiscardWeights[k], BaseDiscardWeights[k] * 0.9);
-
-  state.seats[1].discards[0] = 33;
-  state.seats[1].discardCount = 1;
-  const DiscardWeightTable before = state.seats[0].DiscardWeights;
-  NoteDiscard(state, 1);
-  for (TileCode k = 1; k <= kKindCount; ++k)
-    EXPECT_EQ(state.seats[0].DiscardWeights[k], before[k] + (k == 33 ? 100 : 0)) << k;
+  // West faded after South's 33 was rated safer; South faded before it
+  // rated West's 5.
+  const DiscardWeightTable west = SeatDiscardWeights(SeatView::OfTable(state, kWestSeat));
+  const DiscardWeightTable south = SeatDiscardWeights(SeatView::OfTable(state, kSouthSeat));
+  EXPECT_DOUBLE_EQ(west[33], (BaseDiscardWeights[33] + 100) * 0.9);
+  EXPECT_DOUBLE_EQ(west[5], BaseDiscardWeights[5] * 0.9);
+  EXPECT_DOUBLE_EQ(south[5], BaseDiscardWeights[5] * 0.9 + 100);
+  EXPECT_DOUBLE_EQ(south[2], BaseDiscardWeights[2] * 0.9 + 50);
+  EXPECT_DOUBLE_EQ(south[33], BaseDiscardWeights[33] * 0.9);
+  EXPECT_EQ(west[6], BaseDiscardWeights[6] * 0.9);
 }
 
 TEST(ClaimRules, ThresholdsOfTheStandardLevel) {

@@ -3,7 +3,9 @@
 // re-dealt in other ways its seat could not tell apart (the other seats'
 // concealed tiles and the rest of the wall, shuffled together and dealt
 // back into the same places), and the same player, with the same seeds, is
-// asked the same question on each: its answer must not move.
+// asked the same question on each: its answer must not move. At each
+// decision the seat's view must also hold the seat's own hand, and count as
+// unseen exactly the tiles hidden from it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,6 +40,18 @@ void Redeal(GameState& state, int seat, Random& random) {
   for (size_t i = 0; i < places.size(); ++i) *places[i] = hidden[i];
 }
 
+// The tiles `seat` cannot see, by kind: the other seats' concealed tiles
+// and the wall not yet drawn.
+TileCounts HiddenFrom(const GameState& state, int seat) {
+  TileCounts hidden{};
+  for (int other = 0; other < kSeatCount; ++other)
+    if (other != seat)
+      for (TileCode tile : state.seats[other].hand)
+        if (tile != kNoTile) ++hidden[tile];
+  for (int i = state.wallPos; i < state.wallCount; ++i) ++hidden[state.wallTiles[i]];
+  return hidden;
+}
+
 bool operator==(const ClaimDecision& a, const ClaimDecision& b) {
   return a.choice == b.choice && a.discard == b.discard;
 }
@@ -59,14 +73,11 @@ class HiddenTilesProbe : public SeatPlayer {
   auto Compare(const SeatView& view, Question question) {
     ++decisions;
     claims += view.Seat(seat_).concealedCount % 3 != 2;
-    // The view follows the table: the seat's own hand, and what its
-    // decisions are judged on, exactly as the table gives them.
+    // The view follows the table: the seat's own hand as it holds it, and
+    // as unseen exactly the tiles hidden from it (the other hands, the wall).
     const GameState& state = flow_.state;
     EXPECT_EQ(view.OwnCounts(), SeatCounts(state, seat_));
-    const DecisionInput fromView = DecisionInputOf(view, state.seats[seat_].level);
-    const DecisionInput fromTable = DecisionInputOf(state, seat_);
-    EXPECT_EQ(fromView.unseen, fromTable.unseen);
-    EXPECT_EQ(fromView.ownWeights, fromTable.ownWeights);
+    EXPECT_EQ(view.Unseen(), HiddenFrom(state, seat_));
 
     const uint64_t seed = Random::Mix(0x5eed, static_cast<uint64_t>(decisions * kSeatCount + seat_));
     auto ask = [&] {

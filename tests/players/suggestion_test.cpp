@@ -19,7 +19,7 @@ std::string Utf8(std::u8string_view text) { return std::string(text.begin(), tex
 
 bool SameSeat(const SeatRecord& a, const SeatRecord& b) {
   return a.hand == b.hand && a.melds == b.melds && a.meldCount == b.meldCount && a.discards == b.discards &&
-         a.discardCount == b.discardCount && a.DiscardWeights == b.DiscardWeights;
+         a.discardCount == b.discardCount;
 }
 
 TEST(Suggestion, NamesTheEnginesDiscardAndChangesNothingElse) {

@@ -108,7 +108,6 @@ TEST(HandLog, PlayedHandsReplayToTheTableTheGameLeft) {
       SCOPED_TRACE("hand " + std::to_string(hand + 1) + " seat " + std::to_string(seat));
       EXPECT_EQ(SeatCounts(replay.state(), seat), SeatCounts(game, seat));
       EXPECT_EQ(replay.state().seats[seat].discards, game.seats[seat].discards);
-      EXPECT_EQ(replay.state().seats[seat].DiscardWeights, game.seats[seat].DiscardWeights);
     }
     ++hand;
   }
