@@ -1,6 +1,6 @@
 // What the turn loop, the user's commands, scoring and the suggestion share
-// while a hand is played: the table, the window's view of it, the evaluation
-// engine and where seeds come from.
+// while a hand is played: the table, the window's view of it, each seat's
+// own view and player, and where seeds come from.
 //
 // The game runs one chain of calls per user action on the main thread: Start
 // deals and plays until the user must answer, each command resumes the chain
