@@ -65,7 +65,6 @@ bool ClickHandTile(FlowContext& flow, int slot) {
     flow.view.ResetSuggestionLine();
     SeatRecord& user = state.seats[kUserSeat];
     user.discards[user.discardCount++] = tile;
-    NoteDiscard(state, kUserSeat);
     user.hand[slot] = kNoTile;
     GameEvent discard = SeatTileEvent(GameEventKind::Discard, kUserSeat, tile);
     discard.fromDraw = slot == 13;

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "engine/completion.h"
-#include "game/base_discard_weights.h"
 #include "game/claim_resolution.h"
 #include "game/hand_outcome.h"
 #include "game/scoring.h"
@@ -133,7 +132,6 @@ std::string ReplayTable::StartHand(const GameEvent& event) {
     record.meldCount = 0;
     record.discards = {};
     record.discardCount = 0;
-    for (TileCode k = 1; k <= kKindCount; ++k) record.DiscardWeights[k] = BaseDiscardWeights[k];
     for (int i = 0; i < 13; ++i) {
       record.hand[i] = event.hands[seat][i];
       if (std::string error = Reveal(event.hands[seat][i]); !error.empty()) return "dealt " + error;
