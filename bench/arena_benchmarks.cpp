@@ -10,8 +10,8 @@
 
 #include "tests/reference/generated_tables.h"
 #include "engine/worker_pool.h"
-#include "game/discard_evaluation.h"
-#include "game/sampling.h"
+#include "players/discard_evaluation.h"
+#include "players/sampling.h"
 #include "records/arena_match.h"
 
 namespace velmora::records {

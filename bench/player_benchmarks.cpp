@@ -11,10 +11,10 @@
 
 #include "tests/reference/generated_tables.h"
 #include "engine/worker_pool.h"
-#include "game/discard_evaluation.h"
+#include "players/discard_evaluation.h"
 #include "game/headless_play.h"
 #include "game/silent_table_view.h"
-#include "game/sampling.h"
+#include "players/sampling.h"
 #include "players/seated_players.h"
 
 namespace velmora {
@@ -33,15 +33,16 @@ class TimedPlayer : public SeatPlayer {
     seconds_.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     return answer;
   }
-  TileCode ChooseDiscard(FlowContext& flow, int seat) override {
-    return Timed([&] { return player_.ChooseDiscard(flow, seat); });
+  TileCode ChooseDiscard(const SeatView& view) override {
+    return Timed([&] { return player_.ChooseDiscard(view); });
   }
-  ClaimDecision DecideNextSeatClaim(FlowContext& flow, int discarder, int seat, TileCode t, int32_t options) override {
-    return Timed([&] { return player_.DecideNextSeatClaim(flow, discarder, seat, t, options); });
+  ClaimDecision DecideNextSeatClaim(const SeatView& view, int discarder, TileCode t, int32_t options) override {
+    return Timed([&] { return player_.DecideNextSeatClaim(view, discarder, t, options); });
   }
-  ClaimDecision DecideFarClaim(FlowContext& flow, int discarder, int seat, TileCode t) override {
-    return Timed([&] { return player_.DecideFarClaim(flow, discarder, seat, t); });
+  ClaimDecision DecideFarClaim(const SeatView& view, int discarder, TileCode t) override {
+    return Timed([&] { return player_.DecideFarClaim(view, discarder, t); });
   }
+  bool Evaluates() const override { return player_.Evaluates(); }
 
  private:
   SeatPlayer& player_;
@@ -59,8 +60,8 @@ void BM_ExpertDecision(benchmark::State& state) {
     GameState game;
     if (valueRules) game.rules.FlushRule = game.rules.AllPungsRule = 1;
     SilentTableView view;
-    FlowContext flow(game, view, evaluator, Tables(), SeedSequence(seed++), "");
-    SeatedPlayers players(flow);
+    FlowContext flow(game, view, Tables(), SeedSequence(seed++), "");
+    SeatedPlayers players(flow, evaluator);
     std::vector<TimedPlayer> timed;
     timed.reserve(kSeatCount);
     for (int seat = 0; seat < kSeatCount; ++seat) {

@@ -18,11 +18,12 @@
 #include <string>
 
 #include "engine/hand_shape_tables.h"
-#include "game/discard_evaluation.h"
+#include "players/discard_evaluation.h"
 #include "game/flow_context.h"
 #include "game/headless_play.h"
+#include "players/engine_player.h"
 #include "game/silent_table_view.h"
-#include "game/sampling.h"
+#include "players/sampling.h"
 #include "records/hand_log_store.h"
 #include "records/record_store.h"
 #include "records/user_data_folder.h"
@@ -97,10 +98,11 @@ class LargeRecord {
     WorkerBlocks blocks(30);
     DiscardEvaluator evaluator(tables, blocks, nullptr);
     SilentTableView view;
-    FlowContext flow(state, view, evaluator, tables, SeedSequence(1), "");
+    FlowContext flow(state, view, tables, SeedSequence(1), "");
+    EngineSeats engines(flow, evaluator);
     HandLogStore log(store);
     flow.events.Subscribe([&log](const GameEvent& event) { log.Record(event); });
-    EngineUserPlayer player;
+    SeatedUserPlayer player;
     for (int hand = 0; hand < kHandsPerMatch; ++hand) PlayHand(flow, player);
   }
 

@@ -16,10 +16,11 @@
 
 #include "tests/reference/generated_tables.h"
 #include "engine/worker_pool.h"
-#include "game/discard_evaluation.h"
+#include "players/discard_evaluation.h"
 #include "game/flow_context.h"
 #include "game/headless_play.h"
-#include "game/sampling.h"
+#include "players/engine_player.h"
+#include "players/sampling.h"
 #include "records/hand_replay.h"
 #include "records/hand_review.h"
 #include "records/mjai_log.h"
@@ -39,12 +40,13 @@ const std::vector<LoggedEvent>& Match() {
     WorkerBlocks blocks(1000);
     DiscardEvaluator evaluator(Tables(), blocks, &pool);
     RecordingTableView view;
-    FlowContext flow(state, view, evaluator, Tables(), SeedSequence(1), "");
+    FlowContext flow(state, view, Tables(), SeedSequence(1), "");
+    EngineSeats engines(flow, evaluator);
     std::vector<LoggedEvent> logged;
     flow.events.Subscribe([&logged](const GameEvent& event) {
       logged.push_back({static_cast<int>(logged.size()) + 1, event});
     });
-    EngineUserPlayer player;
+    SeatedUserPlayer player;
     for (int hand = 0; hand < kHandsPerMatch; ++hand) PlayHand(flow, player);
     return logged;
   }();

@@ -11,9 +11,9 @@
 #include "command_line.h"
 #include "command_table.h"
 #include "commands.h"
-#include "game/discard_evaluation.h"
+#include "players/discard_evaluation.h"
 #include "game/rule_word.h"
-#include "game/sampling.h"
+#include "players/sampling.h"
 #include "records/arena_report.h"
 #include "rule_list.h"
 

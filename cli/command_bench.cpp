@@ -11,8 +11,8 @@
 #include "commands.h"
 #include "engine/hand_notation.h"
 #include "engine/hand_value.h"
-#include "game/discard_evaluation.h"
-#include "game/sampling.h"
+#include "players/discard_evaluation.h"
+#include "players/sampling.h"
 #include "analysis/quiz.h"
 
 namespace velmora::cli {
@@ -122,14 +122,13 @@ BenchResult BenchEngineDecision(const HandShapeTables& tables, Signature& signat
   GameState state;
   const int seat = 1;
   SeatRecord& record = state.seats[seat];
-  record.DiscardWeights = BaseDiscardWeights;
   for (size_t i = 0; i < hand.tiles.size(); ++i) record.hand[i] = hand.tiles[i];
   WorkerBlocks blocks;
   DiscardEvaluator evaluator(tables, blocks, nullptr);
   auto start = std::chrono::steady_clock::now();
-  SampleUnseen(state, seat, kBenchSeed, blocks, nullptr);
-  const TileCode discard =
-      evaluator.EvaluateDiscards(state, seat, CountHand(record.hand, record.meldCount, record.melds));
+  DecisionInput input = DecisionInputOf(SeatView::OfTable(state, seat), record.level);
+  SampleUnseen(input, kBenchSeed, blocks, nullptr);
+  const TileCode discard = evaluator.EvaluateDiscards(input, CountHand(record.hand, record.meldCount, record.melds));
   result.seconds = Since(start);
   result.playouts = evaluator.playouts();
   signature.Add(uint64_t(discard));
@@ -140,7 +139,7 @@ BenchResult BenchEngineDecision(const HandShapeTables& tables, Signature& signat
   }
   if (verbose)
     std::printf("  decision   %-22s discard %-2s cost %.4f  %.3f s\n", kHand, FormatTile(discard).c_str(),
-                state.lastCost, result.seconds);
+                evaluator.last().cost, result.seconds);
   return result;
 }
 

@@ -10,9 +10,9 @@
 #include "engine/quoted_input.h"
 #include "commands.h"
 #include "engine/random.h"
-#include "game/discard_evaluation.h"
+#include "players/discard_evaluation.h"
 #include "game/wall_dealing.h"
-#include "game/sampling.h"
+#include "players/sampling.h"
 #include "engine/hand_notation.h"
 #include "rule_list.h"
 
@@ -85,16 +85,16 @@ int RunDecide(std::vector<std::string> argv, ProgramWorkers& workers) {
   const int seat = 1;
   SeatRecord& record = state.seats[seat];
   record.level.samplesPerWorker = samples;
-  record.DiscardWeights = BaseDiscardWeights;
   for (size_t i = 0; i < hand.tiles.size(); ++i) record.hand[i] = hand.tiles[i];
   WorkerBlocks blocks(samples);
   DiscardEvaluator evaluator(tables, blocks, &workers.Pool());
   evaluator.SetJudgeEveryCandidate(every);
 
   auto start = std::chrono::steady_clock::now();
-  SampleUnseen(state, seat, seed, blocks, &workers.Pool());
+  DecisionInput input = DecisionInputOf(SeatView::OfTable(state, seat), record.level);
+  SampleUnseen(input, seed, blocks, &workers.Pool());
   const TileCounts counts = CountHand(record.hand, record.meldCount, record.melds);
-  const TileCode discard = evaluator.EvaluateDiscards(state, seat, counts);
+  const TileCode discard = evaluator.EvaluateDiscards(input, counts);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   // JSON has no infinity: an unbounded cost is the string "inf".

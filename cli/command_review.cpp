@@ -11,7 +11,7 @@
 #include "command_line.h"
 #include "command_table.h"
 #include "commands.h"
-#include "game/sampling.h"
+#include "players/sampling.h"
 #include "records/hand_log_store.h"
 #include "records/hand_review.h"
 #include "records/mjai_log.h"

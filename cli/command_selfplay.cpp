@@ -16,12 +16,12 @@
 #include "engine/quoted_input.h"
 #include "commands.h"
 #include "engine/random.h"
-#include "game/discard_evaluation.h"
+#include "players/discard_evaluation.h"
 #include "game/hand_outcome.h"
 #include "game/hand_results.h"
 #include "game/headless_play.h"
 #include "game/rule_word.h"
-#include "game/sampling.h"
+#include "players/sampling.h"
 #include "game/silent_table_view.h"
 #include "game/statistics_file.h"
 #include "players/seated_players.h"
@@ -193,8 +193,8 @@ int RunSelfplay(std::vector<std::string> argv, ProgramWorkers& workers) {
   WorkerBlocks blocks(mostSamples);
   DiscardEvaluator evaluator(tables, blocks, &pool);
   SilentTableView view;
-  FlowContext flow(state, view, evaluator, tables, SeedSequence(seed));
-  SeatedPlayers seated(flow);
+  FlowContext flow(state, view, tables, SeedSequence(seed));
+  SeatedPlayers seated(flow, evaluator);
   for (int seat = 0; seat < kSeatCount; ++seat) seated.Seat(seat, *kinds[seat], state.seats[seat].level);
   SeatAtPrompts player(seated.at(0));
   std::ostream logStream(&logFile);

@@ -1,6 +1,6 @@
 #include "game/claim_resolution.h"
 
-#include "game/claim_decisions.h"
+#include "game/seat_decisions.h"
 #include "game/hand_outcome.h"
 #include "game/scoring.h"
 #include "game/seat_player.h"
@@ -82,7 +82,7 @@ void ResolveDiscard(FlowContext& flow, int discarder) {
   if (const ClaimOffer& far = claims.far; far.seat != kNoSeat) {
     const int seat = far.seat;
     if (seat != kUserSeat) {
-      const ClaimDecision decision = PlayerOf(flow, seat).DecideFarClaim(flow, discarder, seat, t);
+      const ClaimDecision decision = PlayerOf(flow, seat).DecideFarClaim(discarder, t);
       if (decision.choice == ClaimChoice::None)
         NextSeatTurn(flow, discarder);
       else
@@ -132,7 +132,7 @@ void NextSeatTurn(FlowContext& flow, int discarder) {
     return;
   }
 
-  const ClaimDecision decision = PlayerOf(flow, seat).DecideNextSeatClaim(flow, discarder, seat, t, options);
+  const ClaimDecision decision = PlayerOf(flow, seat).DecideNextSeatClaim(discarder, t, options);
   if (decision.choice == ClaimChoice::None || decision.choice == ClaimChoice::Kong)
     SeatTurn(flow, seat);
   else

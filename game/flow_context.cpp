@@ -30,6 +30,32 @@ SeedSource SeedSequence(uint64_t seed) {
   return [random] { return random->Next64(); };
 }
 
+FlowContext::FlowContext(GameState& state, TableView& view, const HandShapeTables& tables, SeedSource seeds,
+                         std::string statisticsPath)
+    : state(state),
+      view(view),
+      tables(tables),
+      nextSeed(std::move(seeds)),
+      statisticsPath(std::move(statisticsPath)) {
+  // The seats' views first, so that a player asked by any later listener or
+  // by the turn loop sees every event up to its question.
+  events.Subscribe([this](const GameEvent& event) {
+    // From a deal on, the events tell the whole table again.
+    if (event.kind == GameEventKind::StartHand) viewsFromTable = false;
+    for (SeatView& seatView : seatViews) seatView.Apply(event);
+  });
+  // The statistics file next: each finished hand is appended to it, and
+  // the scoreboard shown at the end of the hand counts it.
+  events.Subscribe([this](const GameEvent& event) {
+    if (event.kind == GameEventKind::EndHand)
+      lastHand = RecordHandResult(this->state, event.seat, event.target, this->statisticsPath);
+  });
+  // Then the table on screen and its voices.
+  events.Subscribe(TableViewListener(view));
+}
+
+FlowContext::~FlowContext() = default;
+
 EvaluationScope::EvaluationScope(FlowContext& flow) : flow_(flow), startNanoseconds_(NowNanoseconds()) {
   // The commands check the flag first; reaching here twice means a caller
   // bypassed them, and a second evaluation would overwrite the first's samples.

@@ -1,6 +1,6 @@
 // What the turn loop, the user's commands, scoring and the suggestion share
-// while a hand is played: the table, the window's view of it, the evaluation
-// engine and where seeds come from.
+// while a hand is played: the table, the window's view of it, each seat's
+// own view and player, and where seeds come from.
 //
 // The game runs one chain of calls per user action on the main thread: Start
 // deals and plays until the user must answer, each command resumes the chain
@@ -16,10 +16,10 @@
 #include <string>
 
 #include "engine/hand_shape_tables.h"
-#include "game/discard_evaluation.h"
 #include "game/events.h"
 #include "game/game_state.h"
 #include "game/hand_recording.h"
+#include "game/seat_view.h"
 #include "game/table_view.h"
 #include "game/table_view_listener.h"
 
@@ -44,30 +44,15 @@ struct DecisionTally {
 };
 
 struct FlowContext {
-  FlowContext(GameState& state, TableView& view, DiscardEvaluator& evaluator,
-              const HandShapeTables& tables, SeedSource seeds, std::string statisticsPath = {})
-      : state(state),
-        view(view),
-        evaluator(evaluator),
-        tables(tables),
-        nextSeed(std::move(seeds)),
-        statisticsPath(std::move(statisticsPath)) {
-    // The statistics file first: each finished hand is appended to it, and
-    // the scoreboard shown at the end of the hand counts it.
-    events.Subscribe([this](const GameEvent& event) {
-      if (event.kind == GameEventKind::EndHand)
-        lastHand = RecordHandResult(this->state, event.seat, event.target, this->statisticsPath);
-    });
-    // Then the table on screen and its voices.
-    events.Subscribe(TableViewListener(view));
-  }
-  // The listeners above hold this context: it stays where it was made.
+  FlowContext(GameState& state, TableView& view, const HandShapeTables& tables, SeedSource seeds,
+              std::string statisticsPath = {});
+  ~FlowContext();
+  // The listeners hold this context: it stays where it was made.
   FlowContext(const FlowContext&) = delete;
   FlowContext& operator=(const FlowContext&) = delete;
 
   GameState& state;
   TableView& view;
-  DiscardEvaluator& evaluator;
   const HandShapeTables& tables;
   SeedSource nextSeed;
   // Where each finished hand is appended; empty keeps no file (the counters
@@ -80,8 +65,15 @@ struct FlowContext {
   // hand ended is the stream's to tell (hand_results.h).
   std::function<void(const HandRecordingResult&)> onHandEnd;
   // Everything that happens at the table, in order (see events.h): the
-  // statistics file and the table view listen first.
+  // seats' views, the statistics file and the table view listen first.
   GameEventStream events;
+  // What each seat sees of the table, kept from the events alone: every
+  // player is asked with its seat's view (see PlayerOf).
+  std::array<SeatView, kSeatCount> seatViews{SeatView(0), SeatView(1), SeatView(2), SeatView(3)};
+  // The table was laid out by hand, not played to from a deal (a test's
+  // position): each view is then made afresh from what its seat can see on
+  // the table (SeatView::OfTable) before its seat is asked.
+  bool viewsFromTable = false;
 
   // A hand is being played: Start has dealt and EndHand has not run yet.
   bool handInPlay = false;
@@ -96,14 +88,12 @@ struct FlowContext {
   // listener above); empty while a hand is played.
   std::optional<HandRecordingResult> lastHand;
   DecisionTally decisionTally;
-  // Who decides for seats 1..3 (and for seat 0 when headless play answers
-  // its prompts through one); null is the engine at the seat's own level
-  // with the flow's seeds, as the game has always played.
+  // Who decides for seats 1..3, and for seat 0 when headless play answers
+  // its prompts through the player seated there (SeatedUserPlayer). Whoever
+  // makes the flow seats them and keeps them alive; each is made with what
+  // it decides with (the program's evaluator, its seeds).
   std::array<SeatPlayer*, kSeatCount> players{};
 };
-
-// The player deciding for a seat other than the user's (see `players`).
-SeatPlayer& PlayerOf(FlowContext& flow, int seat);
 
 // Runs one engine decision: marks the context busy (see `evaluating`) and
 // counts its time. Not re-entrant, like the evaluation itself.

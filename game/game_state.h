@@ -3,8 +3,8 @@
 //
 // One instance belongs to whoever runs the game (the main window) and is
 // passed explicitly to every operation; it is written only on the main thread.
-// Worker threads read only copies or fields that cannot change while they run
-// (the rule switches, UnseenCounts, PoolSize, a seat's level).
+// Worker threads never read it: an engine decision works on its own input
+// (see DecisionInput), built from the seat's view of the table.
 #pragma once
 
 #include <array>
@@ -45,14 +45,6 @@ struct GameState {
   TileCode kongCandidate = kNoTile;  // kind the user may kong after a draw
   int32_t chowOptions = 0;           // kChowBelow | kChowAround | kChowAbove
 
-  // Engine scratch. UnseenCounts first holds the wall's copies per kind
-  // (DealWall), then each sampling's unseen counts.
-  TileCounts UnseenCounts{};
-  int32_t PoolSize = 0;
-  int32_t finishedWorkers = 0;
-  double lastCost = 0;
-  double lastReadyValue = 0;
-
   PlayerStatistics statistics;
   // Hands whose append to the statistics file failed, oldest first, each
   // the bytes of one hand (HandRecordBytes) after its hand number. They go
@@ -70,7 +62,7 @@ struct GameState {
 
   std::array<SeatRecord, kSeatCount> seats{};
   // Whose move it is (table_turn.h). During a hand it, the seats' hands,
-  // melds, rows and weights, the wall position and the scores change only
+  // melds and rows, the wall position and the scores change only
   // through the rules' Apply (table_rules.h).
   TableTurn turn;
 

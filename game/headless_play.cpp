@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "game/claim_decisions.h"
+#include "game/seat_decisions.h"
 #include "game/turn_loop.h"
 #include "game/user_commands.h"
 
@@ -17,6 +17,10 @@ int SlotHolding(const GameState& state, TileCode tile) {
 }
 
 }  // namespace
+
+SeatQuestions SeatAtPrompts::Questions(FlowContext& flow) {
+  return player_ ? SeatQuestions(flow, kUserSeat, *player_) : PlayerOf(flow, kUserSeat);
+}
 
 bool SeatAtPrompts::Discard(FlowContext& flow, TileCode tile) {
   int slot = tile == kNoTile ? -1 : SlotHolding(flow.state, tile);
@@ -34,11 +38,11 @@ bool SeatAtPrompts::Answer(FlowContext& flow) {
 
   switch (state.promptState) {
     case PromptState::DiscardPrompt:
-      return Discard(flow, planned != kNoTile ? planned : player_.ChooseDiscard(flow, kUserSeat));
+      return Discard(flow, planned != kNoTile ? planned : Questions(flow).ChooseDiscard());
 
     case PromptState::OwnDrawPrompt: {
       // A seat konges only the kind its discard choice names.
-      const TileCode choice = player_.ChooseDiscard(flow, kUserSeat);
+      const TileCode choice = Questions(flow).ChooseDiscard();
       if (choice == state.kongCandidate) return ClaimKong(flow);
       plannedDiscard_ = choice;
       return PassClaim(flow);
@@ -48,7 +52,7 @@ bool SeatAtPrompts::Answer(FlowContext& flow) {
       const TileCode t = LastDiscard(state, kNorthSeat);
       const int32_t options = state.chowOptions | ((flow.offeredButtons & kPungButton) ? kPungOption : 0);
       if (options == 0) return PassClaim(flow);
-      const ClaimDecision decision = player_.DecideNextSeatClaim(flow, kNorthSeat, kUserSeat, t, options);
+      const ClaimDecision decision = Questions(flow).DecideNextSeatClaim(kNorthSeat, t, options);
       plannedDiscard_ = decision.discard;
       switch (decision.choice) {
         case ClaimChoice::ChowBelow: return ClickHandTile(flow, SlotHolding(state, t - 2));
@@ -62,7 +66,7 @@ bool SeatAtPrompts::Answer(FlowContext& flow) {
     case PromptState::PungPrompt: {
       const int discarder = state.pendingDiscarder;
       const TileCode t = LastDiscard(state, discarder);
-      const ClaimDecision decision = player_.DecideFarClaim(flow, discarder, kUserSeat, t);
+      const ClaimDecision decision = Questions(flow).DecideFarClaim(discarder, t);
       if (decision.choice == ClaimChoice::Kong && (flow.offeredButtons & kKongButton)) return ClaimKong(flow);
       if (decision.choice == ClaimChoice::Pung) {
         plannedDiscard_ = decision.discard;

@@ -24,24 +24,27 @@ class UserPlayer {
 // kind the player would otherwise throw.
 class SeatAtPrompts : public UserPlayer {
  public:
-  explicit SeatAtPrompts(SeatPlayer& player) : player_(player) {}
+  explicit SeatAtPrompts(SeatPlayer& player) : player_(&player) {}
   bool Answer(FlowContext& flow) override;
 
+ protected:
+  // Answers with the player the flow seats at seat 0.
+  SeatAtPrompts() = default;
+
  private:
+  SeatQuestions Questions(FlowContext& flow);
   bool Discard(FlowContext& flow, TileCode tile);
-  SeatPlayer& player_;
+  SeatPlayer* player_ = nullptr;
   // The discard already chosen with a claim or a declined kong, thrown at
   // the next DiscardPrompt instead of judging the hand again.
   TileCode plannedDiscard_ = kNoTile;
 };
 
-// Seat 0 played by the engine at its own level with the flow's seeds.
-class EngineUserPlayer : public SeatAtPrompts {
+// Seat 0's prompts answered by the player the flow seats at seat 0
+// (FlowContext::players[0]): the engine, on a table seated with EngineSeats.
+class SeatedUserPlayer : public SeatAtPrompts {
  public:
-  EngineUserPlayer() : SeatAtPrompts(engine_) {}
-
- private:
-  EngineSeatPlayer engine_;
+  SeatedUserPlayer() = default;
 };
 
 // Presses Start and answers every question until the hand ends; how it

@@ -1,31 +1,39 @@
 #include "game/seat_player.h"
 
-#include "game/sampling.h"
+#include <cassert>
+#include <stdexcept>
+#include <string>
 
 namespace velmora {
 
-SeatPlayer& PlayerOf(FlowContext& flow, int seat) {
-  // Holds no state of its own (no seed source), so one serves every flow.
-  static EngineSeatPlayer engine;
+SeatQuestions PlayerOf(FlowContext& flow, int seat) {
   SeatPlayer* player = flow.players[seat];
-  return player ? *player : engine;
+  if (!player) throw std::logic_error("no player seated at seat " + std::to_string(seat));
+  return SeatQuestions(flow, seat, *player);
 }
 
-TileCode EngineSeatPlayer::ChooseDiscard(FlowContext& flow, int seat) {
-  EvaluationScope scope(flow);
-  SampleUnseen(flow.state, seat, NextSeed(flow), flow.evaluator.blocks(), flow.evaluator.workers());
-  return flow.evaluator.EvaluateDiscards(flow.state, seat, SeatCounts(flow.state, seat));
+template <typename Question>
+auto SeatQuestions::Ask(Question question) {
+  if (flow_.viewsFromTable) flow_.seatViews[seat_] = SeatView::OfTable(flow_.state, seat_);
+  const SeatView& view = flow_.seatViews[seat_];
+  // The view follows the table from the events alone; the hand it holds is
+  // the seat's own.
+  assert(view.OwnCounts() == SeatCounts(flow_.state, seat_));
+  if (!player_.Evaluates()) return question(view);
+  EvaluationScope scope(flow_);
+  return question(view);
 }
 
-ClaimDecision EngineSeatPlayer::DecideNextSeatClaim(FlowContext& flow, int discarder, int seat, TileCode t,
-                                                    int32_t options) {
-  EvaluationScope scope(flow);
-  return velmora::DecideNextSeatClaim(flow.state, discarder, seat, t, options, flow.evaluator, NextSeed(flow));
+TileCode SeatQuestions::ChooseDiscard() {
+  return Ask([&](const SeatView& view) { return player_.ChooseDiscard(view); });
 }
 
-ClaimDecision EngineSeatPlayer::DecideFarClaim(FlowContext& flow, int discarder, int seat, TileCode t) {
-  EvaluationScope scope(flow);
-  return velmora::DecideFarClaim(flow.state, discarder, seat, t, flow.evaluator, NextSeed(flow));
+ClaimDecision SeatQuestions::DecideNextSeatClaim(int discarder, TileCode t, int32_t options) {
+  return Ask([&](const SeatView& view) { return player_.DecideNextSeatClaim(view, discarder, t, options); });
+}
+
+ClaimDecision SeatQuestions::DecideFarClaim(int discarder, TileCode t) {
+  return Ask([&](const SeatView& view) { return player_.DecideFarClaim(view, discarder, t); });
 }
 
 }  // namespace velmora

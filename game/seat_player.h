@@ -4,18 +4,22 @@
 // The turn loop asks a seat's player after its draw (which tile to throw;
 // naming a kind it can kong declares the kong instead) and when another
 // seat's discard offers it a claim. Wins are never asked: every player takes
-// a win when it can. Three kinds of player sit behind it: the engine at any
-// EngineLevel (EngineSeatPlayer, here), the baseline efficiency player
-// (baseline_player.h), and the user, whose seat (always East) is asked
-// through the prompts and answered by clicks in the window; headless play
-// answers those same prompts with any SeatPlayer (SeatAtPrompts,
-// headless_play.h), so the user's path is the one exercised there too.
+// a win when it can. A player answers from the seat's own view of the table
+// (SeatView: its own tiles and what is public) and the facts of the
+// question, never from the table itself, so nothing it decides can depend
+// on a tile its seat cannot see. The players themselves live in players/
+// (the engine, the baseline and the others of its registry); the user's
+// seat (always East) is asked through the prompts and answered by clicks in
+// the window; headless play answers those same prompts with any SeatPlayer
+// (SeatAtPrompts, headless_play.h), so the user's path is the one exercised
+// there too.
 #pragma once
 
 #include <cstdint>
 
-#include "game/claim_decisions.h"
 #include "game/flow_context.h"
+#include "game/seat_decisions.h"
+#include "game/seat_view.h"
 
 namespace velmora {
 
@@ -23,47 +27,46 @@ class SeatPlayer {
  public:
   virtual ~SeatPlayer() = default;
 
-  // The seat holds fourteen tiles after its draw and cannot win (or the
-  // caller has already taken the win): the tile to throw, never the wild
-  // kind; kNoTile only when it holds nothing else.
-  virtual TileCode ChooseDiscard(FlowContext& flow, int seat) = 0;
+  // The view's seat holds fourteen tiles after its draw and cannot win (or
+  // the caller has already taken the win): the tile to throw, never the
+  // wild kind; kNoTile only when it holds nothing else.
+  virtual TileCode ChooseDiscard(const SeatView& view) = 0;
 
-  // `seat` sits right after `discarder` and may chow or pung t (`options`:
-  // kChowBelow, kChowAround, kChowAbove, kPungOption bits).
-  virtual ClaimDecision DecideNextSeatClaim(FlowContext& flow, int discarder, int seat, TileCode t,
-                                            int32_t options) = 0;
+  // The view's seat sits right after `discarder` and may chow or pung t
+  // (`options`: kChowBelow, kChowAround, kChowAbove, kPungOption bits).
+  virtual ClaimDecision DecideNextSeatClaim(const SeatView& view, int discarder, TileCode t, int32_t options) = 0;
 
-  // `seat` sits two or three places after `discarder` and holds at least two
-  // copies of t: pung (with its discard), kong, or nothing.
-  virtual ClaimDecision DecideFarClaim(FlowContext& flow, int discarder, int seat, TileCode t) = 0;
+  // The view's seat sits two or three places after `discarder` and holds at
+  // least two copies of t: pung (with its discard), kong, or nothing.
+  virtual ClaimDecision DecideFarClaim(const SeatView& view, int discarder, TileCode t) = 0;
 
   // A player that samples takes its seeds from here (the arena gives every
   // seat a sequence of its own each hand); the others ignore them.
   virtual void SetSeeds(SeedSource) {}
-  // A player that reads the table as its seat sees it (a SeatView) is given
-  // every event of the flow here by whoever seats it; the others ignore them.
-  virtual void Observe(const GameEvent&) {}
+  // Whether its decisions are engine evaluations: the flow then refuses
+  // commands while one runs and counts it (see EvaluationScope).
+  virtual bool Evaluates() const { return false; }
 };
 
-// The engine: Monte-Carlo judgement at the seat's own EngineLevel
-// (GameState::seats[seat].level, set by whoever seats it). Each decision
-// samples with the next seed of its seed source: the flow's own sequence by
-// default (the game, self-play), or one of its own, so that the arena can
-// give every seat the same seeds whoever sits beside it.
-class EngineSeatPlayer : public SeatPlayer {
+// A seat's questions put to a player through the flow: each is asked with
+// the seat's own view, inside an EvaluationScope when the player evaluates.
+class SeatQuestions {
  public:
-  EngineSeatPlayer() = default;
-  explicit EngineSeatPlayer(SeedSource seeds) : seeds_(std::move(seeds)) {}
-  void SetSeeds(SeedSource seeds) override { seeds_ = std::move(seeds); }
-
-  TileCode ChooseDiscard(FlowContext& flow, int seat) override;
-  ClaimDecision DecideNextSeatClaim(FlowContext& flow, int discarder, int seat, TileCode t,
-                                    int32_t options) override;
-  ClaimDecision DecideFarClaim(FlowContext& flow, int discarder, int seat, TileCode t) override;
+  SeatQuestions(FlowContext& flow, int seat, SeatPlayer& player) : flow_(flow), seat_(seat), player_(player) {}
+  TileCode ChooseDiscard();
+  ClaimDecision DecideNextSeatClaim(int discarder, TileCode t, int32_t options);
+  ClaimDecision DecideFarClaim(int discarder, TileCode t);
 
  private:
-  uint64_t NextSeed(FlowContext& flow) { return seeds_ ? seeds_() : flow.nextSeed(); }
-  SeedSource seeds_;
+  template <typename Question>
+  auto Ask(Question question);
+  FlowContext& flow_;
+  int seat_;
+  SeatPlayer& player_;
 };
+
+// The questions for `seat`, put to its player (see FlowContext::players).
+// Throws std::logic_error when nobody was seated there.
+SeatQuestions PlayerOf(FlowContext& flow, int seat);
 
 }  // namespace velmora

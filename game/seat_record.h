@@ -1,12 +1,11 @@
 // One seat at the table: its concealed hand, set-aside melds, discard row,
-// engine level and discard weights.
+// engine level.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "engine/tiles.h"
-#include "game/base_discard_weights.h"
 #include "game/engine_level.h"
 
 namespace velmora {
@@ -23,8 +22,6 @@ struct SeatRecord {
   std::array<TileCode, kDiscardRowCapacity> discards{};  // in order, from slot 0
   int32_t discardCount = 0;
   EngineLevel level = kStandardEngineLevel;
-  // Slot 0 unused; reset to BaseDiscardWeights at every deal.
-  DiscardWeightTable DiscardWeights{};
 };
 
 }  // namespace velmora

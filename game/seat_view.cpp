@@ -93,6 +93,42 @@ bool SeatView::StartHand(const GameEvent& event) {
   return true;
 }
 
+SeatView SeatView::OfTable(const GameState& state, int seat) {
+  SeatView view(seat);
+  view.rules_ = state.rules;
+  view.handNumber_ = state.handNumber;
+  view.dealer_ = state.dealer;
+  view.scores_ = state.matchTotals;
+  view.currentSeat_ = state.currentSeat;
+  view.handOver_ = false;
+  view.wallLeft_ = state.wallCount - state.wallPos;
+  for (TileCode tile : state.seats[view.seat_].hand)
+    if (ValidTile(tile)) ++view.own_[tile];
+  view.ownDrawn_ = state.seats[view.seat_].hand[13];
+  int longest = 0;
+  for (int s = 0; s < kSeatCount; ++s) {
+    const SeatRecord& record = state.seats[s];
+    ViewSeat& out = view.seats_[s];
+    for (TileCode tile : record.hand) out.concealedCount += tile != kNoTile;
+    for (int m = 0; m < record.meldCount; ++m) {
+      const MeldRecord& tiles = record.melds[m];
+      ViewMeld& meld = out.melds[out.meldCount++];
+      meld.tiles = tiles;
+      meld.kind = tiles[0] != tiles[1] ? ViewMeldKind::Chow
+                  : tiles[3] == kNoTile ? ViewMeldKind::Pung
+                                        : ViewMeldKind::ConcealedKong;
+    }
+    out.discardCount = record.discardCount;
+    longest = std::max(longest, record.discardCount);
+  }
+  for (int i = 0; i < longest; ++i)
+    for (int s = 0; s < kSeatCount; ++s)
+      if (i < state.seats[s].discardCount)
+        view.seats_[s].discards[i] = {state.seats[s].discards[i], false, -1,
+                                      static_cast<int16_t>(view.discardsInHand_++)};
+  return view;
+}
+
 bool SeatView::TakeOwn(TileCode tile, int copies) {
   if (!ValidTile(tile) || own_[tile] < copies) return false;
   own_[tile] -= copies;

@@ -53,6 +53,13 @@ class SeatView {
  public:
   explicit SeatView(int seat = kEastSeat);
 
+  // What `seat` sees of a position laid out on the table rather than
+  // played to (a test's, the decide command's): its own concealed tiles, the rows as they lie,
+  // nothing on them claimed, each discard's place taken round the table
+  // (every seat's first, then every seat's second, ...), every meld as it
+  // lies, from nobody's row.
+  static SeatView OfTable(const GameState& state, int seat);
+
   // Takes the next event of the stream. An event the view cannot follow (a
   // seat out of range, its own discard of a tile it does not hold, a claim
   // of a tile that is not the last discard, a full row) is refused: false,

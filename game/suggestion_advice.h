@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "engine/steps_to_ready.h"
-#include "game/claim_decisions.h"
-#include "game/discard_evaluation.h"
+#include "game/seat_decisions.h"
 
 namespace velmora {
 

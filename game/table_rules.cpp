@@ -6,7 +6,6 @@
 
 #include "engine/hand_notation.h"
 #include "game/flow_context.h"
-#include "game/discard_evaluation.h"
 #include "game/hand_outcome.h"
 #include "game/legal_actions.h"
 #include "game/scoring.h"
@@ -50,13 +49,11 @@ void TakeLastDiscard(GameState& state, int seat) {
   record.discards[--record.discardCount] = kNoTile;
 }
 
-// Puts a tile from the seat's hand on its discard row, sorts the hand and
-// moves the discard weights (NoteDiscard).
+// Puts a tile from the seat's hand on its discard row and sorts the hand.
 void PutOnDiscardRow(GameState& state, int seat, TileCode tile) {
   SeatRecord& record = state.seats[seat];
   record.discards[record.discardCount++] = tile;
   RemoveOneTile(record.hand, tile);
-  NoteDiscard(state, seat);
   SortSeat(state, seat);
 }
 

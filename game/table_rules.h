@@ -2,9 +2,9 @@
 // state and either applied or refused with the reason.
 //
 // Apply is the only code that changes the table during a hand: the hands,
-// melds and discard rows, the wall position, the discard weights, the
-// settlement and the totals, and the turn bookkeeping (table_turn.h). The
-// live game builds each event, applies it and then tells the listeners; a
+// melds and discard rows, the wall position, the settlement and the totals,
+// and the turn bookkeeping (table_turn.h). The live game builds each event,
+// applies it and then tells the listeners; a
 // hand log is replayed through the same function, so a log is refused by
 // the code that plays the game. What it refuses: a tile that is not in the
 // hand, a claim that is not legal or not on the last discard, a win on an

@@ -17,7 +17,7 @@ namespace {
 // holding nothing but wild tiles has no candidate a player would name; it
 // then throws one anyway.
 TileCode ChooseSeatDiscard(FlowContext& flow, int seat) {
-  TileCode choice = PlayerOf(flow, seat).ChooseDiscard(flow, seat);
+  TileCode choice = PlayerOf(flow, seat).ChooseDiscard();
   if (choice == kNoTile)
     for (TileCode tile : flow.state.seats[seat].hand)
       if (tile != kNoTile) choice = tile;

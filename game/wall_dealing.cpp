@@ -18,12 +18,12 @@ TileCounts WallKindCounts(const RuleSettings& rules) {
 }
 
 void ShuffleWall(GameState& state, uint64_t seed) {
-  state.UnseenCounts = WallKindCounts(state.rules);
+  const TileCounts inWall = WallKindCounts(state.rules);
 
   // Kind order first, so that the same seed and rules always give the same wall.
   state.wallCount = 0;
   for (TileCode k = 1; k <= kKindCount; ++k)
-    for (int copy = 0; copy < state.UnseenCounts[k]; ++copy) state.wallTiles[state.wallCount++] = k;
+    for (int copy = 0; copy < inWall[k]; ++copy) state.wallTiles[state.wallCount++] = k;
   for (int i = state.wallCount; i < kFullWall; ++i) state.wallTiles[i] = kNoTile;
 
   Random random(seed);
@@ -52,7 +52,6 @@ void LayDeal(GameState& state, const DealtHands& hands) {
     seat.meldCount = 0;
     seat.discards = {};
     seat.discardCount = 0;
-    seat.DiscardWeights = BaseDiscardWeights;
     for (int j = 0; j < 13; ++j) seat.hand[j] = hands[k][j];
     SortHandSlots(seat.hand, state.rules.WildTile);
   }

@@ -1,8 +1,8 @@
 #include "game_window/game_flow_adapter.h"
 
-#include "game/suggestion.h"
 #include "game/turn_loop.h"
 #include "game/user_commands.h"
+#include "players/suggestion.h"
 
 namespace velmora::zandor {
 
@@ -12,8 +12,8 @@ GameFlowAdapter::GameFlowAdapter(GameState& state, TableView& view, const HandSh
                                  Difficulty difficulty)
     : blocks_(std::make_unique<WorkerBlocks>(samplesPerWorker)),
       evaluator_(std::make_unique<DiscardEvaluator>(tables, *blocks_, &workers)),
-      flow_(std::make_unique<FlowContext>(state, view, *evaluator_, tables, std::move(seeds))),
-      players_(std::make_unique<SeatedPlayers>(*flow_)) {
+      flow_(std::make_unique<FlowContext>(state, view, tables, std::move(seeds))),
+      players_(std::make_unique<SeatedPlayers>(*flow_, *evaluator_)) {
   evaluator_->SetWaitCallback([processEvents = std::move(processEvents)](int, int) { processEvents(); });
   for (int seat = 0; seat < kSeatCount; ++seat) standardLevels_[seat] = state.seats[seat].level;
   ApplyDifficulty(difficulty);
@@ -46,7 +46,7 @@ bool GameFlowAdapter::Pung() { return !Evaluating() && ClaimPung(*flow_); }
 bool GameFlowAdapter::Kong() { return !Evaluating() && ClaimKong(*flow_); }
 bool GameFlowAdapter::Win() { return !Evaluating() && ClaimWin(*flow_); }
 bool GameFlowAdapter::Pass() { return !Evaluating() && PassClaim(*flow_); }
-Advice GameFlowAdapter::Suggest() { return Evaluating() ? Advice{} : velmora::Suggest(*flow_); }
+Advice GameFlowAdapter::Suggest() { return Evaluating() ? Advice{} : velmora::Suggest(*flow_, *evaluator_); }
 
 void GameFlowAdapter::SetHandEndListener(std::function<void(const HandRecordingResult&)> listener) {
   flow_->onHandEnd = std::move(listener);

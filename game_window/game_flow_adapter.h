@@ -17,9 +17,9 @@
 
 #include "engine/hand_shape_tables.h"
 #include "game/difficulty.h"
-#include "game/discard_evaluation.h"
+#include "players/discard_evaluation.h"
 #include "game/flow_context.h"
-#include "game/sampling.h"
+#include "players/sampling.h"
 #include "game/suggestion_advice.h"
 #include "players/seated_players.h"
 #include "records/table_recorders.h"

@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "game/discard_evaluation.h"
-#include "game/sampling.h"
+#include "players/discard_evaluation.h"
+#include "players/sampling.h"
 
 namespace velmora::zandor {
 

@@ -8,16 +8,18 @@
 #include <mutex>
 #include <numeric>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/random.h"
-#include "game/baseline_player.h"
-#include "game/discard_evaluation.h"
+#include "players/baseline_player.h"
+#include "players/discard_evaluation.h"
 #include "game/flow_context.h"
 #include "game/headless_play.h"
 #include "game/rule_word.h"
-#include "game/sampling.h"
+#include "players/sampling.h"
 #include "game/silent_table_view.h"
 #include "players/danger_table.h"
+#include "players/engine_player.h"
 
 namespace velmora {
 
@@ -132,12 +134,14 @@ void PlayDangerMatch(const DangerRunSetup& setup, int32_t index, const HandShape
   SilentTableView view;
   WorkerBlocks blocks(std::max(1, setup.samples));
   DiscardEvaluator evaluator(tables, blocks, nullptr);
-  FlowContext flow(state, view, evaluator, tables, SeedSequence(0), "");
+  FlowContext flow(state, view, tables, SeedSequence(0), "");
   ThrowWatcher watcher(flow, sink);
   flow.events.Subscribe([&watcher](const GameEvent& event) { watcher(event); });
 
   BaselineSeatPlayer baseline;
-  std::array<EngineSeatPlayer, kSeatCount> engines;
+  std::vector<EngineSeatPlayer> engines;
+  for (int seat = 0; seat < kSeatCount; ++seat)
+    engines.emplace_back(evaluator, state.seats[seat].level, [&flow] { return flow.nextSeed(); });
   std::array<SeatPlayer*, kSeatCount> players{};
   for (int seat = 0; seat < kSeatCount; ++seat) players[seat] = &baseline;
   for (int j = 0; j < std::min(setup.engineSeats, kSeatCount); ++j) {

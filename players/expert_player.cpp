@@ -4,6 +4,7 @@
 
 #include "engine/steps_to_ready.h"
 #include "game/claim_resolution.h"
+#include "players/sampling.h"
 #include "players/danger_model.h"
 
 namespace velmora {
@@ -91,12 +92,12 @@ int ChooseExpertCandidate(const std::vector<ExpertCandidate>& candidates, const 
   return chosen;
 }
 
-ValuePlan ValuePlanOf(const GameState& state, int seat) {
+ValuePlan ValuePlanOf(const SeatView& view) {
   ValuePlan plan;
-  const RuleSettings& rules = state.rules;
+  const RuleSettings& rules = view.rules();
   if (rules.FlushRule != 1 && rules.AllPungsRule != 1) return plan;
-  const SeatRecord& record = state.seats[seat];
-  const TileCounts counts = SeatCounts(state, seat);
+  const ViewSeat& mine = view.Seat(view.seat());
+  const TileCounts counts = view.OwnCounts();
   std::array<int, 4> concealed{};
   int held = 0, pairs = 0;
   for (TileCode k = 1; k <= kKindCount; ++k) {
@@ -107,8 +108,8 @@ ValuePlan ValuePlanOf(const GameState& state, int seat) {
   }
   int meldGroups = 0;
   bool meldsArePungs = true;
-  for (const MeldRecord& meld : record.melds) {
-    if (meld[0] == kNoTile) continue;
+  for (int i = 0; i < mine.meldCount; ++i) {
+    const MeldRecord& meld = mine.melds[i].tiles;
     meldGroups |= 1 << KindGroup(meld[0]);
     meldsArePungs = meldsArePungs && meld[0] == meld[1];
   }
@@ -128,28 +129,16 @@ bool OffPlan(const ValuePlan& plan, TileCode tile) {
   return plan.flushSuit >= 0 && KindGroup(tile) != plan.flushSuit && KindGroup(tile) != 3;
 }
 
-ExpertPlayer::ExpertPlayer(int seat, ExpertSettings settings) : view_(seat), settings_(settings) {}
+ExpertPlayer::ExpertPlayer(ExpertSettings settings) : settings_(settings) {}
 
-void ExpertPlayer::Observe(const GameEvent& event) {
-  if (event.kind == GameEventKind::StartHand) viewFollows_ = true;
-  if (viewFollows_ && !view_.Apply(event)) viewFollows_ = false;
-}
-
-const SeatView* ExpertPlayer::View(const GameState& state, int seat) const {
-  if (!viewFollows_ || view_.seat() != seat || view_.OwnCounts() != SeatCounts(state, seat)) return nullptr;
-  return &view_;
-}
-
-TileCode ExpertPlayer::ChooseDiscard(FlowContext& flow, int seat) {
-  const GameState& state = flow.state;
-  std::vector<ExpertCandidate> candidates = ExpertCandidates(
-      SeatCounts(state, seat), state.rules.WildTile, TilesOutOfPlay(state), state.seats[seat].DiscardWeights);
+TileCode ExpertPlayer::ChooseDiscard(const SeatView& view) {
+  std::vector<ExpertCandidate> candidates =
+      ExpertCandidates(view.OwnCounts(), view.rules().WildTile, TilesOutOfPlay(view), SeatDiscardWeights(view));
   if (candidates.empty()) return kNoTile;
-  if (const SeatView* view = View(state, seat))
-    for (ExpertCandidate& c : candidates) c.danger = Danger(*view, c.tile).probability;
+  for (ExpertCandidate& c : candidates) c.danger = Danger(view, c.tile).probability;
   // A flush in the making throws its off-suit tiles first, even at the cost
   // of a step: the flush pays four or eight times.
-  const ValuePlan plan = ValuePlanOf(state, seat);
+  const ValuePlan plan = ValuePlanOf(view);
   std::vector<ExpertCandidate> planned;
   for (const ExpertCandidate& c : candidates)
     if (OffPlan(plan, c.tile) && c.shape.steps <= candidates[0].shape.steps + 1) planned.push_back(c);
@@ -159,18 +148,17 @@ TileCode ExpertPlayer::ChooseDiscard(FlowContext& flow, int seat) {
   return planned[ChooseExpertCandidate(planned, settings_)].tile;
 }
 
-ClaimDecision ExpertPlayer::DecideNextSeatClaim(FlowContext& flow, int discarder, int seat, TileCode t,
-                                                int32_t options) {
-  const ValuePlan plan = ValuePlanOf(flow.state, seat);
+ClaimDecision ExpertPlayer::DecideNextSeatClaim(const SeatView& view, int discarder, TileCode t, int32_t options) {
+  const ValuePlan plan = ValuePlanOf(view);
   if (OffPlan(plan, t)) return {};
   // A chow ends an all-pungs hand.
   if (plan.allPungs) options &= kPungOption;
-  return baseline_.DecideNextSeatClaim(flow, discarder, seat, t, options);
+  return baseline_.DecideNextSeatClaim(view, discarder, t, options);
 }
 
-ClaimDecision ExpertPlayer::DecideFarClaim(FlowContext& flow, int discarder, int seat, TileCode t) {
-  if (OffPlan(ValuePlanOf(flow.state, seat), t)) return {};
-  return baseline_.DecideFarClaim(flow, discarder, seat, t);
+ClaimDecision ExpertPlayer::DecideFarClaim(const SeatView& view, int discarder, TileCode t) {
+  if (OffPlan(ValuePlanOf(view), t)) return {};
+  return baseline_.DecideFarClaim(view, discarder, t);
 }
 
 }  // namespace velmora

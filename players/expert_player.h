@@ -14,16 +14,15 @@
 // the baseline does, by steps. (Handing such hands to the engine, whose
 // playouts count what a hand pays, made a decision take seconds.)
 //
-// Defence: the seat keeps its own view of the table (a SeatView, fed by
-// Observe) and asks the danger model for each candidate. When the hand is
-// far from ready and the chosen tile is likely to deal in, it folds: it
-// throws the safest tile it holds. Otherwise, among the discards nearly as
+// Defence: it asks the danger model, from the seat's view, for each
+// candidate. When the hand is far from ready and the chosen tile is likely
+// to deal in, it folds: it throws the safest tile it holds. Otherwise, among the discards nearly as
 // good by efficiency, it takes a clearly safer one.
 #pragma once
 
 #include <vector>
 
-#include "game/baseline_player.h"
+#include "players/baseline_player.h"
 #include "game/seat_player.h"
 #include "game/seat_view.h"
 
@@ -70,25 +69,17 @@ struct ValuePlan {
   int flushSuit = -1;
   bool allPungs = false;
 };
-ValuePlan ValuePlanOf(const GameState& state, int seat);
+ValuePlan ValuePlanOf(const SeatView& view);
 
 class ExpertPlayer : public SeatPlayer {
  public:
-  explicit ExpertPlayer(int seat, ExpertSettings settings = {});
+  explicit ExpertPlayer(ExpertSettings settings = {});
 
-  TileCode ChooseDiscard(FlowContext& flow, int seat) override;
-  ClaimDecision DecideNextSeatClaim(FlowContext& flow, int discarder, int seat, TileCode t,
-                                    int32_t options) override;
-  ClaimDecision DecideFarClaim(FlowContext& flow, int discarder, int seat, TileCode t) override;
-  void Observe(const GameEvent& event) override;
+  TileCode ChooseDiscard(const SeatView& view) override;
+  ClaimDecision DecideNextSeatClaim(const SeatView& view, int discarder, TileCode t, int32_t options) override;
+  ClaimDecision DecideFarClaim(const SeatView& view, int discarder, TileCode t) override;
 
  private:
-  // The view, when it agrees with the table: a view that missed events (a
-  // player seated in mid-hand) is not read, and the defence then rests.
-  const SeatView* View(const GameState& state, int seat) const;
-
-  SeatView view_;
-  bool viewFollows_ = true;
   ExpertSettings settings_;
   BaselineSeatPlayer baseline_;
 };

@@ -18,10 +18,9 @@ namespace velmora {
 
 class NovicePlayer : public SeatPlayer {
  public:
-  TileCode ChooseDiscard(FlowContext& flow, int seat) override;
-  ClaimDecision DecideNextSeatClaim(FlowContext& flow, int discarder, int seat, TileCode t,
-                                    int32_t options) override;
-  ClaimDecision DecideFarClaim(FlowContext& flow, int discarder, int seat, TileCode t) override;
+  TileCode ChooseDiscard(const SeatView& view) override;
+  ClaimDecision DecideNextSeatClaim(const SeatView& view, int discarder, TileCode t, int32_t options) override;
+  ClaimDecision DecideFarClaim(const SeatView& view, int discarder, TileCode t) override;
 };
 
 }  // namespace velmora

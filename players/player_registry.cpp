@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "game/baseline_player.h"
+#include "players/baseline_player.h"
+#include "players/engine_player.h"
 #include "players/expert_player.h"
 #include "players/novice_player.h"
 
@@ -38,11 +39,13 @@ EngineLevel FourTimesTheSamples(const EngineLevel& standard) {
 }
 
 template <typename Player>
-std::unique_ptr<SeatPlayer> Make(int) {
+std::unique_ptr<SeatPlayer> Make(const PlayerSeating&) {
   return std::make_unique<Player>();
 }
 
-std::unique_ptr<SeatPlayer> MakeExpert(int seat) { return std::make_unique<ExpertPlayer>(seat); }
+std::unique_ptr<SeatPlayer> MakeEngine(const PlayerSeating& seating) {
+  return std::make_unique<EngineSeatPlayer>(seating.evaluator, seating.level, seating.seeds);
+}
 
 }  // namespace
 
@@ -52,10 +55,10 @@ const std::vector<PlayerKind>& PlayerKinds() {
        Make<BaselineSeatPlayer>},
       {"novice", "入门: fewest steps, blind to the table (every unseen copy counted live, no reading of discards)",
        SameLevel, Make<NovicePlayer>},
-      {"standard", "标准: the Monte-Carlo engine at the game's level", SameLevel, Make<EngineSeatPlayer>},
-      {"strong", "the engine with four times the standard samples", FourTimesTheSamples, Make<EngineSeatPlayer>},
+      {"standard", "标准: the Monte-Carlo engine at the game's level", SameLevel, MakeEngine},
+      {"strong", "the engine with four times the standard samples", FourTimesTheSamples, MakeEngine},
       {"expert", "高手: efficiency with a two-ply tie-break, the engine for value, the danger model for defence",
-       SameLevel, MakeExpert},
+       SameLevel, Make<ExpertPlayer>},
   };
   return kinds;
 }

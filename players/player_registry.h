@@ -12,9 +12,20 @@
 
 #include "game/engine_level.h"
 #include "game/seat_player.h"
+#include "players/discard_evaluation.h"
 #include "game/seats.h"
 
 namespace velmora {
+
+// What whoever seats a player hands it: the seat, the program's evaluator
+// (on its worker pool), the seat's level (kept by the seater, which may
+// change it between matches) and the seeds of its decisions.
+struct PlayerSeating {
+  int seat;
+  DiscardEvaluator& evaluator;
+  const EngineLevel& level;
+  SeedSource seeds;
+};
 
 struct PlayerKind {
   std::string_view name;
@@ -23,9 +34,9 @@ struct PlayerKind {
   // The engine level the player's seat runs at, from the game's standard
   // one (a player that never plays out keeps it).
   EngineLevel (*level)(const EngineLevel& standard);
-  // A player for `seat`; it keeps no state between decisions beyond what
-  // Observe and SetSeeds give it.
-  std::unique_ptr<SeatPlayer> (*make)(int seat);
+  // A player for a seat; it keeps no state between decisions beyond what
+  // it is seated with and SetSeeds gives it.
+  std::unique_ptr<SeatPlayer> (*make)(const PlayerSeating& seating);
 };
 
 // In the order the help lists them.

@@ -1,7 +1,7 @@
-// The players of one table, each seat's made from the registry, with the
-// flow's events passed on to every one of them (a player that keeps its
-// seat's view needs each event, in order). Lives as long as the flow it
-// listens to, and is neither copied nor moved: the flow holds its address.
+// The players of one table, each seat's made from the registry with the
+// program's evaluator, the seat's level on the flow's state and the flow's
+// seeds. Lives as long as the flow, and is neither copied nor moved: the
+// flow holds its players' addresses.
 #pragma once
 
 #include <array>
@@ -15,7 +15,7 @@ namespace velmora {
 
 class SeatedPlayers {
  public:
-  explicit SeatedPlayers(FlowContext& flow);
+  SeatedPlayers(FlowContext& flow, DiscardEvaluator& evaluator);
   SeatedPlayers(const SeatedPlayers&) = delete;
   SeatedPlayers& operator=(const SeatedPlayers&) = delete;
 
@@ -29,6 +29,7 @@ class SeatedPlayers {
 
  private:
   FlowContext& flow_;
+  DiscardEvaluator& evaluator_;
   std::array<std::unique_ptr<SeatPlayer>, kSeatCount> players_;
   std::array<const PlayerKind*, kSeatCount> kinds_{};
 };

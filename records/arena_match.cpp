@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/random.h"
-#include "game/discard_evaluation.h"
+#include "players/discard_evaluation.h"
 #include "game/flow_context.h"
 #include "game/hand_outcome.h"
 #include "game/hand_results.h"
@@ -20,9 +20,9 @@ ArenaRotation PlayRotation(const ArenaSetup& setup, int32_t match, int rotation,
   GameState state;
   state.rules = setup.rules;
   SilentTableView view;
-  FlowContext flow(state, view, evaluator, tables, SeedSequence(0), "");
+  FlowContext flow(state, view, tables, SeedSequence(0), "");
 
-  SeatedPlayers players(flow);
+  SeatedPlayers players(flow, evaluator);
   for (int seat = 0; seat < kSeatCount; ++seat) {
     const ArenaPolicy& policy = seat == rotation ? setup.challenger : setup.field;
     players.Seat(seat, *policy.kind, policy.level);

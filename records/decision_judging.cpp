@@ -6,7 +6,7 @@
 
 #include "game/claim_resolution.h"
 #include "game/prompt_state.h"
-#include "game/sampling.h"
+#include "players/sampling.h"
 #include "game/scoring.h"
 
 namespace velmora::records {
@@ -74,9 +74,10 @@ std::string ClaimName(ClaimChoice choice, TileCode t) {
 void JudgeDiscard(DecisionPoint& point, DiscardEvaluator& evaluator, int seat, uint64_t seed) {
   GameState& state = point.state;
   ReviewedDecision& d = point.decision;
-  const TileCounts counts = SeatCounts(state, seat);
-  SampleUnseen(state, seat, seed, evaluator.blocks(), evaluator.workers());
-  TileCode chosen = evaluator.EvaluateDiscards(state, seat, counts);
+  const TileCounts counts = point.view.OwnCounts();
+  DecisionInput input = DecisionInputOf(point.view, state.seats[seat].level);
+  SampleUnseen(input, seed, evaluator.blocks(), evaluator.workers());
+  TileCode chosen = evaluator.EvaluateDiscards(input, counts);
 
   HandJudgement engine{}, played{};
   bool playedKnown = false;
@@ -91,7 +92,7 @@ void JudgeDiscard(DecisionPoint& point, DiscardEvaluator& evaluator, int seat, u
   if (chosen == kNoTile) {
     // Nothing but wild tiles: the seat throws whatever it holds.
     chosen = d.playedTile;
-    engine = evaluator.EvaluateHand(state, seat, [&] {
+    engine = evaluator.EvaluateHand(input, [&] {
       TileCounts after = counts;
       --after[d.playedTile];
       return after;
@@ -102,7 +103,7 @@ void JudgeDiscard(DecisionPoint& point, DiscardEvaluator& evaluator, int seat, u
     // on the same rows.
     TileCounts after = counts;
     --after[d.playedTile];
-    played = evaluator.EvaluateHand(state, seat, after);
+    played = evaluator.EvaluateHand(input, after);
   }
   const double tolerance = state.seats[seat].level.DiscardTolerance();
   d.engineTile = chosen;
@@ -134,8 +135,10 @@ void JudgeClaim(DecisionPoint& point, DiscardEvaluator& evaluator, int seat, uin
   const TileCode t = d.claimedTile;
   const bool nextSeat = NextSeat(point.discarder) == seat;
   const EngineLevel& level = state.seats[seat].level;
-  const ClaimJudgements judged = nextSeat ? JudgeNextSeatClaims(state, seat, t, point.options, evaluator, seed)
-                                          : JudgeFarClaim(state, seat, t, evaluator, seed);
+  DecisionInput input = DecisionInputOf(point.view, level);
+  const TileCounts own = point.view.OwnCounts();
+  const ClaimJudgements judged = nextSeat ? JudgeNextSeatClaims(input, own, t, point.options, evaluator, seed)
+                                          : JudgeFarClaim(input, own, t, evaluator, seed);
   ClaimChoice engine = ClaimChoice::None;
   if (!nextSeat)
     engine = ChooseFarClaim(judged.none, judged.trials[0], t, level).choice;
@@ -153,15 +156,15 @@ void JudgeClaim(DecisionPoint& point, DiscardEvaluator& evaluator, int seat, uin
       if (trial.choice != tried) continue;
       if (choice != ClaimChoice::Kong || trial.discard == t) return trial.judgement;
     }
-    TileCounts counts = CountsAfterClaim(state, seat, t, tried, nextSeat);
+    TileCounts counts = CountsAfterClaim(own, t, tried, nextSeat);
     if (choice == ClaimChoice::Kong) {
       --counts[t];
-      return evaluator.EvaluateHand(state, seat, counts);
+      return evaluator.EvaluateHand(input, counts);
     }
     // A claim the decision did not try (a log from other rules): judged
     // with its best discard on the same rows.
-    evaluator.EvaluateDiscards(state, seat, counts);
-    return {state.lastCost, state.lastReadyValue};
+    evaluator.EvaluateDiscards(input, counts);
+    return evaluator.last();
   };
   const ClaimChoice played = point.playedClaim;
   const HandJudgement engineFigures = figures(engine);
@@ -194,14 +197,15 @@ void JudgeWin(DecisionPoint& point, const ReviewedDecision* after, DiscardEvalua
   if (after) {
     kept = after->costEngine;
   } else {
-    SampleUnseen(state, seat, seed, evaluator.blocks(), evaluator.workers());
-    const TileCounts counts = SeatCounts(state, seat);
+    DecisionInput input = DecisionInputOf(point.view, state.seats[seat].level);
+    SampleUnseen(input, seed, evaluator.blocks(), evaluator.workers());
+    const TileCounts counts = point.view.OwnCounts();
     if (d.claimedTile == kNoTile) {
-      state.lastCost = std::numeric_limits<double>::infinity();
-      evaluator.EvaluateDiscards(state, seat, counts);
-      kept = state.lastCost;
+      // A hand of wild tiles only has no discard to judge: it never wins.
+      kept = evaluator.EvaluateDiscards(input, counts) == kNoTile ? std::numeric_limits<double>::infinity()
+                                                                 : evaluator.last().cost;
     } else {
-      kept = evaluator.EvaluateHand(state, seat, counts).cost;
+      kept = evaluator.EvaluateHand(input, counts).cost;
     }
   }
   d.costPlayed = kept;

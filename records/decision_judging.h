@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/claim_decisions.h"
-#include "game/discard_evaluation.h"
+#include "players/claim_decisions.h"
+#include "players/discard_evaluation.h"
 #include "records/hand_review.h"
 
 namespace velmora::records {
@@ -25,6 +25,7 @@ namespace velmora::records {
 struct DecisionPoint {
   ReviewedDecision decision;
   GameState state;  // what the table held when the seat decided
+  SeatView view;    // what the seat saw of it, which the engine judges from
   // Claims and wins on a discard: whose discard.
   int discarder = -1;
   // Claims: what the seat could do (chow bits, kPungOption; holding three

@@ -3,7 +3,7 @@
 // The replay table applies each event with the rules of the table
 // (game/table_rules.h), the same code that plays the game, so that what it
 // holds before any event is what the table held at that moment (hands,
-// melds, discard rows, the seats' discard weights) and a log is refused for
+// melds, discard rows) and a log is refused for
 // the reasons the game would refuse the move. What only a log can get wrong
 // is checked here: the hands run in order (hand n+1 after hand n, until a
 // start_game begins afresh) and the scores carry over: a hand starts with

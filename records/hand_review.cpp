@@ -131,7 +131,8 @@ Walk WalkDecisions(const LoggedEventSource& next, const HandShapeTables& tables,
   const int seat = options.seat;
   std::vector<DecisionPoint> points;
   ReplayTable table(tables);
-  // What the seat saw, for the risk of each of its discards.
+  // What the seat saw: the engine judges each decision from it, and it
+  // gives the risk of each of its discards.
   SeatView view(seat);
   int lastDiscardPoint = -1;
   // The seat's last event was its own draw: it holds fourteen tiles from
@@ -146,6 +147,7 @@ Walk WalkDecisions(const LoggedEventSource& next, const HandShapeTables& tables,
     const auto add = [&](const GameState& state, ReviewedKind kind) {
       DecisionPoint& point = points.emplace_back();
       point.state = state;
+      point.view = view;
       ReviewedDecision& d = point.decision;
       d.kind = kind;
       d.line = current.line;

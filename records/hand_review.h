@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "engine/hand_shape_tables.h"
-#include "game/discard_evaluation.h"
+#include "players/discard_evaluation.h"
 #include "records/mjai_log.h"
 
 namespace velmora::records {

@@ -29,11 +29,11 @@ struct RecorderOptions {
   // Where each finished hand is appended; empty keeps no file (the
   // statistics in memory are kept all the same). The store links an
   // unfinished match to this file.
-  std::string statisticsPath;
+  std::string statisticsPath = {};
   // Called when the database could not keep a hand (that hand is lost to
   // it, the earlier ones are intact); unset, the StoreError goes on to
   // whoever is playing the hand.
-  std::function<void(const StoreError&)> onStoreError;
+  std::function<void(const StoreError&)> onStoreError = {};
 };
 
 // Owns the listeners' state; the stream holds it too, so either may go first.

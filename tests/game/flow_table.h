@@ -17,9 +17,10 @@
 #include "game/flow_context.h"
 #include "game/hand_results.h"
 #include "game/headless_play.h"
-#include "game/sampling.h"
 #include "game/turn_loop.h"
 #include "game/wall_dealing.h"
+#include "players/engine_player.h"
+#include "players/sampling.h"
 #include "tests/support/recording_table_view.h"
 
 namespace velmora::testing {
@@ -52,7 +53,8 @@ struct FlowTable {
                      int samples = kTestSamples)
       : blocks(samples),
         evaluator(SharedTables(), blocks, workers),
-        flow(state, view, evaluator, SharedTables(), SeedSequence(seed), std::move(statisticsPath)) {
+        flow(state, view, SharedTables(), SeedSequence(seed), std::move(statisticsPath)),
+        engines(flow, evaluator) {
     for (SeatRecord& seat : state.seats) seat.level.samplesPerWorker = samples;
     flow.events.Subscribe(HandResultListener([this](const HandResult& hand) { lastHand = hand; }));
   }
@@ -80,7 +82,6 @@ struct FlowTable {
       seat.meldCount = 0;
       seat.discards = {};
       seat.discardCount = 0;
-      seat.DiscardWeights = BaseDiscardWeights;
       const std::vector<TileCode> tiles = hands[s].empty() ? std::vector<TileCode>{} : Tiles(hands[s]);
       for (size_t i = 0; i < tiles.size(); ++i) {
         seat.hand[i] = tiles[i];
@@ -116,6 +117,7 @@ struct FlowTable {
     state.promptState = PromptState::NoPrompt;
     state.pendingDiscarder = kNoSeat;
     flow.handInPlay = true;
+    flow.viewsFromTable = true;
     flow.lastHand.reset();
     lastHand.reset();
     view.Clear();
@@ -162,6 +164,8 @@ struct FlowTable {
   }
 
   TileCounts Hand(int seat) const { return SeatCounts(state, seat); }
+  // What `seat` sees of the position as it now lies.
+  SeatView View(int seat) const { return SeatView::OfTable(state, seat); }
 
   GameState state;
   RecordingTableView view;
@@ -170,6 +174,8 @@ struct FlowTable {
   FlowContext flow;
   // How the last hand ended, read off the stream.
   std::optional<HandResult> lastHand;
+  // The engine at every seat unless a test seats another player.
+  EngineSeats engines;
 };
 
 // A user that answers with whatever the test says: a function of the table.

@@ -148,7 +148,7 @@ struct TableSnapshot {
 
 std::vector<TableSnapshot> PlayWithEngineUser(uint64_t seed, WorkerPool* workers, int hands) {
   FlowTable table(seed, workers, "", kHandSamples);
-  EngineUserPlayer user;
+  SeatedUserPlayer user;
   std::vector<TableSnapshot> snapshots;
   for (int hand = 0; hand < hands; ++hand) {
     TableSnapshot snapshot;

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "game/baseline_player.h"
+#include "players/baseline_player.h"
 #include "game/wall_dealing.h"
 #include "tests/game/flow_table.h"
 #include "tests/game/redeal.h"
@@ -30,7 +30,7 @@ struct MixedTable {
 
   FlowTable table;
   BaselineSeatPlayer baseline;
-  EngineUserPlayer east;
+  SeatedUserPlayer east;
 };
 
 bool ChangesTheTable(GameEventKind kind) {

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "game/baseline_player.h"
+#include "players/baseline_player.h"
 #include "tests/game/flow_table.h"
 
 namespace velmora {
@@ -24,7 +24,7 @@ std::vector<GameEvent> PlayedEvents() {
   table.flow.players[2] = &baseline;
   std::vector<GameEvent> events;
   table.flow.events.Subscribe([&events](const GameEvent& event) { events.push_back(event); });
-  EngineUserPlayer east;
+  SeatedUserPlayer east;
   for (int hand = 0; hand < 4; ++hand) PlayHand(table.flow, east);
   return events;
 }

@@ -45,7 +45,7 @@ PlayedMatch PlayMatch(uint64_t seed, const RuleSettings& rules) {
   table.state.rules = rules;
   PlayedMatch played;
   table.flow.events.Subscribe([&played](const GameEvent& event) { played.events.push_back(event); });
-  EngineUserPlayer player;
+  SeatedUserPlayer player;
   for (int hand = 0; hand < kHandsPerMatch; ++hand) PlayHand(table.flow, player);
   played.calls = table.Calls();
   return played;

@@ -3,7 +3,7 @@
 
 #include "game/claim_resolution.h"
 #include "game/hand_outcome.h"
-#include "game/suggestion.h"
+#include "players/suggestion.h"
 #include "game/turn_loop.h"
 #include "game/user_commands.h"
 #include "tests/game/flow_table.h"
@@ -183,7 +183,7 @@ TEST(UserCommands, NothingActsWhileTheEngineSeatsPlay) {
   table.view.SetRedrawHook([&](int) {
     ++tried;
     accepted += ClaimChow(table.flow) + ClaimPung(table.flow) + ClaimKong(table.flow) + ClaimWin(table.flow) +
-                PassClaim(table.flow) + (SuggestDiscard(table.flow) != kNoTile);
+                PassClaim(table.flow) + (SuggestDiscard(table.flow, table.evaluator) != kNoTile);
     for (int slot = 0; slot < 14; ++slot) accepted += ClickHandTile(table.flow, slot);
   });
   table.Discarded(2, Tile("5p"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/base_discard_weights.h"
 #include "game/wall_dealing.h"
 
 namespace velmora {
@@ -37,14 +38,14 @@ TEST(DealWall, EveryRuleCombinationBuildsItsWall) {
 
     EXPECT_EQ(state.wallCount, c.wallCount);
     EXPECT_EQ(state.wallPos, 52);
-    EXPECT_EQ(CountWall(state), state.UnseenCounts);
-    EXPECT_EQ(state.UnseenCounts, WallKindCounts(state.rules));
+    const TileCounts inWall = WallKindCounts(state.rules);
+    EXPECT_EQ(CountWall(state), inWall);
     for (int i = state.wallCount; i < kFullWall; ++i) EXPECT_EQ(state.wallTiles[i], kNoTile);
     for (TileCode k = 1; k <= kKindCount; ++k) {
       int expected = 4;
       if (c.missing == kMissingHonors && IsHonor(k) && k != c.wild) expected = 0;
       if (c.missing == kMissingDots && k <= 9) expected = 0;
-      EXPECT_EQ(state.UnseenCounts[k], expected) << "kind " << k;
+      EXPECT_EQ(inWall[k], expected) << "kind " << k;
     }
 
     // Whatever is left out, the dealt hands hold only kinds of the wall.
@@ -52,7 +53,7 @@ TEST(DealWall, EveryRuleCombinationBuildsItsWall) {
     for (const SeatRecord& seat : state.seats)
       for (TileCode k : seat.hand)
         if (k != kNoTile) ++dealt[k];
-    for (TileCode k = 1; k <= kKindCount; ++k) EXPECT_LE(dealt[k], state.UnseenCounts[k]) << k;
+    for (TileCode k = 1; k <= kKindCount; ++k) EXPECT_LE(dealt[k], inWall[k]) << k;
     EXPECT_EQ(TileTotal(dealt), 52);
   }
 }
@@ -111,7 +112,6 @@ TEST(DealWall, ClearsThePreviousHandButNotTheLevels) {
   south.meldCount = 1;
   south.discards[0] = 7;
   south.discardCount = 1;
-  south.DiscardWeights[7] = 400;
   south.level.samplesPerWorker = 64;
   state.seats[kEastSeat].hand[13] = 9;
 
@@ -120,7 +120,6 @@ TEST(DealWall, ClearsThePreviousHandButNotTheLevels) {
   EXPECT_EQ(south.melds, MeldRecords{});
   EXPECT_EQ(south.discardCount, 0);
   EXPECT_EQ(south.discards[0], kNoTile);
-  EXPECT_EQ(south.DiscardWeights, BaseDiscardWeights);
   EXPECT_EQ(south.level.samplesPerWorker, 64);
   EXPECT_EQ(state.seats[kEastSeat].hand[13], kNoTile);
 }

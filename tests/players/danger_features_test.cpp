@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "game/baseline_player.h"
+#include "players/baseline_player.h"
 #include "players/danger_model.h"
 #include "players/danger_table.h"
 #include "tests/game/flow_table.h"
@@ -134,7 +134,7 @@ TEST(DangerFeatures, NobodyWinsOnAThrowTheRulesOrTheFullRowForbid) {
 TEST(DangerFeatures, AnotherDealOfTheHiddenTilesChangesNoFeatureAndNoFigure) {
   testing::FlowTable table(21, nullptr, "", 30);
   BaselineSeatPlayer baseline;
-  EngineUserPlayer east;
+  SeatedUserPlayer east;
   table.flow.players[1] = table.flow.players[3] = &baseline;
   std::vector<GameEvent> hand;
   int throwsCompared = 0;

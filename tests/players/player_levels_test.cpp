@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/base_discard_weights.h"
-#include "game/baseline_player.h"
+#include "players/baseline_player.h"
 #include "game/difficulty.h"
 #include "players/expert_player.h"
 #include "players/novice_player.h"
@@ -19,9 +19,10 @@ using testing::Tile;
 using testing::Tiles;
 
 TEST(PlayerRegistry, NamesAreUniqueAndMakePlayersAndTheDifficultiesAreAmongThem) {
+  FlowTable table;
   for (const PlayerKind& kind : PlayerKinds()) {
     EXPECT_EQ(FindPlayerKind(kind.name), &kind) << kind.name;
-    EXPECT_NE(kind.make(2), nullptr) << kind.name;
+    EXPECT_NE(kind.make({2, table.evaluator, table.state.seats[2].level, SeedSequence(1)}), nullptr) << kind.name;
     EXPECT_FALSE(kind.summary.empty()) << kind.name;
   }
   EXPECT_EQ(FindPlayerKind("Expert"), nullptr);
@@ -78,20 +79,20 @@ TEST(NovicePlayer, CountsBlindlyAndNeverChows) {
   table.Position({"", "23m456p789s11s457m", "", ""}, "", "1m333m666m");
   table.state.seats[kSouthSeat].hand[13] = Tile("1m");  // its draw
   for (const char* tile : {"3m", "3m", "3m", "6m", "6m", "6m"}) table.Discarded(kEastSeat, Tile(tile));
-  EXPECT_EQ(novice.ChooseDiscard(table.flow, kSouthSeat), Tile("7m"));
-  EXPECT_EQ(baseline.ChooseDiscard(table.flow, kSouthSeat), Tile("1m"));
+  EXPECT_EQ(novice.ChooseDiscard(table.View(kSouthSeat)), Tile("7m"));
+  EXPECT_EQ(baseline.ChooseDiscard(table.View(kSouthSeat)), Tile("1m"));
 
   // The chow the baseline takes (it makes the hand ready) the novice lets go.
   table.Position({"", "123m456p79s11s45mE", "", ""});
   table.Discarded(kEastSeat, Tile("8s"));
-  EXPECT_EQ(baseline.DecideNextSeatClaim(table.flow, kEastSeat, kSouthSeat, Tile("8s"), kChowAround).choice,
+  EXPECT_EQ(baseline.DecideNextSeatClaim(table.View(kSouthSeat), kEastSeat, Tile("8s"), kChowAround).choice,
             ClaimChoice::ChowAround);
-  EXPECT_EQ(novice.DecideNextSeatClaim(table.flow, kEastSeat, kSouthSeat, Tile("8s"), kChowAround).choice,
+  EXPECT_EQ(novice.DecideNextSeatClaim(table.View(kSouthSeat), kEastSeat, Tile("8s"), kChowAround).choice,
             ClaimChoice::None);
   // A pung that brings it closer it takes, from any seat.
   table.Position({"", "", "123m456p7s11s45mEE", ""});
   table.Discarded(kEastSeat, Tile("E"));
-  const ClaimDecision pung = novice.DecideFarClaim(table.flow, kEastSeat, kWestSeat, Tile("E"));
+  const ClaimDecision pung = novice.DecideFarClaim(table.View(kWestSeat), kEastSeat, Tile("E"));
   EXPECT_EQ(pung.choice, ClaimChoice::Pung);
   EXPECT_EQ(pung.discard, Tile("7s"));
 }
@@ -183,7 +184,7 @@ TEST(ExpertPlayer, PlaysForAFlushOrAllPungsOnlyWhenTheRulesPayAndTheHandLeans) {
     table.Position({"", c.hand, "", ""});
     table.state.rules.FlushRule = c.flush;
     table.state.rules.AllPungsRule = c.allPungs;
-    const ValuePlan plan = ValuePlanOf(table.state, kSouthSeat);
+    const ValuePlan plan = ValuePlanOf(table.View(kSouthSeat));
     EXPECT_EQ(plan.flushSuit, c.flushSuit) << c.name;
     EXPECT_EQ(plan.allPungs, c.allPungsPlan) << c.name;
   }
@@ -193,16 +194,16 @@ TEST(ExpertPlayer, PlaysForAFlushOrAllPungsOnlyWhenTheRulesPayAndTheHandLeans) {
   table.Position({"", "12345789sEE123m", "", ""}, "", "W");
   table.state.rules.FlushRule = 1;
   table.state.seats[kSouthSeat].hand[13] = Tile("W");
-  ExpertPlayer expert(kSouthSeat);
-  const TileCode thrown = expert.ChooseDiscard(table.flow, kSouthSeat);
+  ExpertPlayer expert;
+  const TileCode thrown = expert.ChooseDiscard(table.View(kSouthSeat));
   EXPECT_TRUE(thrown == Tile("1m") || thrown == Tile("2m") || thrown == Tile("3m")) << int(thrown);
   table.state.seats[kSouthSeat].hand[13] = kNoTile;
   table.Discarded(kEastSeat, Tile("4m"));
-  EXPECT_EQ(expert.DecideNextSeatClaim(table.flow, kEastSeat, kSouthSeat, Tile("4m"), kChowBelow).choice,
+  EXPECT_EQ(expert.DecideNextSeatClaim(table.View(kSouthSeat), kEastSeat, Tile("4m"), kChowBelow).choice,
             ClaimChoice::None);
   table.state.rules.FlushRule = 0;
-  EXPECT_EQ(expert.DecideNextSeatClaim(table.flow, kEastSeat, kSouthSeat, Tile("4m"), kChowBelow).choice,
-            BaselineSeatPlayer().DecideNextSeatClaim(table.flow, kEastSeat, kSouthSeat, Tile("4m"), kChowBelow).choice);
+  EXPECT_EQ(expert.DecideNextSeatClaim(table.View(kSouthSeat), kEastSeat, Tile("4m"), kChowBelow).choice,
+            BaselineSeatPlayer().DecideNextSeatClaim(table.View(kSouthSeat), kEastSeat, Tile("4m"), kChowBelow).choice);
 }
 
 }  // namespace

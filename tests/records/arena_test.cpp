@@ -9,9 +9,9 @@
 #include <sstream>
 
 #include "engine/worker_pool.h"
-#include "game/discard_evaluation.h"
+#include "players/discard_evaluation.h"
 #include "game/hand_outcome.h"
-#include "game/sampling.h"
+#include "players/sampling.h"
 #include "records/arena_report.h"
 #include "tests/temp_folder.h"
 

@@ -49,7 +49,7 @@ TEST_F(HandLogStoreTest, EveryHandIsStoredListedAndExportedAsALogThatReplays) {
   FlowTable table(13);
   HandLogStore store(*opening_.store);
   table.flow.events.Subscribe([&store](const GameEvent& event) { store.Record(event); });
-  EngineUserPlayer player;
+  SeatedUserPlayer player;
   std::vector<HandResult> endings;
   for (int i = 0; i < 3; ++i) endings.push_back(table.Play(player));
 
@@ -92,7 +92,7 @@ TEST_F(HandLogStoreTest, AHandThatCannotBeWrittenLeavesTheEarlierHandsWhole) {
       failure = error.what();
     }
   });
-  EngineUserPlayer player;
+  SeatedUserPlayer player;
   PlayHand(table.flow, player);
   PlayHand(table.flow, player);
   const int64_t events = Count("game_event");
@@ -124,7 +124,7 @@ TEST_F(HandLogStoreTest, AContinuedMatchGoesOnInTheRowOfItsOwnFile) {
     HandLogStore store(*opening_.store);
     store.FollowStatisticsFile(file);
     table.flow.events.Subscribe([&store](const GameEvent& event) { store.Record(event); });
-    EngineUserPlayer player;
+    SeatedUserPlayer player;
     std::vector<int64_t> rows;
     for (int i = 0; i < hands; ++i) {
       PlayHand(table.flow, player);
@@ -199,7 +199,7 @@ TEST_F(HandLogStoreTest, ADamagedRowIsReportedAndSkippedNeverUsed) {
   FlowTable table(13);
   HandLogStore store(*opening_.store);
   table.flow.events.Subscribe([&store](const GameEvent& event) { store.Record(event); });
-  EngineUserPlayer player;
+  SeatedUserPlayer player;
   PlayHand(table.flow, player);
   PlayHand(table.flow, player);
   // CHECK constraints guard our own writes; a damaged file need not obey them.
@@ -217,7 +217,9 @@ TEST_F(HandLogStoreTest, ADamagedRowIsReportedAndSkippedNeverUsed) {
     // A damaged match is left out whole; a damaged hand leaves its match
     // with the sound one.
     ASSERT_EQ(page.matches.size(), std::string(c.table) == "game_match" ? 0u : 1u);
-    if (!page.matches.empty()) EXPECT_EQ(page.matches[0].hands.size(), 1u);
+    if (!page.matches.empty()) {
+      EXPECT_EQ(page.matches[0].hands.size(), 1u);
+    }
     try {
       store.ExportLog(1, 0);
       ADD_FAILURE() << "a damaged match was exported";
@@ -252,7 +254,7 @@ TEST_F(HandLogStoreTest, WiredInOneCallTheLogTheStoreAndTheStatisticsFileEachKee
                                  .onStoreError = [&](const StoreError& error) { refusals.push_back(error.what()); }});
   std::vector<GameEvent> events;
   table.flow.events.Subscribe([&events](const GameEvent& event) { events.push_back(event); });
-  EngineUserPlayer player;
+  SeatedUserPlayer player;
   PlayHand(table.flow, player);
   PlayHand(table.flow, player);
   // The database refuses the third hand: it is lost to the database alone.
@@ -271,7 +273,7 @@ TEST_F(HandLogStoreTest, WiredLateAStoreKeepsTheHandsFromThenOnLinkedToTheFile) 
   const std::string statistics = temp_.File("train.ini");
   FlowTable table(5);
   TableRecorders recorders = WireRecorders(table.flow, {.statisticsPath = statistics});
-  EngineUserPlayer player;
+  SeatedUserPlayer player;
   PlayHand(table.flow, player);
   HandLogStore store(*opening_.store);
   recorders.AttachStore(store);
@@ -292,7 +294,7 @@ TEST_F(HandLogStoreTest, WiredWithoutAHandlerARefusedHandStopsThePlay) {
   HandLogStore store(*opening_.store);
   const TableRecorders recorders = WireRecorders(table.flow, {.store = &store});
   opening_.store->Execute("CREATE TRIGGER no_more BEFORE INSERT ON game_event BEGIN SELECT RAISE(ABORT, 'full'); END");
-  EngineUserPlayer player;
+  SeatedUserPlayer player;
   EXPECT_THROW(PlayHand(table.flow, player), StoreError);
   EXPECT_EQ(Count("game_hand"), 0);
 }

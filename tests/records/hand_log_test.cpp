@@ -77,7 +77,7 @@ TEST(HandLog, PlayedHandsReplayToTheTableTheGameLeft) {
     events.push_back(event);
     if (event.kind == GameEventKind::EndHand) tablesAtEnd.push_back(table.state);
   });
-  EngineUserPlayer player;
+  SeatedUserPlayer player;
   for (int i = 0; i < 8; ++i) endings.push_back(table.Play(player));
 
   // Written and read back, every event says the same; the table's cues
@@ -108,7 +108,6 @@ TEST(HandLog, PlayedHandsReplayToTheTableTheGameLeft) {
       SCOPED_TRACE("hand " + std::to_string(hand + 1) + " seat " + std::to_string(seat));
       EXPECT_EQ(SeatCounts(replay.state(), seat), SeatCounts(game, seat));
       EXPECT_EQ(replay.state().seats[seat].discards, game.seats[seat].discards);
-      EXPECT_EQ(replay.state().seats[seat].DiscardWeights, game.seats[seat].DiscardWeights);
     }
     ++hand;
   }

@@ -18,7 +18,7 @@ namespace velmora::testing {
 inline std::vector<GameEvent> PlayedEvents(FlowTable& table, int hands) {
   std::vector<GameEvent> events;
   table.flow.events.Subscribe([&events](const GameEvent& event) { events.push_back(event); });
-  EngineUserPlayer player;
+  SeatedUserPlayer player;
   for (int i = 0; i < hands; ++i) PlayHand(table.flow, player);
   return events;
 }

@@ -42,7 +42,6 @@ void ExpectSameTable(const GameState& before, const GameState& after, const std:
     EXPECT_EQ(before.seats[s].hand, after.seats[s].hand) << name;
     EXPECT_EQ(before.seats[s].melds, after.seats[s].melds) << name;
     EXPECT_EQ(before.seats[s].discardCount, after.seats[s].discardCount) << name;
-    EXPECT_EQ(before.seats[s].DiscardWeights, after.seats[s].DiscardWeights) << name;
   }
   EXPECT_EQ(before.wallPos, after.wallPos) << name;
   EXPECT_EQ(before.matchTotals, after.matchTotals) << name;
@@ -191,7 +190,7 @@ TEST(TableRules, ALogIsRefusedByTheCodeThatPlaysTheGame) {
   // The replayed table is the live one at that moment.
   for (int s = 0; s < kSeatCount; ++s) {
     EXPECT_EQ(replay.state().seats[s].hand, atDiscard.seats[s].hand);
-    EXPECT_EQ(replay.state().seats[s].DiscardWeights, atDiscard.seats[s].DiscardWeights);
+    EXPECT_EQ(replay.state().seats[s].melds, atDiscard.seats[s].melds);
   }
   EXPECT_EQ(replay.state().wallPos, atDiscard.wallPos);
 }

@@ -9,17 +9,11 @@
 
 #include <cstdint>
 
-#include "game/discard_evaluation.h"
+#include "game/seat_decisions.h"
+#include "players/discard_evaluation.h"
 #include "game/game_state.h"
 
 namespace velmora {
-
-enum class ClaimChoice { None, ChowBelow, ChowAround, ChowAbove, Pung, Kong };
-
-struct ClaimDecision {
-  ClaimChoice choice = ClaimChoice::None;
-  TileCode discard = kNoTile;  // what the seat throws after a chow or pung
-};
 
 // One claim judged: the claim, the discard its best hand throws, and that
 // hand's figures.
@@ -39,10 +33,11 @@ struct ClaimJudgements {
   int count = 0;
 };
 
-// The claimant's counts after the claim (the meld set aside), before its
-// discard: what a trial's EvaluateDiscards starts from. `setFlags` marks the
-// meld in the meld word, as the next seat's trials do.
-TileCounts CountsAfterClaim(const GameState& state, int seat, TileCode t, ClaimChoice choice, bool setFlags);
+// The claimant's counts (`counts`, its own hand in the engine's form) after
+// the claim, the meld set aside, before its discard: what a trial's
+// EvaluateDiscards starts from. `setFlags` marks the meld in the meld word,
+// as the next seat's trials do.
+TileCounts CountsAfterClaim(TileCounts counts, TileCode t, ClaimChoice choice, bool setFlags);
 
 // The next seat's rule over judged options (in the order chow below, around,
 // above, pung): ready values first, then cost against the no-claim hand.
@@ -53,21 +48,22 @@ ClaimDecision ChooseFarClaim(const HandJudgement& none, const ClaimTrial& pung, 
                              const EngineLevel& level);
 
 // The sampling and judging of DecideNextSeatClaim and DecideFarClaim, which
-// choose over exactly these figures. `count` is 0 when `options` holds no
-// claim (the no-claim hand is judged all the same).
-ClaimJudgements JudgeNextSeatClaims(GameState& state, int claimant, TileCode t, int32_t options,
+// choose over exactly these figures: `input` is the claimant's (SampleUnseen
+// completes it), `own` its hand in the engine's form. `count` is 0 when
+// `options` holds no claim (the no-claim hand is judged all the same).
+ClaimJudgements JudgeNextSeatClaims(DecisionInput& input, const TileCounts& own, TileCode t, int32_t options,
                                     DiscardEvaluator& evaluator, uint64_t seed);
-ClaimJudgements JudgeFarClaim(GameState& state, int claimant, TileCode t, DiscardEvaluator& evaluator,
+ClaimJudgements JudgeFarClaim(DecisionInput& input, const TileCounts& own, TileCode t, DiscardEvaluator& evaluator,
                               uint64_t seed);
 
-// `claimant` is the seat after `discarder`; `options` holds kChowBelow,
+// The claimant sits right after the discarder; `options` holds kChowBelow,
 // kChowAround, kChowAbove and kPungOption bits for the discarded tile t.
-ClaimDecision DecideNextSeatClaim(GameState& state, int discarder, int claimant, TileCode t,
-                                  int32_t options, DiscardEvaluator& evaluator, uint64_t seed);
+ClaimDecision DecideNextSeatClaim(DecisionInput& input, const TileCounts& own, TileCode t, int32_t options,
+                                  DiscardEvaluator& evaluator, uint64_t seed);
 
-// `claimant` sits two or three places after `discarder` and holds at least
-// two copies of t.
-ClaimDecision DecideFarClaim(GameState& state, int discarder, int claimant, TileCode t,
-                             DiscardEvaluator& evaluator, uint64_t seed);
+// The claimant sits two or three places after the discarder and holds at
+// least two copies of t.
+ClaimDecision DecideFarClaim(DecisionInput& input, const TileCounts& own, TileCode t, DiscardEvaluator& evaluator,
+                             uint64_t seed);
 
 }  // namespace velmora

@@ -12,7 +12,11 @@
 #include "engine/random.h"
 #include "engine/sample_rows.h"
 #include "engine/worker_pool.h"
+#include "game/base_discard_weights.h"
+#include "game/engine_level.h"
 #include "game/game_state.h"
+#include "game/rule_settings.h"
+#include "game/seat_view.h"
 
 namespace velmora {
 
@@ -50,11 +54,28 @@ class WorkerBlocks {
   SampleRows rows_;
 };
 
-// Lists what `seat` cannot see (the wall and the other concealed hands),
-// writes UnseenCounts and PoolSize into the state, and fills the blocks with
-// samplesPerWorker rows each (the seat's level). The wild kind never enters
-// the pool and its UnseenCounts slot is 0.
-void SampleUnseen(GameState& state, int seat, uint64_t seed, WorkerBlocks& blocks,
-                  WorkerPool* workers = nullptr);
+// Everything one engine decision is judged on: the rules, the seat's level
+// and discard weights, and the copies of each kind the seat cannot see.
+// SampleUnseen completes it with the pool it shuffled.
+struct DecisionInput {
+  RuleSettings rules = kDefaultRuleSettings;
+  EngineLevel level = kStandardEngineLevel;
+  DiscardWeightTable ownWeights = BaseDiscardWeights;
+  // Per kind, slot 0 unused; after SampleUnseen the wild kind's slot is 0.
+  TileCounts unseen{};
+  int32_t poolSize = 0;
+};
+
+// A seat's weights from its view: the base table moved by every discard of
+// the hand, claimed ones included, in the order thrown (MoveDiscardWeights).
+DiscardWeightTable SeatDiscardWeights(const SeatView& view);
+
+// The input of a decision by the view's seat at `level`.
+DecisionInput DecisionInputOf(const SeatView& view, const EngineLevel& level);
+
+// Lists the unseen tiles of `input` in kind order (the wild kind never enters
+// the pool), records the pool's size, zeroes the wild kind's unseen count,
+// and fills the blocks with level.samplesPerWorker rows each.
+void SampleUnseen(DecisionInput& input, uint64_t seed, WorkerBlocks& blocks, WorkerPool* workers = nullptr);
 
 }  // namespace velmora

@@ -1,4 +1,4 @@
-#include "game/discard_band.h"
+#include "players/discard_band.h"
 
 #include <algorithm>
 #include <numeric>

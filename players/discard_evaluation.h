@@ -38,14 +38,10 @@
 #include "engine/playout_memo.h"
 #include "engine/worker_pool.h"
 #include "game/game_state.h"
-#include "game/sampling.h"
+#include "game/seat_decisions.h"
+#include "players/sampling.h"
 
 namespace velmora {
-
-struct HandJudgement {
-  double cost = 0;        // +infinity when no playout won
-  double readyValue = 0;  // 0 unless the hand is ready
-};
 
 // How far EvaluateDiscards judged a candidate.
 enum class JudgementDepth : uint8_t {
@@ -71,16 +67,16 @@ class DiscardEvaluator {
   // a hand beside the table) and give the workers up to Normal runs.
   void SetPriority(WorkerPool::Priority priority) { priority_ = priority; }
 
-  // Judges a 13-tile hand (MeldWord included) of `seat` on the rows of the
-  // last SampleUnseen; stores the figures in lastCost and lastReadyValue.
-  HandJudgement EvaluateHand(GameState& state, int seat, const TileCounts& counts);
+  // Judges a 13-tile hand (MeldWord included) on the rows of the last
+  // SampleUnseen, which filled `input`; last() gives the figures too.
+  HandJudgement EvaluateHand(const DecisionInput& input, const TileCounts& counts);
 
   // Judges every non-wild kind held as the discard and returns the chosen
-  // one; lastCost and lastReadyValue get its figures. `counts` is the same on
-  // return as on entry. When no candidate is ready and none costs less than
+  // one; last() gives its figures (and stays as it was when the hand holds
+  // nothing to throw). When no candidate is ready and none costs less than
   // 100,000, the band is empty: the seat then throws the kind its own
-  // DiscardWeights rate highest (ties to the lower kind).
-  TileCode EvaluateDiscards(GameState& state, int seat, const TileCounts& counts);
+  // weights (input.ownWeights) rate highest (ties to the lower kind).
+  TileCode EvaluateDiscards(const DecisionInput& input, const TileCounts& counts);
 
   // Judge every candidate in full, for a user who wants all the figures;
   // the choice is the same either way, only slower.
@@ -89,6 +85,9 @@ class DiscardEvaluator {
   // The candidates of the last EvaluateDiscards, in kind order.
   int candidateCount() const { return candidateCount_; }
   const DiscardCandidate& candidate(int i) const { return candidates_[i]; }
+
+  // The figures of the last hand judged or discard chosen.
+  const HandJudgement& last() const { return last_; }
 
   uint64_t playouts() const { return playouts_; }
   WorkerBlocks& blocks() { return blocks_; }
@@ -121,10 +120,10 @@ class DiscardEvaluator {
   static constexpr int kRowParts = 4;
   // Plays rows [first, end) of a block for the listed candidates, row by
   // row, so that the candidates of a row share one memo.
-  int PlayRows(const GameState& state, int seat, const TileCounts* hands, const int* which, int count,
+  int PlayRows(const DecisionInput& input, const TileCounts* hands, const int* which, int count,
                int block, int first, int end, const int* reaches, PlayoutMemo& memo);
-  int ReadyCount(const GameState& state, const TileCounts& counts) const;
-  HandJudgement Combine(const GameState& state, const TileCounts& counts,
+  int ReadyCount(const DecisionInput& input, const TileCounts& counts) const;
+  HandJudgement Combine(const DecisionInput& input, const TileCounts& counts,
                         const BlockResult* results) const;
   void RunTasks(int tasks, const std::function<void(int)>& task);
   RowOutcome* OutcomesOf(int candidate) {
@@ -132,7 +131,7 @@ class DiscardEvaluator {
   }
   // Plays pass `pass` for the candidates listed in `which` (indices into
   // `hands` and the outcomes), every block a task.
-  void PlayCandidates(const GameState& state, int seat, const TileCounts* hands, const int* which,
+  void PlayCandidates(const DecisionInput& input, const TileCounts* hands, const int* which,
                       int count, Pass pass);
   // steps^exponent for every step a playout can report.
   class StepWeights {
@@ -152,23 +151,23 @@ class DiscardEvaluator {
   // Bounds on a candidate's cost while some of its rows are unknown, each
   // of which adds at most `unknownTerm` to its block's sum.
   CostBounds Bounds(const RowOutcome* outcomes, double unknownTerm, const StepWeights& weights) const;
-  HandJudgement JudgementOf(const GameState& state, const TileCounts& counts, const RowOutcome* outcomes,
+  HandJudgement JudgementOf(const DecisionInput& input, const TileCounts& counts, const RowOutcome* outcomes,
                             const StepWeights& weights) const;
   // For each budget of the short pass, shortest first: the lower bound a
   // pass with that budget would give a candidate's rows [0, rowEnd) of
   // every block, over the cost those rows give when played in full (0 for
   // budgets not below the full one).
   using ShortReachCurve = std::array<double, 41>;
-  ShortReachCurve ShortReaches(const GameState& state, const EngineLevel& level, const RowOutcome* outcomes,
+  ShortReachCurve ShortReaches(const DecisionInput& input, const RowOutcome* outcomes,
                                int rowEnd, const StepWeights& weights) const;
   void ResetOutcomes(int candidates);
-  void JudgeFully(const GameState& state, int seat, const TileCounts* hands, const std::vector<int>& which,
+  void JudgeFully(const DecisionInput& input, const TileCounts* hands, const std::vector<int>& which,
                   const StepWeights& weights);
-  void JudgeCosts(const GameState& state, int seat, const TileCounts* hands, const std::vector<int>& which,
+  void JudgeCosts(const DecisionInput& input, const TileCounts* hands, const std::vector<int>& which,
                   const StepWeights& weights);
   // The short pass of the candidates far behind the lead (`behind`: each
   // one's probe ratio), after the lead and the close ones were judged.
-  void BoundFarCandidates(const GameState& state, int seat, const TileCounts* hands, const std::vector<int>& far,
+  void BoundFarCandidates(const DecisionInput& input, const TileCounts* hands, const std::vector<int>& far,
                           const std::vector<double>& behind, double leadCost, int probeRows,
                           const StepWeights& weights);
 
@@ -181,6 +180,7 @@ class DiscardEvaluator {
   int candidateCount_ = 0;
   std::atomic<uint64_t> playouts_{0};
   bool judgeEvery_ = false;
+  HandJudgement last_;
   // Row outcomes of every candidate of a decision: candidate-major, then
   // block, then row. Grown on the main thread, never by a worker.
   std::unique_ptr<RowOutcome[], FreeHugePages> outcomes_;
@@ -197,10 +197,5 @@ class DiscardEvaluator {
 // the index of the chosen candidate.
 int ChooseCandidate(const DiscardCandidate* candidates, int count, double tolerance,
                     const DiscardWeightTable& ownWeights);
-
-// After `seat` put a tile on its discard row: the other seats rate that kind
-// (and its three-apart partners for a 4, 5 or 6) as safer to throw, and the
-// discarder's own weights fade by 10 %.
-void NoteDiscard(GameState& state, int seat);
 
 }  // namespace velmora

@@ -1,29 +1,22 @@
-#include "game/claim_decisions.h"
+#include "players/claim_decisions.h"
 
 #include "game/prompt_state.h"
 
 namespace velmora {
 namespace {
 
-TileCounts SeatCounts(const GameState& state, int seat) {
-  const SeatRecord& record = state.seats[seat];
-  return CountHand(record.hand, record.meldCount, record.melds);
-}
-
 // The hand after the claim, judged with its best discard.
-ClaimTrial TryClaim(GameState& state, int seat, TileCode t, ClaimChoice choice, bool setFlags,
-                    DiscardEvaluator& evaluator) {
-  const TileCounts counts = CountsAfterClaim(state, seat, t, choice, setFlags);
+ClaimTrial TryClaim(const DecisionInput& input, const TileCounts& own, TileCode t, ClaimChoice choice,
+                    bool setFlags, DiscardEvaluator& evaluator) {
   ClaimTrial trial{choice, kNoTile, {}};
-  trial.discard = evaluator.EvaluateDiscards(state, seat, counts);
-  trial.judgement = {state.lastCost, state.lastReadyValue};
+  trial.discard = evaluator.EvaluateDiscards(input, CountsAfterClaim(own, t, choice, setFlags));
+  trial.judgement = evaluator.last();
   return trial;
 }
 
 }  // namespace
 
-TileCounts CountsAfterClaim(const GameState& state, int seat, TileCode t, ClaimChoice choice, bool setFlags) {
-  TileCounts counts = SeatCounts(state, seat);
+TileCounts CountsAfterClaim(TileCounts counts, TileCode t, ClaimChoice choice, bool setFlags) {
   switch (choice) {
     case ClaimChoice::ChowBelow: --counts[t - 2], --counts[t - 1]; break;
     case ClaimChoice::ChowAround: --counts[t - 1], --counts[t + 1]; break;
@@ -38,11 +31,11 @@ TileCounts CountsAfterClaim(const GameState& state, int seat, TileCode t, ClaimC
   return counts;
 }
 
-ClaimJudgements JudgeNextSeatClaims(GameState& state, int claimant, TileCode t, int32_t options,
+ClaimJudgements JudgeNextSeatClaims(DecisionInput& input, const TileCounts& own, TileCode t, int32_t options,
                                     DiscardEvaluator& evaluator, uint64_t seed) {
-  SampleUnseen(state, claimant, seed, evaluator.blocks(), evaluator.workers());
+  SampleUnseen(input, seed, evaluator.blocks(), evaluator.workers());
   ClaimJudgements judged;
-  judged.none = evaluator.EvaluateHand(state, claimant, SeatCounts(state, claimant));
+  judged.none = evaluator.EvaluateHand(input, own);
   const struct {
     int32_t bit;
     ClaimChoice choice;
@@ -51,32 +44,30 @@ ClaimJudgements JudgeNextSeatClaims(GameState& state, int claimant, TileCode t, 
                 {kChowAbove, ClaimChoice::ChowAbove},
                 {kPungOption, ClaimChoice::Pung}};
   for (const auto& option : kOrder)
-    if (options & option.bit) judged.trials[judged.count++] = TryClaim(state, claimant, t, option.choice, true, evaluator);
+    if (options & option.bit) judged.trials[judged.count++] = TryClaim(input, own, t, option.choice, true, evaluator);
   return judged;
 }
 
-ClaimJudgements JudgeFarClaim(GameState& state, int claimant, TileCode t, DiscardEvaluator& evaluator,
+ClaimJudgements JudgeFarClaim(DecisionInput& input, const TileCounts& own, TileCode t, DiscardEvaluator& evaluator,
                               uint64_t seed) {
-  SampleUnseen(state, claimant, seed, evaluator.blocks(), evaluator.workers());
+  SampleUnseen(input, seed, evaluator.blocks(), evaluator.workers());
   ClaimJudgements judged;
-  judged.none = evaluator.EvaluateHand(state, claimant, SeatCounts(state, claimant));
-  judged.trials[judged.count++] = TryClaim(state, claimant, t, ClaimChoice::Pung, false, evaluator);
+  judged.none = evaluator.EvaluateHand(input, own);
+  judged.trials[judged.count++] = TryClaim(input, own, t, ClaimChoice::Pung, false, evaluator);
   return judged;
 }
 
-ClaimDecision DecideNextSeatClaim(GameState& state, int discarder, int claimant, TileCode t,
-                                  int32_t options, DiscardEvaluator& evaluator, uint64_t seed) {
-  (void)discarder;
-  const ClaimJudgements judged = JudgeNextSeatClaims(state, claimant, t, options, evaluator, seed);
+ClaimDecision DecideNextSeatClaim(DecisionInput& input, const TileCounts& own, TileCode t, int32_t options,
+                                  DiscardEvaluator& evaluator, uint64_t seed) {
+  const ClaimJudgements judged = JudgeNextSeatClaims(input, own, t, options, evaluator, seed);
   if (judged.count == 0) return {};
-  return ChooseNextSeatClaim(judged.none, judged.trials, judged.count, t, state.seats[claimant].level);
+  return ChooseNextSeatClaim(judged.none, judged.trials, judged.count, t, input.level);
 }
 
-ClaimDecision DecideFarClaim(GameState& state, int discarder, int claimant, TileCode t,
-                             DiscardEvaluator& evaluator, uint64_t seed) {
-  (void)discarder;
-  const ClaimJudgements judged = JudgeFarClaim(state, claimant, t, evaluator, seed);
-  return ChooseFarClaim(judged.none, judged.trials[0], t, state.seats[claimant].level);
+ClaimDecision DecideFarClaim(DecisionInput& input, const TileCounts& own, TileCode t, DiscardEvaluator& evaluator,
+                             uint64_t seed) {
+  const ClaimJudgements judged = JudgeFarClaim(input, own, t, evaluator, seed);
+  return ChooseFarClaim(judged.none, judged.trials[0], t, input.level);
 }
 
 ClaimDecision ChooseNextSeatClaim(const HandJudgement& none, const ClaimTrial* trials, int count,

@@ -7,10 +7,10 @@
 #include <limits>
 
 #include "engine/hand_notation.h"
-#include "game/claim_decisions.h"
-#include "game/discard_band.h"
-#include "game/discard_evaluation.h"
-#include "game/sampling.h"
+#include "players/claim_decisions.h"
+#include "players/discard_band.h"
+#include "players/discard_evaluation.h"
+#include "players/sampling.h"
 #include "game/wall_dealing.h"
 #include "tests/game/flow_table.h"
 
@@ -27,8 +27,17 @@ GameState SeatHolding(const char* hand, int seat = 1, int samples = 64) {
   SeatRecord& record = state.seats[seat];
   for (size_t i = 0; i < parsed.tiles.size(); ++i) record.hand[i] = parsed.tiles[i];
   record.level.samplesPerWorker = samples;
-  record.DiscardWeights = BaseDiscardWeights;
   return state;
+}
+
+// The input of `seat`'s decision on the table as it stands, sampled, with
+// `weights` as the seat's own when given.
+DecisionInput Sampled(const GameState& state, int seat, uint64_t seed, WorkerBlocks& blocks,
+                      WorkerPool* workers = nullptr, const DiscardWeightTable* weights = nullptr) {
+  DecisionInput input = DecisionInputOf(SeatView::OfTable(state, seat), state.seats[seat].level);
+  if (weights) input.ownWeights = *weights;
+  SampleUnseen(input, seed, blocks, workers);
+  return input;
 }
 
 TEST(SampleUnseen, PoolLeavesOutWhatTheSeatSeesAndTheWildKind) {
@@ -38,8 +47,7 @@ TEST(SampleUnseen, PoolLeavesOutWhatTheSeatSeesAndTheWildKind) {
   dealer.hand[13] = state.wallTiles[state.wallPos++];
   dealer.level.samplesPerWorker = 16;
   WorkerBlocks blocks(16);
-  SampleUnseen(state, 0, 1, blocks);
-  EXPECT_EQ(state.PoolSize, 122);
+  EXPECT_EQ(Sampled(state, 0, 1, blocks).poolSize, 122);
 
   // Melds and discards of every seat leave the pool: a kong four copies.
   state.seats[2].melds[0] = {7, 7, 7, 7};
@@ -48,22 +56,22 @@ TEST(SampleUnseen, PoolLeavesOutWhatTheSeatSeesAndTheWildKind) {
   state.seats[3].discardCount = 1;
   int before7 = 4, before21 = 4;
   for (TileCode k : dealer.hand) before7 -= k == 7, before21 -= k == 21;
-  SampleUnseen(state, 0, 1, blocks);
-  EXPECT_EQ(state.UnseenCounts[7], 0);
-  EXPECT_EQ(state.UnseenCounts[21], before21 - 1);
-  EXPECT_EQ(state.PoolSize, 122 - before7 - 1);
+  DecisionInput input = Sampled(state, 0, 1, blocks);
+  EXPECT_EQ(input.unseen[7], 0);
+  EXPECT_EQ(input.unseen[21], before21 - 1);
+  EXPECT_EQ(input.poolSize, 122 - before7 - 1);
 
   // With the red dragon wild, none is ever drawn in a playout.
   state.rules.WildTile = kRedDragon;
-  SampleUnseen(state, 0, 1, blocks);
-  EXPECT_EQ(state.UnseenCounts[kRedDragon], 0);
+  input = Sampled(state, 0, 1, blocks);
+  EXPECT_EQ(input.unseen[kRedDragon], 0);
   for (int block = 0; block < kWorkerBlocks; ++block)
     for (int row = 0; row < 16; ++row) {
       const uint8_t* r = blocks.Row(block, row);
       TileCounts seen{};
-      for (int i = 0; i < state.PoolSize; ++i) ++seen[r[i]];
+      for (int i = 0; i < input.poolSize; ++i) ++seen[r[i]];
       ASSERT_EQ(seen[kRedDragon], 0);
-      for (TileCode k = 1; k <= kKindCount; ++k) ASSERT_EQ(seen[k], state.UnseenCounts[k]) << k;
+      for (TileCode k = 1; k <= kKindCount; ++k) ASSERT_EQ(seen[k], input.unseen[k]) << k;
     }
 }
 
@@ -74,12 +82,12 @@ TEST(SampleUnseen, EveryBlockHoldsItsOwnGeneratorsRows) {
   WorkerBlocks blocks(40);
   WorkerPool pool(2);
   for (WorkerPool* workers : {static_cast<WorkerPool*>(nullptr), &pool}) {
-    SampleUnseen(state, 1, 99, blocks, workers);
+    const DecisionInput input = Sampled(state, 1, 99, blocks, workers);
     uint8_t list[kSampleRowStride] = {};
     int n = 0;
     for (TileCode k = 1; k <= kKindCount; ++k)
-      for (int i = 0; i < state.UnseenCounts[k]; ++i) list[n++] = static_cast<uint8_t>(k);
-    ASSERT_EQ(n, state.PoolSize);
+      for (int i = 0; i < input.unseen[k]; ++i) list[n++] = static_cast<uint8_t>(k);
+    ASSERT_EQ(n, input.poolSize);
     for (int block = 0; block < kWorkerBlocks; ++block) {
       BlockRows expected(list, n, Random::Mix(99, block));
       for (int row = 0; row < 40; ++row)
@@ -99,9 +107,9 @@ TEST(EvaluateDiscards, SameDecisionOnAnyNumberOfThreads) {
     GameState state = SeatHolding("123p456p78s1355mEW", 1, 200);
     WorkerBlocks blocks(200);
     DiscardEvaluator evaluator(tables, blocks, pool);
-    SampleUnseen(state, 1, 42, blocks, pool);
+    const DecisionInput input = Sampled(state, 1, 42, blocks, pool);
     const TileCounts counts = CountHand(state.seats[1].hand, 0, {});
-    Run run{evaluator.EvaluateDiscards(state, 1, counts), {}};
+    Run run{evaluator.EvaluateDiscards(input, counts), {}};
     EXPECT_EQ(counts, CountHand(state.seats[1].hand, 0, {}));
     for (int i = 0; i < evaluator.candidateCount(); ++i) {
       run.figures.push_back(evaluator.candidate(i).judgement.cost);
@@ -153,22 +161,21 @@ TEST(EvaluateDiscards, PlaysOnlyWhatCanChangeTheChoice) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hand);
     SCOPED_TRACE(int(c.favourite));
+    DiscardWeightTable weights = BaseDiscardWeights;
+    if (c.favourite != kNoTile) weights[c.favourite] = 10;
     auto decide = [&](bool every, GameState& state, DiscardEvaluator& evaluator) {
       evaluator.SetJudgeEveryCandidate(every);
-      SampleUnseen(state, 1, 7, evaluator.blocks());
-      return evaluator.EvaluateDiscards(state, 1, CountHand(state.seats[1].hand, 0, {}));
+      return evaluator.EvaluateDiscards(Sampled(state, 1, 7, evaluator.blocks(), nullptr, &weights),
+                                        CountHand(state.seats[1].hand, 0, {}));
     };
     GameState fullState = SeatHolding(c.hand, 1, 400), prunedState = fullState;
     fullState.rules = prunedState.rules = c.rules;
-    if (c.favourite != kNoTile)
-      fullState.seats[1].DiscardWeights[c.favourite] = prunedState.seats[1].DiscardWeights[c.favourite] = 10;
-    const DiscardWeightTable& weights = fullState.seats[1].DiscardWeights;
     WorkerBlocks fullBlocks(400), prunedBlocks(400);
     DiscardEvaluator full(tables, fullBlocks, nullptr), pruned(tables, prunedBlocks, nullptr);
     const TileCode expected = decide(true, fullState, full);
     EXPECT_EQ(decide(false, prunedState, pruned), expected);
-    EXPECT_EQ(prunedState.lastCost, fullState.lastCost);
-    EXPECT_EQ(prunedState.lastReadyValue, fullState.lastReadyValue);
+    EXPECT_EQ(pruned.last().cost, full.last().cost);
+    EXPECT_EQ(pruned.last().readyValue, full.last().readyValue);
 
     double bestCost = 100000;
     for (int i = 0; i < full.candidateCount(); ++i) bestCost = std::min(bestCost, full.candidate(i).judgement.cost);
@@ -188,13 +195,13 @@ TEST(EvaluateDiscards, PlaysOnlyWhatCanChangeTheChoice) {
           const bool outside = got.judgement.cost >= 1.018 * bestCost;
           const bool rankedAfter = weights[got.kind] < weights[expected] ||
                                    (weights[got.kind] == weights[expected] && got.kind > expected);
-          EXPECT_TRUE(outside || (rankedAfter && 1.018 * got.judgement.cost > fullState.lastCost));
+          EXPECT_TRUE(outside || (rankedAfter && 1.018 * got.judgement.cost > full.last().cost));
           break;
         }
         case JudgementDepth::NotPlayed:
           ++unplayed;
           EXPECT_EQ(exact.readyValue, 0);
-          EXPECT_GT(fullState.lastReadyValue, 0);
+          EXPECT_GT(full.last().readyValue, 0);
           break;
       }
     }
@@ -210,8 +217,8 @@ TEST(EvaluateDiscards, NeverThrowsTheWildTile) {
   state.rules.WildTile = kRedDragon;
   WorkerBlocks blocks(32);
   DiscardEvaluator evaluator(tables, blocks, nullptr);
-  SampleUnseen(state, 1, 3, blocks);
-  EXPECT_NE(evaluator.EvaluateDiscards(state, 1, CountHand(state.seats[1].hand, 0, {})), kRedDragon);
+  EXPECT_NE(evaluator.EvaluateDiscards(Sampled(state, 1, 3, blocks), CountHand(state.seats[1].hand, 0, {})),
+            kRedDragon);
   for (int i = 0; i < evaluator.candidateCount(); ++i) EXPECT_NE(evaluator.candidate(i).kind, kRedDragon);
 }
 
@@ -276,28 +283,31 @@ TEST(DiscardBand, BoundsSettleTheChoiceOnlyWhenNoTrueCostCouldChangeIt) {
   }
 }
 
-TEST(NoteDiscard, OtherSeatsRateTheKindSaferAndTheDiscarderForgets) {
+// Each discard moves every seat's weights, in the order thrown: the others
+// rate the kind (and its three-apart partners for a 4, 5 or 6) safer, the
+// discarder's own fade by 10 %. Laid out on the table, South's 33 is thrown
+// before West's 5 (every seat's first discard, round the table).
+TEST(SeatDiscardWeights, EachDiscardInTurnMovesEverySeatsWeights) {
   GameState state;
-  for (SeatRecord& seat : state.seats) seat.DiscardWeights = BaseDiscardWeights;
-  state.seats[2].discards[0] = 5;
-  state.seats[2].discardCount = 1;
-  NoteDiscard(state, 2);
-  for (int other : {0, 1, 3}) {
-    const DiscardWeightTable& w = state.seats[other].DiscardWeights;
-    EXPECT_EQ(w[2], BaseDiscardWeights[2] + 50);
-    EXPECT_EQ(w[5], BaseDiscardWeights[5] + 100);
-    EXPECT_EQ(w[8], BaseDiscardWeights[8] + 50);
-    EXPECT_EQ(w[6], BaseDiscardWeights[6]);
+  state.seats[kWestSeat].discards[0] = 5;
+  state.seats[kWestSeat].discardCount = 1;
+  state.seats[kSouthSeat].discards[0] = 33;
+  state.seats[kSouthSeat].discardCount = 1;
+  const DiscardWeightTable east = SeatDiscardWeights(SeatView::OfTable(state, kEastSeat));
+  for (TileCode k = 1; k <= kKindCount; ++k) {
+    const double moved = k == 5 || k == 33 ? 100 : k == 2 || k == 8 ? 50 : 0;
+    EXPECT_EQ(east[k], BaseDiscardWeights[k] + moved) << k;
   }
-  for (TileCode k = 1; k <= kKindCount; ++k)
-    EXPECT_DOUBLE_EQ(state.seats[2].DiscardWeights[k], BaseDiscardWeights[k] * 0.9);
-
-  state.seats[1].discards[0] = 33;
-  state.seats[1].discardCount = 1;
-  const DiscardWeightTable before = state.seats[0].DiscardWeights;
-  NoteDiscard(state, 1);
-  for (TileCode k = 1; k <= kKindCount; ++k)
-    EXPECT_EQ(state.seats[0].DiscardWeights[k], before[k] + (k == 33 ? 100 : 0)) << k;
+  // West faded after South's 33 was rated safer; South faded before it
+  // rated West's 5.
+  const DiscardWeightTable west = SeatDiscardWeights(SeatView::OfTable(state, kWestSeat));
+  const DiscardWeightTable south = SeatDiscardWeights(SeatView::OfTable(state, kSouthSeat));
+  EXPECT_DOUBLE_EQ(west[33], (BaseDiscardWeights[33] + 100) * 0.9);
+  EXPECT_DOUBLE_EQ(west[5], BaseDiscardWeights[5] * 0.9);
+  EXPECT_DOUBLE_EQ(south[5], BaseDiscardWeights[5] * 0.9 + 100);
+  EXPECT_DOUBLE_EQ(south[2], BaseDiscardWeights[2] * 0.9 + 50);
+  EXPECT_DOUBLE_EQ(south[33], BaseDiscardWeights[33] * 0.9);
+  EXPECT_EQ(west[6], BaseDiscardWeights[6] * 0.9);
 }
 
 TEST(ClaimRules, ThresholdsOfTheStandardLevel) {

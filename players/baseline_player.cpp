@@ -1,48 +1,34 @@
-#include "game/baseline_player.h"
+#include "players/baseline_player.h"
 
 #include "engine/steps_to_ready.h"
 #include "game/claim_resolution.h"
+#include "players/claim_decisions.h"
+#include "players/sampling.h"
 #include "game/wall_dealing.h"
 
 namespace velmora {
 
 namespace {
 
-// The hand after a chow or pung of t, before its discard.
-TileCounts AfterClaim(TileCounts counts, TileCode t, ClaimChoice choice) {
-  switch (choice) {
-    case ClaimChoice::ChowBelow: --counts[t - 2], --counts[t - 1]; break;
-    case ClaimChoice::ChowAround: --counts[t - 1], --counts[t + 1]; break;
-    case ClaimChoice::ChowAbove: --counts[t + 1], --counts[t + 2]; break;
-    default: counts[t] -= 2; break;
-  }
-  counts[0] += 1;
-  return counts;
-}
-
 struct ClaimOption {
   ClaimChoice choice;
   BaselineDiscard discard;
 };
 
-ClaimDecision BestClaim(const FlowContext& flow, int seat, TileCode t, const ClaimChoice* options, int count) {
-  const GameState& state = flow.state;
-  return ChooseBaselineClaim(SeatCounts(state, seat), t, options, count, state.rules.WildTile, TilesOutOfPlay(state),
-                             state.seats[seat].DiscardWeights);
+ClaimDecision BestClaim(const SeatView& view, TileCode t, const ClaimChoice* options, int count) {
+  return ChooseBaselineClaim(view.OwnCounts(), t, options, count, view.rules().WildTile, TilesOutOfPlay(view),
+                             SeatDiscardWeights(view));
 }
 
 }  // namespace
 
-std::array<int8_t, 35> TilesOutOfPlay(const GameState& state) {
-  const TileCounts inWall = WallKindCounts(state.rules);
+std::array<int8_t, 35> TilesOutOfPlay(const SeatView& view) {
+  const TileCounts inWall = WallKindCounts(view.rules());
+  const TileCounts visible = view.Visible();
+  const TileCounts& own = view.ownTiles();
   std::array<int8_t, 35> out{};
-  for (TileCode k = 1; k <= kKindCount; ++k) out[k] = static_cast<int8_t>(kCopiesPerKind - inWall[k]);
-  for (const SeatRecord& record : state.seats) {
-    for (const MeldRecord& meld : record.melds)
-      for (TileCode k : meld)
-        if (k != kNoTile) ++out[k];
-    for (int i = 0; i < record.discardCount; ++i) ++out[record.discards[i]];
-  }
+  for (TileCode k = 1; k <= kKindCount; ++k)
+    out[k] = static_cast<int8_t>(kCopiesPerKind - inWall[k] + visible[k] - own[k]);
   return out;
 }
 
@@ -61,7 +47,7 @@ ClaimDecision ChooseBaselineClaim(const TileCounts& counts, TileCode t, const Cl
   bool found = false;
   ClaimOption best{};
   for (int i = 0; i < count; ++i) {
-    const BaselineDiscard after = ChooseBaselineDiscard(AfterClaim(counts, t, options[i]), wild, outOfPlay, weights);
+    const BaselineDiscard after = ChooseBaselineDiscard(CountsAfterClaim(counts, t, options[i], false), wild, outOfPlay, weights);
     if (after.tile == kNoTile) continue;
     if (!found || after.shape.BetterThan(best.discard.shape)) best = {options[i], after}, found = true;
   }
@@ -106,22 +92,19 @@ int NextSeatClaimChoices(int32_t options, ClaimChoice* choices) {
   return count;
 }
 
-TileCode BaselineSeatPlayer::ChooseDiscard(FlowContext& flow, int seat) {
-  const GameState& state = flow.state;
-  return ChooseBaselineDiscard(SeatCounts(state, seat), state.rules.WildTile, TilesOutOfPlay(state),
-                               state.seats[seat].DiscardWeights)
+TileCode BaselineSeatPlayer::ChooseDiscard(const SeatView& view) {
+  return ChooseBaselineDiscard(view.OwnCounts(), view.rules().WildTile, TilesOutOfPlay(view), SeatDiscardWeights(view))
       .tile;
 }
 
-ClaimDecision BaselineSeatPlayer::DecideNextSeatClaim(FlowContext& flow, int, int seat, TileCode t,
-                                                      int32_t options) {
+ClaimDecision BaselineSeatPlayer::DecideNextSeatClaim(const SeatView& view, int, TileCode t, int32_t options) {
   ClaimChoice choices[4];
-  return BestClaim(flow, seat, t, choices, NextSeatClaimChoices(options, choices));
+  return BestClaim(view, t, choices, NextSeatClaimChoices(options, choices));
 }
 
-ClaimDecision BaselineSeatPlayer::DecideFarClaim(FlowContext& flow, int, int seat, TileCode t) {
+ClaimDecision BaselineSeatPlayer::DecideFarClaim(const SeatView& view, int, TileCode t) {
   const ClaimChoice pung = ClaimChoice::Pung;
-  return KongForThrownBackPung(BestClaim(flow, seat, t, &pung, 1), t);
+  return KongForThrownBackPung(BestClaim(view, t, &pung, 1), t);
 }
 
 }  // namespace velmora

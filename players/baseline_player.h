@@ -13,6 +13,7 @@
 
 #include <array>
 
+#include "game/base_discard_weights.h"
 #include "game/seat_player.h"
 
 namespace velmora {
@@ -31,7 +32,7 @@ struct BaselineShape {
 // Copies of each kind known to be gone besides the seat's own concealed
 // hand: every meld and discard on the table, and the copies the rules leave
 // out of the wall.
-std::array<int8_t, 35> TilesOutOfPlay(const GameState& state);
+std::array<int8_t, 35> TilesOutOfPlay(const SeatView& view);
 
 // The shape of a 13 - 3m hand; `outOfPlay` as TilesOutOfPlay gives it.
 BaselineShape ShapeOf(const TileCounts& counts, WildTile wild, const std::array<int8_t, 35>& outOfPlay);
@@ -65,10 +66,9 @@ int NextSeatClaimChoices(int32_t options, ClaimChoice* choices);
 
 class BaselineSeatPlayer : public SeatPlayer {
  public:
-  TileCode ChooseDiscard(FlowContext& flow, int seat) override;
-  ClaimDecision DecideNextSeatClaim(FlowContext& flow, int discarder, int seat, TileCode t,
-                                    int32_t options) override;
-  ClaimDecision DecideFarClaim(FlowContext& flow, int discarder, int seat, TileCode t) override;
+  TileCode ChooseDiscard(const SeatView& view) override;
+  ClaimDecision DecideNextSeatClaim(const SeatView& view, int discarder, TileCode t, int32_t options) override;
+  ClaimDecision DecideFarClaim(const SeatView& view, int discarder, TileCode t) override;
 };
 
 }  // namespace velmora

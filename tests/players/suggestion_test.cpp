@@ -2,7 +2,7 @@
 // nothing else changed; refused outside a discard and during its own wait.
 #include <gtest/gtest.h>
 
-#include "game/suggestion.h"
+#include "players/suggestion.h"
 #include "game/turn_loop.h"
 #include "game/user_commands.h"
 #include "tests/game/flow_table.h"
@@ -19,7 +19,7 @@ std::string Utf8(std::u8string_view text) { return std::string(text.begin(), tex
 
 bool SameSeat(const SeatRecord& a, const SeatRecord& b) {
   return a.hand == b.hand && a.melds == b.melds && a.meldCount == b.meldCount && a.discards == b.discards &&
-         a.discardCount == b.discardCount && a.DiscardWeights == b.DiscardWeights;
+         a.discardCount == b.discardCount;
 }
 
 TEST(Suggestion, NamesTheEnginesDiscardAndChangesNothingElse) {
@@ -32,7 +32,7 @@ TEST(Suggestion, NamesTheEnginesDiscardAndChangesNothingElse) {
   const GameState before = table.state;
   table.view.Clear();
 
-  const TileCode choice = SuggestDiscard(table.flow);
+  const TileCode choice = SuggestDiscard(table.flow, table.evaluator);
   ASSERT_NE(choice, kNoTile);
   EXPECT_NE(choice, kRedDragon);  // never the wild tile
   EXPECT_GT(CopiesInHand(table.state, 0, choice), 0);
@@ -46,18 +46,18 @@ TEST(Suggestion, NamesTheEnginesDiscardAndChangesNothingElse) {
   again.state.rules.WildTile = kRedDragon;
   again.Position({"123m456m789mCCE1p", kIdle, "2345678s345678p", kIdle}, "5s");
   again.Turn(0);
-  EXPECT_EQ(SuggestDiscard(again.flow), choice);
+  EXPECT_EQ(SuggestDiscard(again.flow, again.evaluator), choice);
 }
 
 TEST(Suggestion, ActsOnlyWhenADiscardIsDue) {
   FlowTable table;
   table.Position({"3467p2345678m19s", kIdle, "2345678s345678m", kIdle});
-  EXPECT_EQ(SuggestDiscard(table.flow), kNoTile);  // engine seats playing
+  EXPECT_EQ(SuggestDiscard(table.flow, table.evaluator), kNoTile);  // engine seats playing
   table.state.promptState = PromptState::LeftDiscardPrompt;
-  EXPECT_EQ(SuggestDiscard(table.flow), kNoTile);  // a claim question
+  EXPECT_EQ(SuggestDiscard(table.flow, table.evaluator), kNoTile);  // a claim question
   table.flow.handInPlay = false;
   table.state.promptState = PromptState::NoPrompt;
-  EXPECT_EQ(SuggestDiscard(table.flow), kNoTile);  // between hands
+  EXPECT_EQ(SuggestDiscard(table.flow, table.evaluator), kNoTile);  // between hands
   EXPECT_TRUE(table.Calls().empty());
   EXPECT_EQ(table.flow.decisionTally.decisions, 0);
 }
@@ -74,11 +74,11 @@ TEST(Suggestion, APressOrADiscardDuringItsOwnWaitIsRefused) {
   int waits = 0, accepted = 0;
   table.evaluator.SetWaitCallback([&](int, int) {
     ++waits;
-    accepted += SuggestDiscard(table.flow) != kNoTile;
+    accepted += SuggestDiscard(table.flow, table.evaluator) != kNoTile;
     for (int slot = 0; slot < 14; ++slot) accepted += ClickHandTile(table.flow, slot);
   });
   table.view.Clear();
-  const TileCode choice = SuggestDiscard(table.flow);
+  const TileCode choice = SuggestDiscard(table.flow, table.evaluator);
   ASSERT_GT(waits, 0) << "the evaluation finished before its first wait; raise the samples";
   EXPECT_EQ(accepted, 0);
   EXPECT_NE(choice, kNoTile);

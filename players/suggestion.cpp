@@ -1,10 +1,13 @@
-#include "game/suggestion.h"
+#include "players/suggestion.h"
 
 #include <cmath>
 #include <string>
 
 #include "game/claim_resolution.h"
+#include "players/sampling.h"
 #include "game/seat_player.h"
+#include "players/claim_decisions.h"
+#include "players/engine_player.h"
 
 namespace velmora {
 
@@ -24,7 +27,7 @@ std::array<int8_t, 35> TilesInSight(const GameState& state) {
   return seen;
 }
 
-ClaimAdvice AdviseClaim(FlowContext& flow) {
+ClaimAdvice AdviseClaim(FlowContext& flow, DiscardEvaluator& evaluator) {
   GameState& state = flow.state;
   ClaimAdvice advice;
   const ClaimButtonSet offered = flow.offeredButtons;
@@ -39,7 +42,7 @@ ClaimAdvice AdviseClaim(FlowContext& flow) {
   if (prompt == PromptState::OwnDrawPrompt) {
     // An engine seat declares a kong when its discard choice names the kind.
     advice.tile = state.kongCandidate;
-    const TileCode choice = EngineDiscardChoice(flow, kUserSeat);
+    const TileCode choice = EngineDiscardChoice(flow, evaluator, kUserSeat);
     advice.choice = choice == state.kongCandidate ? ClaimChoice::Kong : ClaimChoice::None;
     advice.discard = advice.choice == ClaimChoice::None ? choice : kNoTile;
     return advice;
@@ -48,13 +51,15 @@ ClaimAdvice AdviseClaim(FlowContext& flow) {
   const TileCode t = LastDiscard(state, discarder);
   advice.tile = t;
   const EngineLevel& level = state.seats[kUserSeat].level;
+  const SeatView& view = flow.seatViews[kUserSeat];
+  DecisionInput input = DecisionInputOf(view, level);
   ClaimDecision decision;
   EvaluationScope scope(flow);
   const uint64_t seed = flow.nextSeed();
   if (prompt == PromptState::LeftDiscardPrompt) {
     const int32_t options =
         ((offered & kChowButton) ? state.chowOptions : 0) | ((offered & kPungButton) ? kPungOption : 0);
-    const ClaimJudgements judged = JudgeNextSeatClaims(state, kUserSeat, t, options, flow.evaluator, seed);
+    const ClaimJudgements judged = JudgeNextSeatClaims(input, view.OwnCounts(), t, options, evaluator, seed);
     decision = ChooseNextSeatClaim(judged.none, judged.trials, judged.count, t, level);
     advice.without = judged.none;
     // The claim chosen, or when passing the best claim by the rule's own
@@ -73,7 +78,7 @@ ClaimAdvice AdviseClaim(FlowContext& flow) {
     if (best >= 0) advice.with = judged.trials[best].judgement;
     advice.judged = best >= 0;
   } else {
-    const ClaimJudgements judged = JudgeFarClaim(state, kUserSeat, t, flow.evaluator, seed);
+    const ClaimJudgements judged = JudgeFarClaim(input, view.OwnCounts(), t, evaluator, seed);
     decision = ChooseFarClaim(judged.none, judged.trials[0], t, level);
     advice.without = judged.none;
     advice.with = judged.trials[0].judgement;
@@ -86,11 +91,12 @@ ClaimAdvice AdviseClaim(FlowContext& flow) {
 
 }  // namespace
 
-TileCode EngineDiscardChoice(FlowContext& flow, int seat) {
-  return EngineSeatPlayer().ChooseDiscard(flow, seat);
+TileCode EngineDiscardChoice(FlowContext& flow, DiscardEvaluator& evaluator, int seat) {
+  EngineSeatPlayer engine(evaluator, flow.state.seats[seat].level, [&flow] { return flow.nextSeed(); });
+  return SeatQuestions(flow, seat, engine).ChooseDiscard();
 }
 
-DiscardAdvice ExplainDiscard(const FlowContext& flow, TileCode choice) {
+DiscardAdvice ExplainDiscard(const FlowContext& flow, const DiscardEvaluator& evaluator, TileCode choice) {
   const GameState& state = flow.state;
   DiscardAdvice advice;
   advice.tile = choice;
@@ -103,7 +109,6 @@ DiscardAdvice ExplainDiscard(const FlowContext& flow, TileCode choice) {
   advice.useful = UsefulTiles(counts, wild, seen);
   for (const UsefulTile& tile : advice.useful) advice.usefulLive += tile.live;
 
-  const DiscardEvaluator& evaluator = flow.evaluator;
   int chosen = -1;
   for (int i = 0; i < evaluator.candidateCount(); ++i)
     if (evaluator.candidate(i).kind == choice) chosen = i;
@@ -130,37 +135,37 @@ DiscardAdvice ExplainDiscard(const FlowContext& flow, TileCode choice) {
 namespace {
 
 // The prompt is a discard and no evaluation runs.
-Advice AdviseDiscard(FlowContext& flow) {
+Advice AdviseDiscard(FlowContext& flow, DiscardEvaluator& evaluator) {
   Advice advice;
-  const TileCode choice = EngineDiscardChoice(flow, kUserSeat);
+  const TileCode choice = EngineDiscardChoice(flow, evaluator, kUserSeat);
   if (choice == kNoTile) {
     advice.reason = NoAdviceReason::OnlyWildTiles;
     return advice;
   }
   advice.kind = AdviceKind::Discard;
-  advice.discard = ExplainDiscard(flow, choice);
+  advice.discard = ExplainDiscard(flow, evaluator, choice);
   return advice;
 }
 
 }  // namespace
 
-TileCode SuggestDiscard(FlowContext& flow) {
+TileCode SuggestDiscard(FlowContext& flow, DiscardEvaluator& evaluator) {
   if (flow.evaluating || flow.state.promptState != PromptState::DiscardPrompt) return kNoTile;
-  const Advice advice = AdviseDiscard(flow);
+  const Advice advice = AdviseDiscard(flow, evaluator);
   if (advice.kind != AdviceKind::Discard) return kNoTile;
   flow.view.ShowAdvice(advice);
   return advice.discard.tile;
 }
 
-Advice Suggest(FlowContext& flow) {
+Advice Suggest(FlowContext& flow, DiscardEvaluator& evaluator) {
   Advice advice;
   if (flow.evaluating) return advice;
   const PromptState prompt = flow.state.promptState;
   if (prompt == PromptState::DiscardPrompt) {
-    advice = AdviseDiscard(flow);
+    advice = AdviseDiscard(flow, evaluator);
   } else if (prompt != PromptState::NoPrompt && flow.offeredButtons != 0) {
     advice.kind = AdviceKind::Claim;
-    advice.claim = AdviseClaim(flow);
+    advice.claim = AdviseClaim(flow, evaluator);
   } else {
     advice.reason = flow.handInPlay ? NoAdviceReason::NotYourTurn : NoAdviceReason::NoHand;
   }

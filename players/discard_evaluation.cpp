@@ -1,4 +1,4 @@
-#include "game/discard_evaluation.h"
+#include "players/discard_evaluation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,13 +8,13 @@
 
 #include "engine/completion.h"
 #include "engine/playout.h"
-#include "game/discard_band.h"
+#include "players/discard_band.h"
 
 namespace velmora {
 namespace {
 
-PlayoutRules RulesOf(const GameState& state) {
-  const RuleSwitches switches = state.rules.Switches();
+PlayoutRules RulesOf(const RuleSettings& settings) {
+  const RuleSwitches switches = settings.Switches();
   PlayoutRules rules;
   rules.chowAllowed = switches.ChowAllowed != 0;
   rules.discardWinAllowed = switches.DiscardWinAllowed != 0;
@@ -25,8 +25,8 @@ PlayoutRules RulesOf(const GameState& state) {
 }
 
 // 1.2 x the pool, computed in double and truncated, as the level says.
-int FullBudget(const GameState& state, const EngineLevel& level) {
-  return static_cast<int>(static_cast<double>(level.stepBudgetPermyriad) * state.PoolSize / 10000.0);
+int FullBudget(const DecisionInput& input) {
+  return static_cast<int>(static_cast<double>(input.level.stepBudgetPermyriad) * input.poolSize / 10000.0);
 }
 
 // The largest multiplier ScoreWin can give under these rules: a pure suit
@@ -80,16 +80,16 @@ double DiscardEvaluator::StepWeights::operator()(int steps) const {
                                                       : std::pow(static_cast<double>(steps), exponent_);
 }
 
-int DiscardEvaluator::PlayRows(const GameState& state, int seat, const TileCounts* hands, const int* which,
+int DiscardEvaluator::PlayRows(const DecisionInput& input, const TileCounts* hands, const int* which,
                                int count, int block, int first, int end, const int* reaches, PlayoutMemo& memo) {
-  const PlayoutRules rules = RulesOf(state);
+  const PlayoutRules rules = RulesOf(input.rules);
   PlayoutContext context(tables_, rules);
-  context.depthLimit = state.PoolSize - 4;
+  context.depthLimit = input.poolSize - 4;
   // One hand has no other candidate to meet on its row. Nor do the far
   // candidates of a short pass, as a rule: their lines seldom meet, and
   // their budgets leave few calls with room enough to pay for the memo.
   if (count > 1 && reaches == nullptr) context.memo = &memo;
-  const int budget = FullBudget(state, state.seats[seat].level);
+  const int budget = FullBudget(input);
   std::array<PlayoutHand, kKindCount> playing;
   std::array<RowOutcome*, kKindCount> outcomes;
   std::array<int, kKindCount> starts;
@@ -120,13 +120,13 @@ int DiscardEvaluator::PlayRows(const GameState& state, int seat, const TileCount
   return played;
 }
 
-void DiscardEvaluator::PlayCandidates(const GameState& state, int seat, const TileCounts* hands,
+void DiscardEvaluator::PlayCandidates(const DecisionInput& input, const TileCounts* hands,
                                       const int* which, int count, Pass pass) {
   if (count == 0) return;
   RunTasks(kWorkerBlocks * kRowParts, [&](int task) {
     const int block = task / kRowParts, part = task % kRowParts;
     const int first = pass.rowEnd * part / kRowParts, end = pass.rowEnd * (part + 1) / kRowParts;
-    const int played = PlayRows(state, seat, hands, which, count, block, first, end, pass.reaches, memos_[task]);
+    const int played = PlayRows(input, hands, which, count, block, first, end, pass.reaches, memos_[task]);
     playouts_.fetch_add(static_cast<uint64_t>(played), std::memory_order_relaxed);
   });
 }
@@ -166,23 +166,23 @@ DiscardEvaluator::CostBounds DiscardEvaluator::Bounds(const RowOutcome* outcomes
   return {lower * 0.125, upper * 0.125};
 }
 
-int DiscardEvaluator::ReadyCount(const GameState& state, const TileCounts& counts) const {
-  const WildTile wild = state.rules.Switches().WildTile;
+int DiscardEvaluator::ReadyCount(const DecisionInput& input, const TileCounts& counts) const {
+  const WildTile wild = input.rules.Switches().WildTile;
   TileCounts trial = counts;
   int ready = 0;
   for (TileCode k = 1; k <= kKindCount; ++k) {
     if (k == wild || trial[k] >= kCopiesPerKind) continue;
     ++trial[k];
-    if (IsComplete(trial, tables_, wild)) ready += state.UnseenCounts[k];
+    if (IsComplete(trial, tables_, wild)) ready += input.unseen[k];
     --trial[k];
   }
   return ready;
 }
 
-HandJudgement DiscardEvaluator::Combine(const GameState& state, const TileCounts& counts,
+HandJudgement DiscardEvaluator::Combine(const DecisionInput& input, const TileCounts& counts,
                                         const BlockResult* results) const {
   const int samples = blocks_.samplesPerWorker();
-  const int ready = ReadyCount(state, counts);
+  const int ready = ReadyCount(input, counts);
   double costSum = 0, readySum = 0;
   for (int block = 0; block < kWorkerBlocks; ++block) {
     const BlockResult& r = results[block];
@@ -209,33 +209,33 @@ void DiscardEvaluator::ResetOutcomes(int candidates) {
   std::uninitialized_fill_n(outcomes_.get(), size, RowOutcome{});
 }
 
-void DiscardEvaluator::JudgeFully(const GameState& state, int seat, const TileCounts* hands,
+void DiscardEvaluator::JudgeFully(const DecisionInput& input, const TileCounts* hands,
                                   const std::vector<int>& which, const StepWeights& weights) {
-  PlayCandidates(state, seat, hands, which.data(), static_cast<int>(which.size()),
+  PlayCandidates(input, hands, which.data(), static_cast<int>(which.size()),
                  {blocks_.samplesPerWorker()});
   for (int i : which) {
-    candidates_[i].judgement = JudgementOf(state, hands[i], OutcomesOf(i), weights);
+    candidates_[i].judgement = JudgementOf(input, hands[i], OutcomesOf(i), weights);
     candidates_[i].depth = JudgementDepth::Full;
   }
 }
 
-HandJudgement DiscardEvaluator::JudgementOf(const GameState& state, const TileCounts& counts,
+HandJudgement DiscardEvaluator::JudgementOf(const DecisionInput& input, const TileCounts& counts,
                                             const RowOutcome* outcomes, const StepWeights& weights) const {
   BlockResult results[kWorkerBlocks];
   for (int block = 0; block < kWorkerBlocks; ++block)
     results[block] = SumBlock(outcomes + static_cast<size_t>(block) * blocks_.capacity(), weights);
-  return Combine(state, counts, results);
+  return Combine(input, counts, results);
 }
 
 // No candidate is ready: only costs matter, and only near the best one.
-void DiscardEvaluator::JudgeCosts(const GameState& state, int seat, const TileCounts* hands,
+void DiscardEvaluator::JudgeCosts(const DecisionInput& input, const TileCounts* hands,
                                   const std::vector<int>& which, const StepWeights& weights) {
   if (which.empty()) return;
   const int samples = blocks_.samplesPerWorker();
   // A few rows of every candidate, played in full, tell the likeliest best
   // (the lead) and which candidates look clearly worse.
   const int probeRows = std::max(1, samples / 40);
-  PlayCandidates(state, seat, hands, which.data(), static_cast<int>(which.size()), {probeRows});
+  PlayCandidates(input, hands, which.data(), static_cast<int>(which.size()), {probeRows});
   std::vector<double> probe;
   size_t lead = 0;
   for (size_t j = 0; j < which.size(); ++j) {
@@ -258,33 +258,33 @@ void DiscardEvaluator::JudgeCosts(const GameState& state, int seat, const TileCo
       farBehind.push_back(ratio);
     }
   }
-  JudgeFully(state, seat, hands, close, weights);
+  JudgeFully(input, hands, close, weights);
   // Until played, all that is known of a far one is that it costs at least 0.
   for (int i : far) candidates_[i] = {candidates_[i].kind, {0, 0}, JudgementDepth::CostLowerBound};
   const double leadCost = candidates_[which[lead]].judgement.cost;
   if (!far.empty() && std::isfinite(leadCost)) {
-    BoundFarCandidates(state, seat, hands, far, farBehind, leadCost, probeRows, weights);
+    BoundFarCandidates(input, hands, far, farBehind, leadCost, probeRows, weights);
   } else {
-    JudgeFully(state, seat, hands, far, weights);
+    JudgeFully(input, hands, far, weights);
   }
-  const double tolerance = state.seats[seat].level.DiscardTolerance();
-  const DiscardWeightTable& ownWeights = state.seats[seat].DiscardWeights;
+  const double tolerance = input.level.DiscardTolerance();
+  const DiscardWeightTable& ownWeights = input.ownWeights;
   // Whatever the probe foretold, bounds that leave the choice open are
   // replaced by full judgements until it is settled.
   for (;;) {
     const std::vector<int> unsettling =
         CandidatesUnsettlingTheBand(candidates_.data(), candidateCount_, tolerance, ownWeights);
     if (unsettling.empty()) break;
-    JudgeFully(state, seat, hands, unsettling, weights);
+    JudgeFully(input, hands, unsettling, weights);
   }
 }
 
-void DiscardEvaluator::BoundFarCandidates(const GameState& state, int seat, const TileCounts* hands,
+void DiscardEvaluator::BoundFarCandidates(const DecisionInput& input, const TileCounts* hands,
                                           const std::vector<int>& far, const std::vector<double>& behind,
                                           double leadCost, int probeRows, const StepWeights& weights) {
-  const EngineLevel& level = state.seats[seat].level;
+  const EngineLevel& level = input.level;
   const double tolerance = level.DiscardTolerance();
-  const DiscardWeightTable& ownWeights = state.seats[seat].DiscardWeights;
+  const DiscardWeightTable& ownWeights = input.ownWeights;
   // The choice if every far candidate were outside the band, and what
   // each far one must then be shown to cost at least (discard_band.h):
   // more than the band above the best when it ranks before that choice,
@@ -299,7 +299,7 @@ void DiscardEvaluator::BoundFarCandidates(const GameState& state, int seat, cons
   // short costs a full judgement, never a different choice.
   std::vector<int> shortOnes, reaches, fullOnes;
   for (size_t j = 0; j < far.size(); ++j) {
-    const ShortReachCurve curve = ShortReaches(state, level, OutcomesOf(far[j]), probeRows, weights);
+    const ShortReachCurve curve = ShortReaches(input, OutcomesOf(far[j]), probeRows, weights);
     const bool before = likely < 0 || RankedBefore(candidates_.data(), far[j], likely, ownWeights);
     const double needed = before ? (1 + tolerance) * best : candidates_[likely].judgement.cost / (1 + tolerance);
     const double wanted = std::clamp(needed / (leadCost * behind[j]), kShortReachLeast, kShortReachMost);
@@ -313,18 +313,18 @@ void DiscardEvaluator::BoundFarCandidates(const GameState& state, int seat, cons
       fullOnes.push_back(far[j]);
     }
   }
-  PlayCandidates(state, seat, hands, shortOnes.data(), static_cast<int>(shortOnes.size()),
+  PlayCandidates(input, hands, shortOnes.data(), static_cast<int>(shortOnes.size()),
                  {blocks_.samplesPerWorker(), reaches.data()});
-  const double largest = LargestMultiplier(RulesOf(state));
+  const double largest = LargestMultiplier(RulesOf(input.rules));
   for (size_t j = 0; j < shortOnes.size(); ++j) {
     const CostBounds bounds = Bounds(OutcomesOf(shortOnes[j]), largest / weights(reaches[j] + 1), weights);
     candidates_[shortOnes[j]] = {candidates_[shortOnes[j]].kind, {bounds.lower, 0},
                                  JudgementDepth::CostLowerBound};
   }
-  JudgeFully(state, seat, hands, fullOnes, weights);
+  JudgeFully(input, hands, fullOnes, weights);
 }
 
-DiscardEvaluator::ShortReachCurve DiscardEvaluator::ShortReaches(const GameState& state, const EngineLevel& level,
+DiscardEvaluator::ShortReachCurve DiscardEvaluator::ShortReaches(const DecisionInput& input,
                                                                  const RowOutcome* outcomes, int rowEnd,
                                                                  const StepWeights& weights) const {
   // Each block's wins are summed by their steps once, so that every budget
@@ -332,8 +332,8 @@ DiscardEvaluator::ShortReachCurve DiscardEvaluator::ShortReaches(const GameState
   static_assert(std::size(kShortReaches) == std::tuple_size_v<ShortReachCurve>);
   ShortReachCurve curve{};
   const int samples = rowEnd;
-  const int budget = FullBudget(state, level);
-  const double largest = LargestMultiplier(RulesOf(state));
+  const int budget = FullBudget(input);
+  const double largest = LargestMultiplier(RulesOf(input.rules));
   ShortReachCurve lower{};
   double exact = 0;
   for (int block = 0; block < kWorkerBlocks; ++block) {
@@ -365,19 +365,18 @@ DiscardEvaluator::ShortReachCurve DiscardEvaluator::ShortReaches(const GameState
   return curve;
 }
 
-HandJudgement DiscardEvaluator::EvaluateHand(GameState& state, int seat, const TileCounts& counts) {
-  const StepWeights weights(state.seats[seat].level);
+HandJudgement DiscardEvaluator::EvaluateHand(const DecisionInput& input, const TileCounts& counts) {
+  const StepWeights weights(input.level);
   ResetOutcomes(1);
   const int only = 0;
-  PlayCandidates(state, seat, &counts, &only, 1, {blocks_.samplesPerWorker()});
-  const HandJudgement judgement = JudgementOf(state, counts, OutcomesOf(0), weights);
-  state.lastCost = judgement.cost;
-  state.lastReadyValue = judgement.readyValue;
+  PlayCandidates(input, &counts, &only, 1, {blocks_.samplesPerWorker()});
+  const HandJudgement judgement = JudgementOf(input, counts, OutcomesOf(0), weights);
+  last_ = judgement;
   return judgement;
 }
 
-TileCode DiscardEvaluator::EvaluateDiscards(GameState& state, int seat, const TileCounts& counts) {
-  const WildTile wild = state.rules.Switches().WildTile;
+TileCode DiscardEvaluator::EvaluateDiscards(const DecisionInput& input, const TileCounts& counts) {
+  const WildTile wild = input.rules.Switches().WildTile;
   candidateCount_ = 0;
   std::array<TileCounts, kKindCount> hands;
   for (TileCode k = 1; k <= kKindCount; ++k) {
@@ -388,18 +387,18 @@ TileCode DiscardEvaluator::EvaluateDiscards(GameState& state, int seat, const Ti
   }
   if (candidateCount_ == 0) return kNoTile;
 
-  const EngineLevel& level = state.seats[seat].level;
+  const EngineLevel& level = input.level;
   const StepWeights weights(level);
   ResetOutcomes(candidateCount_);
   std::vector<int> all, ready, unready;
   for (int i = 0; i < candidateCount_; ++i) {
     all.push_back(i);
-    (ReadyCount(state, hands[i]) > 0 ? ready : unready).push_back(i);
+    (ReadyCount(input, hands[i]) > 0 ? ready : unready).push_back(i);
   }
   if (judgeEvery_) {
-    JudgeFully(state, seat, hands.data(), all, weights);
+    JudgeFully(input, hands.data(), all, weights);
   } else {
-    JudgeFully(state, seat, hands.data(), ready, weights);
+    JudgeFully(input, hands.data(), ready, weights);
     bool someReady = false;
     for (int i : ready) someReady |= candidates_[i].judgement.readyValue > 0;
     if (someReady) {
@@ -408,17 +407,16 @@ TileCode DiscardEvaluator::EvaluateDiscards(GameState& state, int seat, const Ti
         candidates_[i] = {candidates_[i].kind, {std::numeric_limits<double>::quiet_NaN(), 0},
                           JudgementDepth::NotPlayed};
     } else {
-      JudgeCosts(state, seat, hands.data(), unready, weights);
+      JudgeCosts(input, hands.data(), unready, weights);
     }
   }
 
   const int chosen = ChooseCandidate(candidates_.data(), candidateCount_,
                                      level.DiscardTolerance(),
-                                     state.seats[seat].DiscardWeights);
+                                     input.ownWeights);
   // Only when no cost is in the band can the choice fall on a bounded one.
-  if (candidates_[chosen].depth != JudgementDepth::Full) JudgeFully(state, seat, hands.data(), {chosen}, weights);
-  state.lastCost = candidates_[chosen].judgement.cost;
-  state.lastReadyValue = candidates_[chosen].judgement.readyValue;
+  if (candidates_[chosen].depth != JudgementDepth::Full) JudgeFully(input, hands.data(), {chosen}, weights);
+  last_ = candidates_[chosen].judgement;
   return candidates_[chosen].kind;
 }
 
@@ -448,22 +446,6 @@ int ChooseCandidate(const DiscardCandidate* candidates, int count, double tolera
   for (int i = 0; i < count; ++i)
     if (chosen < 0 || ownWeights[candidates[i].kind] > ownWeights[candidates[chosen].kind]) chosen = i;
   return chosen;
-}
-
-void NoteDiscard(GameState& state, int seat) {
-  const SeatRecord& discarder = state.seats[seat];
-  if (discarder.discardCount == 0) return;
-  const TileCode t = discarder.discards[discarder.discardCount - 1];
-  for (int step = 1; step < kSeatCount; ++step) {
-    DiscardWeightTable& weights = state.seats[(seat + step) % kSeatCount].DiscardWeights;
-    weights[t] += 100;
-    if (t < 30 && t % 10 >= 4 && t % 10 <= 6) {
-      weights[t - 3] += 50;
-      weights[t + 3] += 50;
-    }
-  }
-  DiscardWeightTable& own = state.seats[seat].DiscardWeights;
-  for (TileCode k = 1; k <= kKindCount; ++k) own[k] *= 0.9;
 }
 
 }  // namespace velmora

@@ -3,7 +3,7 @@
 // when they bring the hand closer to ready.
 #include <gtest/gtest.h>
 
-#include "game/baseline_player.h"
+#include "players/baseline_player.h"
 #include "game/claim_resolution.h"
 #include "tests/game/flow_table.h"
 
@@ -63,26 +63,26 @@ TEST(BaselinePlayer, ClaimsOnlyWhatBringsItCloserToReady) {
   // 123m 456p 11s 45m waits on 3m and 6m.
   table.Position({"", "123m456p79s11s45mE", "", ""});
   table.Discarded(kEastSeat, Tile("8s"));
-  const ClaimDecision chow = baseline.DecideNextSeatClaim(table.flow, kEastSeat, kSouthSeat, Tile("8s"), kChowAround);
+  const ClaimDecision chow = baseline.DecideNextSeatClaim(table.View(kSouthSeat), kEastSeat, Tile("8s"), kChowAround);
   EXPECT_EQ(chow.choice, ClaimChoice::ChowAround);
   EXPECT_EQ(chow.discard, Tile("E"));
 
   // Already ready: a pung of its pair leaves it ready at best, so it passes.
   table.Position({"", "123m456p789s11s45m", "", ""});
   table.Discarded(kEastSeat, Tile("1s"));
-  EXPECT_EQ(baseline.DecideNextSeatClaim(table.flow, kEastSeat, kSouthSeat, Tile("1s"), kPungOption).choice,
+  EXPECT_EQ(baseline.DecideNextSeatClaim(table.View(kSouthSeat), kEastSeat, Tile("1s"), kPungOption).choice,
             ClaimChoice::None);
 
   // West two seats on holds three 5s: a pung or kong of the fourth only
   // moves a meld it already has, so it takes neither.
   table.Position({"", "", "123m456p789s555sE", ""});
   table.Discarded(kEastSeat, Tile("5s"));
-  EXPECT_EQ(baseline.DecideFarClaim(table.flow, kEastSeat, kWestSeat, Tile("5s")).choice, ClaimChoice::None);
+  EXPECT_EQ(baseline.DecideFarClaim(table.View(kWestSeat), kEastSeat, Tile("5s")).choice, ClaimChoice::None);
   // Two 9p and a loose 8p: the pung makes a meld of the pair's tiles and
   // the hand gets one step closer.
   table.Position({"", "", "123m456p99p58s1sES", ""});
   table.Discarded(kEastSeat, Tile("9p"));
-  const ClaimDecision pung = baseline.DecideFarClaim(table.flow, kEastSeat, kWestSeat, Tile("9p"));
+  const ClaimDecision pung = baseline.DecideFarClaim(table.View(kWestSeat), kEastSeat, Tile("9p"));
   EXPECT_EQ(pung.choice, ClaimChoice::Pung);
 }
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "game/base_discard_weights.h"
-#include "game/discard_evaluation.h"
+#include "players/discard_evaluation.h"
 
 namespace velmora {
 
