@@ -19,12 +19,6 @@ std::string SeatName(int seat) { return "seat " + std::to_string(seat); }
 
 std::string TileName(TileCode tile) { return tile >= 1 && tile <= kKindCount ? FormatTile(tile) : ""; }
 
-std::string ScoresText(const SeatScores& scores) {
-  std::string text = "[";
-  for (int i = 0; i < kSeatCount; ++i) text += (i ? "," : "") + std::to_string(scores[i]);
-  return text + "]";
-}
-
 // The edits of the table, made nowhere else. Clears the first slot, scanning
 // from slot 0, that holds `tile`.
 void RemoveOneTile(HandSlots& hand, TileCode tile) {
@@ -326,6 +320,12 @@ std::string InHand(GameState& state, const GameEvent& event, const HandShapeTabl
 }
 
 }  // namespace
+
+std::string ScoresText(const SeatScores& scores) {
+  std::string text = "[";
+  for (int i = 0; i < kSeatCount; ++i) text += (i ? "," : "") + std::to_string(scores[i]);
+  return text + "]";
+}
 
 std::string Apply(GameState& state, const GameEvent& event, const HandShapeTables& tables) {
   // A table cue changes nothing in the hand; it only moves the turn marker

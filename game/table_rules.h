@@ -29,6 +29,9 @@ namespace velmora {
 // turn marker (currentSeat).
 std::string Apply(GameState& state, const GameEvent& event, const HandShapeTables& tables);
 
+// Four seats' scores as the refusals write them: "[1,-1,0,0]".
+std::string ScoresText(const SeatScores& scores);
+
 // Apply in live play, where a refusal means the game itself broke a rule:
 // throws std::logic_error with the reason.
 void ApplyOrThrow(GameState& state, const GameEvent& event, const HandShapeTables& tables);

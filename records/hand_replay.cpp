@@ -4,16 +4,6 @@
 
 namespace velmora::records {
 
-namespace {
-
-std::string ScoresText(const SeatScores& scores) {
-  std::string text = "[";
-  for (int i = 0; i < kSeatCount; ++i) text += (i ? "," : "") + std::to_string(scores[i]);
-  return text + "]";
-}
-
-}  // namespace
-
 std::string ReplayTable::Apply(const GameEvent& event) {
   // Across hands first: a hand follows the one before, with its totals.
   if (event.kind == GameEventKind::StartHand && !state_.turn.inHand)
