@@ -18,40 +18,27 @@ int32_t ChowBitOf(ClaimChoice choice) {
   }
 }
 
-// The engine seat's answer carried out, the claim's event emitted once the
-// meld is on the table (the table view listener calls it and redraws the
-// discarder; the claimant shows with the tile it throws in exchange). A
-// claimant does not draw, except the replacement after a kong.
+// The engine seat's answer carried out, the claim's event played once built
+// (the table view listener calls it and redraws the discarder; the claimant
+// shows with the tile it throws in exchange). A claimant does not draw,
+// except the replacement after a kong.
 void ExecuteEngineClaim(FlowContext& flow, int discarder, int claimant, TileCode t,
                         const ClaimDecision& decision) {
   GameState& state = flow.state;
-  SeatRecord& seat = state.seats[claimant];
+  const SeatRecord& seat = state.seats[claimant];
 
   if (decision.choice == ClaimChoice::Kong) {
-    AddMeld(state, claimant, {t, t, t, t});
-    TakeLastDiscard(state, discarder);
-    ClearEveryTile(seat.hand, t);
-    SortSeat(state, claimant);
-    flow.events.Emit(ClaimEvent(GameEventKind::OpenKong, claimant, discarder, t, t, t, t));
+    PlayEvent(flow, ClaimEvent(GameEventKind::OpenKong, claimant, discarder, t, t, t, t));
     SeatTurn(flow, claimant);
     return;
   }
 
-  GameEvent claim;
   if (decision.choice == ClaimChoice::Pung) {
-    claim = ClaimEvent(GameEventKind::Pung, claimant, discarder, t, t, t);
-    AddMeld(state, claimant, {t, t, t, 0});
-    RemoveOneTile(seat.hand, t);
-    RemoveOneTile(seat.hand, t);
+    PlayEvent(flow, ClaimEvent(GameEventKind::Pung, claimant, discarder, t, t, t));
   } else {
     const ChowShape chow = ChowShapeOf(ChowBitOf(decision.choice), t);
-    claim = ClaimEvent(GameEventKind::Chow, claimant, discarder, t, chow.given[0], chow.given[1]);
-    AddMeld(state, claimant, chow.meld);
-    RemoveOneTile(seat.hand, chow.given[0]);
-    RemoveOneTile(seat.hand, chow.given[1]);
+    PlayEvent(flow, ClaimEvent(GameEventKind::Chow, claimant, discarder, t, chow.given[0], chow.given[1]));
   }
-  TakeLastDiscard(state, discarder);
-  flow.events.Emit(claim);
 
   TileCode discard = decision.discard;
   if (CopiesInHand(state, claimant, discard) == 0) {
@@ -60,77 +47,40 @@ void ExecuteEngineClaim(FlowContext& flow, int discarder, int claimant, TileCode
     for (TileCode tile : seat.hand)
       if (tile != kNoTile) discard = tile;
   }
-  PutOnDiscardRow(state, claimant, discard);
-  flow.events.Emit(SeatTileEvent(GameEventKind::Discard, claimant, discard));
+  PlayEvent(flow, SeatTileEvent(GameEventKind::Discard, claimant, discard));
   ResolveDiscard(flow, claimant);
-}
-
-bool AnyRowFull(const GameState& state) {
-  for (const SeatRecord& seat : state.seats)
-    if (seat.discardCount >= kFullDiscardRow) return true;
-  return false;
-}
-
-// Copies of t among the seat's concealed tiles between turns (slots 0..12).
-int CopiesBetweenTurns(const GameState& state, int seat, TileCode t) {
-  int copies = 0;
-  for (int slot = 0; slot < 13; ++slot) copies += state.seats[seat].hand[slot] == t;
-  return copies;
 }
 
 }  // namespace
 
-ChowShape ChowShapeOf(int32_t chowBit, TileCode t) {
-  if (chowBit == kChowBelow) return {{t - 2, t - 1, t, 0}, {t - 2, t - 1}};
-  if (chowBit == kChowAround) return {{t - 1, t, t + 1, 0}, {t - 1, t + 1}};
-  return {{t, t + 1, t + 2, 0}, {t + 1, t + 2}};
-}
-
-int32_t ChowOptionsOf(const GameState& state, int seat, TileCode t) {
-  if (state.rules.ChowAllowed != 1 || !IsSuited(t)) return 0;
-  const TileCounts counts = SeatCounts(state, seat);
-  const int rank = RankOf(t);
-  int32_t options = 0;
-  if (rank >= 3 && counts[t - 1] > 0 && counts[t - 2] > 0) options |= kChowBelow;
-  if (rank >= 2 && rank <= 8 && counts[t - 1] > 0 && counts[t + 1] > 0) options |= kChowAround;
-  if (rank <= 7 && counts[t + 1] > 0 && counts[t + 2] > 0) options |= kChowAbove;
-  return options;
-}
-
 void ResolveDiscard(FlowContext& flow, int discarder) {
   GameState& state = flow.state;
-  if (AnyRowFull(state)) {
+  const DiscardClaims claims = ClaimsOnDiscard(state, flow.tables, discarder);
+  if (claims.rowFull) {
     EndHand(flow, discarder, kExhaustiveDraw);
     return;
   }
-  const TileCode t = LastDiscard(state, discarder);
+  const TileCode t = claims.tile;
 
-  if (state.rules.DiscardWinAllowed == 1) {
-    for (int step = 1; step < kSeatCount; ++step) {
-      const int seat = (discarder + step) % kSeatCount;
-      if (!CompletesWith(flow, seat, t)) continue;
-      if (seat != kUserSeat) {
-        state.currentSeat = seat;
-        // A far seat calls before the hand is settled.
-        flow.events.Emit(SeatTileEvent(GameEventKind::WinCall, seat, kNoTile));
-        EndHand(flow, seat, discarder);
-        return;
-      }
-      if (state.pendingDiscarder == kNoSeat) {
-        OfferClaimButtons(flow, kWinButton | kPassButton);
-        state.pendingDiscarder = discarder;
-        state.promptState = PromptState::DiscardWinPrompt;
-        return;
-      }
-      // The user has just passed on this win: skip it once.
-      state.pendingDiscarder = kNoSeat;
+  for (const int seat : claims.winners) {
+    if (seat != kUserSeat) {
+      // A far seat calls before the hand is settled.
+      PlayEvent(flow, SeatTileEvent(GameEventKind::WinCall, seat, kNoTile));
+      EndHand(flow, seat, discarder);
+      return;
     }
+    if (state.pendingDiscarder == kNoSeat) {
+      OfferClaimButtons(flow, kWinButton | kPassButton);
+      state.pendingDiscarder = discarder;
+      state.promptState = PromptState::DiscardWinPrompt;
+      return;
+    }
+    // The user has just passed on this win: skip it once.
+    state.pendingDiscarder = kNoSeat;
   }
 
-  for (int step = 2; step < kSeatCount; ++step) {
-    const int seat = (discarder + step) % kSeatCount;
-    const int copies = CopiesBetweenTurns(state, seat, t);
-    if (copies < 2) continue;
+  if (const ClaimOffer& far = claims.far; far.seat != kNoSeat) {
+    const int seat = far.seat;
     if (seat != kUserSeat) {
       const ClaimDecision decision = PlayerOf(flow, seat).DecideFarClaim(discarder, t);
       if (decision.choice == ClaimChoice::None)
@@ -140,7 +90,7 @@ void ResolveDiscard(FlowContext& flow, int discarder) {
       return;
     }
     ClaimButtonSet buttons = kPungButton | kPassButton;
-    if (copies == 3) buttons |= kKongButton;
+    if (far.kong) buttons |= kKongButton;
     OfferClaimButtons(flow, buttons);
     state.pendingDiscarder = discarder;
     state.promptState = PromptState::PungPrompt;
@@ -152,33 +102,31 @@ void ResolveDiscard(FlowContext& flow, int discarder) {
 
 void NextSeatTurn(FlowContext& flow, int discarder) {
   GameState& state = flow.state;
-  const int seat = NextSeat(discarder);
+  const ClaimOffer next = ClaimsOnDiscard(state, flow.tables, discarder).next;
+  const int seat = next.seat;
   const TileCode t = LastDiscard(state, discarder);
 
-  const bool canWin = state.rules.DiscardWinAllowed == 1 && CompletesWith(flow, seat, t);
-  if (canWin && seat != kUserSeat) {
-    state.currentSeat = seat;
+  if (next.win && seat != kUserSeat) {
     // The next seat calls once the hand is over.
     EndHand(flow, seat, discarder);
-    flow.events.Emit(SeatTileEvent(GameEventKind::WinCall, seat, kNoTile));
+    PlayEvent(flow, SeatTileEvent(GameEventKind::WinCall, seat, kNoTile));
     return;
   }
 
-  const int copies = CopiesBetweenTurns(state, seat, t);
-  const int32_t chows = ChowOptionsOf(state, seat, t);
-  const int32_t options = chows | (copies >= 2 ? kPungOption : 0);
-  if (options == 0 && !canWin) {
+  if (!next.any()) {
     SeatTurn(flow, seat);
     return;
   }
 
+  const int32_t options = next.options;
   if (seat == kUserSeat) {
+    const int32_t chows = options & ~kPungOption;
     state.chowOptions = chows;
     ClaimButtonSet buttons = kPassButton;
     if (chows) buttons |= kChowButton;
     if (options & kPungOption) buttons |= kPungButton;
-    if ((options & kPungOption) && copies == 3) buttons |= kKongButton;
-    if (canWin) buttons |= kWinButton;
+    if (next.kong) buttons |= kKongButton;
+    if (next.win) buttons |= kWinButton;
     OfferClaimButtons(flow, buttons);
     state.promptState = PromptState::LeftDiscardPrompt;
     return;

@@ -1,11 +1,13 @@
-// Who may claim the tile just discarded, and in which order: a win by the
-// first seat in turn order that can win; then a pung or kong by the seat two
-// or three places after the discarder; then a chow or pung by the next seat;
+// The claims on the tile just discarded, walked in the order the rules
+// offer them (ClaimsOnDiscard, legal_actions.h): a win by the first seat in
+// turn order that can win; then a pung or kong by the seat two or three
+// places after the discarder; then a chow or pung by the next seat;
 // otherwise the next seat draws. Engine seats answer through their claim
 // decisions; for the user the chain stops at a prompt.
 #pragma once
 
 #include "game/flow_context.h"
+#include "game/legal_actions.h"
 
 namespace velmora {
 
@@ -19,18 +21,5 @@ void ResolveDiscard(FlowContext& flow, int discarder);
 // is asked (LeftDiscardPrompt) with the buttons that apply; an engine seat
 // decides; with no claim the seat draws.
 void NextSeatTurn(FlowContext& flow, int discarder);
-
-// Chow options of a seat on tile t: kChowBelow, kChowAround and kChowAbove
-// bits for the runs it can complete (none for honours, or with chows off).
-int32_t ChowOptionsOf(const GameState& state, int seat, TileCode t);
-
-// The run a chow option makes with tile t, and the claimant's own two tiles
-// in it: kChowBelow (t-2, t-1, t), kChowAround (t-1, t, t+1), kChowAbove
-// (t, t+1, t+2).
-struct ChowShape {
-  MeldRecord meld;
-  TileCode given[2];
-};
-ChowShape ChowShapeOf(int32_t chowBit, TileCode t);
 
 }  // namespace velmora

@@ -4,7 +4,28 @@ namespace velmora {
 
 bool IsTableCue(GameEventKind kind) { return kind == GameEventKind::Turn || kind == GameEventKind::WinCall; }
 
-GameEvent StartHandEvent(const GameState& state, uint64_t seed) {
+const char* MjaiTypeName(GameEventKind kind) {
+  switch (kind) {
+    case GameEventKind::StartMatch: return "start_game";
+    case GameEventKind::StartHand: return "start_kyoku";
+    case GameEventKind::Draw: return "tsumo";
+    case GameEventKind::Discard: return "dahai";
+    case GameEventKind::Chow: return "chi";
+    case GameEventKind::Pung: return "pon";
+    case GameEventKind::OpenKong: return "daiminkan";
+    case GameEventKind::ConcealedKong: return "ankan";
+    case GameEventKind::AddedKong: return "kakan";
+    case GameEventKind::Win: return "hora";
+    case GameEventKind::ExhaustiveDraw: return "ryukyoku";
+    case GameEventKind::EndHand: return "end_kyoku";
+    case GameEventKind::EndMatch: return "end_game";
+    case GameEventKind::Turn:
+    case GameEventKind::WinCall: break;  // no line (IsTableCue)
+  }
+  return "";
+}
+
+GameEvent StartHandEvent(const GameState& state, uint64_t seed, const DealtHands& hands) {
   GameEvent event;
   event.kind = GameEventKind::StartHand;
   event.rules = state.rules;
@@ -12,11 +33,7 @@ GameEvent StartHandEvent(const GameState& state, uint64_t seed) {
   event.handNumber = state.handNumber;
   event.dealer = state.dealer;
   event.totals = state.matchTotals;
-  for (int seat = 0; seat < kSeatCount; ++seat) {
-    int n = 0;
-    for (TileCode tile : state.seats[seat].hand)
-      if (tile != kNoTile && n < 13) event.hands[seat][n++] = tile;
-  }
+  event.hands = hands;
   return event;
 }
 

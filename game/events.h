@@ -50,6 +50,9 @@ enum class GameEventKind : uint8_t {
             // the hand is over (after EndHand and EndMatch).
 };
 
+// Thirteen tiles for each seat, in display order.
+using DealtHands = std::array<std::array<TileCode, 13>, kSeatCount>;
+
 struct GameEvent {
   GameEventKind kind = GameEventKind::StartMatch;
   int32_t seat = -1;    // the actor
@@ -65,7 +68,7 @@ struct GameEvent {
   uint64_t seed = 0;
   int32_t handNumber = 0;
   int32_t dealer = 0;
-  std::array<std::array<TileCode, 13>, kSeatCount> hands{};
+  DealtHands hands{};
 
   // Win and ExhaustiveDraw: the settlement. Win: the hand's multiplier.
   int32_t multiplier = 0;
@@ -77,6 +80,10 @@ struct GameEvent {
 // Turn and WinCall: what the table shows and sounds, not what the hand is.
 // mjai has no name for them, so they have no line in a hand log.
 bool IsTableCue(GameEventKind kind);
+
+// The event's name in the hand log's vocabulary ("dahai"); empty for a
+// table cue.
+const char* MjaiTypeName(GameEventKind kind);
 
 using GameEventListener = std::function<void(const GameEvent&)>;
 
@@ -93,8 +100,9 @@ class GameEventStream {
   std::vector<GameEventListener> listeners_;
 };
 
-// Events built from the state at the moment they happen.
-GameEvent StartHandEvent(const GameState& state, uint64_t seed);
+// Events built from the state at the moment they happen. The deal: the
+// match's rules, hand, dealer and totals, with the hands dealt.
+GameEvent StartHandEvent(const GameState& state, uint64_t seed, const DealtHands& hands);
 GameEvent SeatTileEvent(GameEventKind kind, int seat, TileCode tile);
 GameEvent ClaimEvent(GameEventKind kind, int seat, int target, TileCode tile, TileCode own0, TileCode own1,
                      TileCode own2 = kNoTile);

@@ -6,6 +6,8 @@
 
 #include "engine/completion.h"
 #include "engine/random.h"
+#include "game/legal_actions.h"
+#include "game/table_rules.h"
 
 namespace velmora {
 
@@ -83,9 +85,7 @@ TileCounts SeatCounts(const GameState& state, int seat) {
 }
 
 bool CompletesWith(const FlowContext& flow, int seat, TileCode extra) {
-  TileCounts counts = SeatCounts(flow.state, seat);
-  if (extra != kNoTile) ++counts[extra];
-  return IsComplete(counts, flow.tables, flow.state.rules.WildTile);
+  return HandCompletesWith(flow.state, flow.tables, seat, extra);
 }
 
 int CopiesInHand(const GameState& state, int seat, TileCode tile) {
@@ -94,43 +94,14 @@ int CopiesInHand(const GameState& state, int seat, TileCode tile) {
   return copies;
 }
 
-void RemoveOneTile(HandSlots& hand, TileCode tile) {
-  for (TileCode& slot : hand) {
-    if (slot == tile) {
-      slot = kNoTile;
-      return;
-    }
-  }
-}
-
-void ClearEveryTile(HandSlots& hand, TileCode tile) {
-  for (TileCode& slot : hand)
-    if (slot == tile) slot = kNoTile;
-}
-
-void SortSeat(GameState& state, int seat) { SortHandSlots(state.seats[seat].hand, state.rules.WildTile); }
-
 TileCode LastDiscard(const GameState& state, int seat) {
   const SeatRecord& record = state.seats[seat];
   return record.discardCount > 0 ? record.discards[record.discardCount - 1] : kNoTile;
 }
 
-void TakeLastDiscard(GameState& state, int seat) {
-  SeatRecord& record = state.seats[seat];
-  if (record.discardCount == 0) return;
-  record.discards[--record.discardCount] = kNoTile;
-}
-
-void PutOnDiscardRow(GameState& state, int seat, TileCode tile) {
-  SeatRecord& record = state.seats[seat];
-  record.discards[record.discardCount++] = tile;
-  RemoveOneTile(record.hand, tile);
-  SortSeat(state, seat);
-}
-
-void AddMeld(GameState& state, int seat, const MeldRecord& meld) {
-  SeatRecord& record = state.seats[seat];
-  record.melds[record.meldCount++] = meld;
+void PlayEvent(FlowContext& flow, const GameEvent& event) {
+  ApplyOrThrow(flow.state, event, flow.tables);
+  flow.events.Emit(event);
 }
 
 }  // namespace velmora

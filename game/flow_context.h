@@ -121,19 +121,12 @@ bool CompletesWith(const FlowContext& flow, int seat, TileCode extra);
 // Copies of `tile` in the seat's fourteen hand slots.
 int CopiesInHand(const GameState& state, int seat, TileCode tile);
 
-// Clears the first slot, scanning from slot 0, that holds `tile`.
-void RemoveOneTile(HandSlots& hand, TileCode tile);
-void ClearEveryTile(HandSlots& hand, TileCode tile);
-void SortSeat(GameState& state, int seat);
-
 // The last tile of a seat's discard row, 0 when the row is empty.
 TileCode LastDiscard(const GameState& state, int seat);
-// Takes the last tile off a seat's discard row (a claim).
-void TakeLastDiscard(GameState& state, int seat);
-// Puts a tile from the seat's hand on its discard row and sorts the hand.
-// The caller redraws.
-void PutOnDiscardRow(GameState& state, int seat, TileCode tile);
-// Appends a meld record and counts it.
-void AddMeld(GameState& state, int seat, const MeldRecord& meld);
+
+// One step of live play: the rules apply `event` to the table (a refusal is
+// the game's own fault and throws std::logic_error), then every listener
+// hears it, the table then showing what the event did.
+void PlayEvent(FlowContext& flow, const GameEvent& event);
 
 }  // namespace velmora

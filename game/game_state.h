@@ -18,6 +18,7 @@
 #include "game/rule_settings.h"
 #include "game/seat_record.h"
 #include "game/seats.h"
+#include "game/table_turn.h"
 
 namespace velmora {
 
@@ -60,6 +61,10 @@ struct GameState {
   int32_t currentSeat = kEastSeat;
 
   std::array<SeatRecord, kSeatCount> seats{};
+  // Whose move it is (table_turn.h). During a hand it, the seats' hands,
+  // melds and rows, the wall position and the scores change only
+  // through the rules' Apply (table_rules.h).
+  TableTurn turn;
 
   RuleSwitches Switches() const { return rules.Switches(); }
 };

@@ -1,6 +1,7 @@
 #include "game/scoring.h"
 
 #include "game/hand_outcome.h"
+#include "game/table_rules.h"
 
 namespace velmora {
 
@@ -68,16 +69,15 @@ MultiplierParts HandMultiplierParts(const GameState& state, int winner, TileCode
   return parts;
 }
 
-void ScoreHand(GameState& state, int winner, int reason) {
-  state.handDeltas = {};
-  if (reason == kExhaustiveDraw) return;
+SeatScores SettlementDeltas(const GameState& state, int winner, int reason) {
+  SeatScores deltas{};
+  if (reason == kExhaustiveDraw) return deltas;
 
   const bool selfDraw = reason == kSelfDraw;
   const TileCode winningTile = selfDraw ? kNoTile : LastDiscard(state, reason);
   const int32_t m = HandMultiplier(state, winner, winningTile);
   const int dealer = state.dealer;
   const bool doubling = state.rules.DealerDoubleRule == 1;
-  SeatScores& deltas = state.handDeltas;
 
   if (selfDraw) {
     for (int seat = 0; seat < kSeatCount; ++seat) {
@@ -92,7 +92,29 @@ void ScoreHand(GameState& state, int winner, int reason) {
     deltas[reason] -= payment;
     deltas[winner] += payment;
   }
-  for (int seat = 0; seat < kSeatCount; ++seat) state.matchTotals[seat] += deltas[seat];
+  return deltas;
+}
+
+void ScoreHand(GameState& state, int winner, int reason) {
+  state.handDeltas = SettlementDeltas(state, winner, reason);
+  for (int seat = 0; seat < kSeatCount; ++seat) state.matchTotals[seat] += state.handDeltas[seat];
+}
+
+GameEvent SettlementEvent(const GameState& state, int winner, int reason) {
+  GameEvent settlement;
+  settlement.seat = winner;
+  if (reason == kExhaustiveDraw) {
+    settlement.kind = GameEventKind::ExhaustiveDraw;
+    return settlement;
+  }
+  const bool selfDraw = reason == kSelfDraw;
+  const TileCode taken = selfDraw ? kNoTile : LastDiscard(state, reason);
+  settlement.kind = GameEventKind::Win;
+  settlement.target = selfDraw ? winner : reason;
+  settlement.tile = selfDraw ? state.seats[winner].hand[13] : taken;
+  settlement.multiplier = HandMultiplier(state, winner, taken);
+  settlement.deltas = SettlementDeltas(state, winner, reason);
+  return settlement;
 }
 
 void EndHand(FlowContext& flow, int winner, int reason) {
@@ -100,23 +122,8 @@ void EndHand(FlowContext& flow, int winner, int reason) {
   state.promptState = PromptState::NoPrompt;
   flow.handInPlay = false;
 
-  // The settlement as an event, before the stored figures move on.
-  GameEvent settlement;
-  if (reason == kExhaustiveDraw) {
-    settlement.kind = GameEventKind::ExhaustiveDraw;
-    settlement.seat = winner;
-  } else {
-    const bool selfDraw = reason == kSelfDraw;
-    const TileCode taken = selfDraw ? kNoTile : LastDiscard(state, reason);
-    settlement.kind = GameEventKind::Win;
-    settlement.seat = winner;
-    settlement.target = selfDraw ? winner : reason;
-    settlement.tile = selfDraw ? state.seats[winner].hand[13] : taken;
-    settlement.multiplier = HandMultiplier(state, winner, taken);
-  }
-  ScoreHand(state, winner, reason);
-  settlement.deltas = state.handDeltas;
-  flow.events.Emit(settlement);
+  // The settlement as an event, built before the stored figures move on.
+  PlayEvent(flow, SettlementEvent(state, winner, reason));
 
   // The statistics file listens to the end of the hand (flow_context.h)
   // and leaves what it did in lastHand; the scoreboard shown after it
@@ -128,11 +135,13 @@ void EndHand(FlowContext& flow, int winner, int reason) {
   end.seat = winner;
   end.target = reason;
   end.totals = state.matchTotals;
+  ApplyOrThrow(state, end, flow.tables);
   flow.lastHand.reset();
   flow.events.Emit(end);
   // The eighth hand closes the match, whatever became of its record.
   if (state.handNumber == kHandsPerMatch) {
     end.kind = GameEventKind::EndMatch;
+    ApplyOrThrow(state, end, flow.tables);
     flow.events.Emit(end);
   }
 

@@ -26,10 +26,16 @@ struct MultiplierParts {
 };
 MultiplierParts HandMultiplierParts(const GameState& state, int winner, TileCode winningTile);
 
-// Fills handDeltas (always summing to zero) and adds them to matchTotals.
-// reason: the discarder's seat, kSelfDraw or kExhaustiveDraw (nobody pays).
-// The discard taken is the last tile of the discarder's row.
+// What each seat wins or pays (always summing to zero). reason: the
+// discarder's seat, kSelfDraw or kExhaustiveDraw (nobody pays). The discard
+// taken is the last tile of the discarder's row.
+SeatScores SettlementDeltas(const GameState& state, int winner, int reason);
+// Fills handDeltas with SettlementDeltas and adds them to matchTotals.
 void ScoreHand(GameState& state, int winner, int reason);
+
+// The settlement as an event (Win or ExhaustiveDraw), with the multiplier and
+// the deltas the rules give; the state is not changed.
+GameEvent SettlementEvent(const GameState& state, int winner, int reason);
 
 // Ends the hand: scores it, and emits its settlement and its end, on which
 // the table shows the result, the statistics file appends the hand and the

@@ -1,8 +1,10 @@
 #include "game/turn_loop.h"
 
+#include <algorithm>
+
 #include "game/claim_resolution.h"
 #include "game/hand_outcome.h"
-#include "game/own_kongs.h"
+#include "game/legal_actions.h"
 #include "game/scoring.h"
 #include "game/seat_player.h"
 #include "game/wall_dealing.h"
@@ -22,23 +24,15 @@ TileCode ChooseSeatDiscard(FlowContext& flow, int seat) {
   return choice;
 }
 
-// An engine seat declares a kong only with the kind its discard choice names:
-// added to an exposed pung, or four concealed. True when it did.
-bool DeclareEngineKong(FlowContext& flow, int seat, TileCode kind) {
-  GameState& state = flow.state;
-  if (!CanDeclareKong(state, seat, kind)) return false;
-  SeatRecord& record = state.seats[seat];
-  for (MeldRecord& meld : record.melds) {
-    if (meld[0] != kNoTile && meld[0] == meld[1] && meld[2] == kind && meld[3] == kNoTile) {
-      meld[3] = kind;
-      RemoveOneTile(record.hand, kind);
-      flow.events.Emit(ClaimEvent(GameEventKind::AddedKong, seat, -1, kind, kind, kind, kind));
-      return true;
-    }
-  }
-  AddMeld(state, seat, {kind, kind, kind, kind});
-  ClearEveryTile(record.hand, kind);
-  flow.events.Emit(ClaimEvent(GameEventKind::ConcealedKong, seat, -1, kind, kind, kind, kind));
+// An engine seat declares a kong only with the kind its discard choice names,
+// when the draw allows a kong of it: added to an exposed pung, or four
+// concealed. True when it did.
+bool DeclareEngineKong(FlowContext& flow, int seat, TileCode kind, const DrawOptions& options) {
+  const GameState& state = flow.state;
+  if (std::find(options.kongKinds.begin(), options.kongKinds.end(), kind) == options.kongKinds.end()) return false;
+  const GameEventKind kong =
+      ExposedPungOf(state.seats[seat], kind) ? GameEventKind::AddedKong : GameEventKind::ConcealedKong;
+  PlayEvent(flow, ClaimEvent(kong, seat, -1, kind, kind, kind, kind));
   return true;
 }
 
@@ -46,15 +40,14 @@ bool DeclareEngineKong(FlowContext& flow, int seat, TileCode kind) {
 void DrawAndAct(FlowContext& flow, int seat) {
   GameState& state = flow.state;
   for (;;) {
-    SortSeat(state, seat);
     if (state.wallPos >= state.wallCount) {
       EndHand(flow, seat, kExhaustiveDraw);
       return;
     }
-    state.seats[seat].hand[13] = state.wallTiles[state.wallPos++];
-    flow.events.Emit(SeatTileEvent(GameEventKind::Draw, seat, state.seats[seat].hand[13]));
+    PlayEvent(flow, SeatTileEvent(GameEventKind::Draw, seat, state.wallTiles[state.wallPos]));
+    const DrawOptions options = OptionsAfterDraw(state, flow.tables, seat);
 
-    if (CompletesWith(flow, seat, kNoTile)) {
+    if (options.win) {
       if (seat == kUserSeat) {
         state.kongCandidate = kNoTile;
         OfferClaimButtons(flow, kWinButton | kPassButton);
@@ -63,12 +56,12 @@ void DrawAndAct(FlowContext& flow, int seat) {
       }
       // An engine seat never declines a win; it calls once the hand is over.
       EndHand(flow, seat, kSelfDraw);
-      flow.events.Emit(SeatTileEvent(GameEventKind::WinCall, seat, kNoTile));
+      PlayEvent(flow, SeatTileEvent(GameEventKind::WinCall, seat, kNoTile));
       return;
     }
 
     if (seat == kUserSeat) {
-      state.kongCandidate = UserKongCandidate(state);
+      state.kongCandidate = options.offeredKong;
       if (state.kongCandidate != kNoTile) {
         OfferClaimButtons(flow, kKongButton | kPassButton);
         state.promptState = PromptState::OwnDrawPrompt;
@@ -80,11 +73,10 @@ void DrawAndAct(FlowContext& flow, int seat) {
 
     const TileCode choice = ChooseSeatDiscard(flow, seat);
     // The kong's event calls it.
-    if (DeclareEngineKong(flow, seat, choice)) continue;
+    if (DeclareEngineKong(flow, seat, choice, options)) continue;
     GameEvent discard = SeatTileEvent(GameEventKind::Discard, seat, choice);
     discard.fromDraw = state.seats[seat].hand[13] == choice;
-    PutOnDiscardRow(state, seat, choice);
-    flow.events.Emit(discard);
+    PlayEvent(flow, discard);
     ResolveDiscard(flow, seat);
     return;
   }
@@ -97,7 +89,7 @@ bool StartHand(FlowContext& flow) {
   GameState& state = flow.state;
 
   const uint64_t dealSeed = flow.nextSeed();
-  DealWall(state, dealSeed);
+  ShuffleWall(state, dealSeed);
   // Nothing of the last hand's questions survives into this one.
   state.promptState = PromptState::NoPrompt;
   state.pendingDiscarder = kNoSeat;
@@ -111,11 +103,11 @@ bool StartHand(FlowContext& flow) {
     GameEvent match;
     match.kind = GameEventKind::StartMatch;
     match.rules = state.rules;
-    flow.events.Emit(match);
+    PlayEvent(flow, match);
   }
   // The table shows the deal (table_view_listener.h); Start is the user's
   // button, not part of the hand, and stays with the command.
-  flow.events.Emit(StartHandEvent(state, dealSeed));
+  PlayEvent(flow, StartHandEvent(state, dealSeed, HandsFromWall(state)));
   flow.view.SetStartEnabled(false);
   flow.handInPlay = true;
   SeatTurn(flow, state.dealer);
@@ -126,8 +118,7 @@ void SeatTurn(FlowContext& flow, int seat) {
   GameState& state = flow.state;
   state.promptState = PromptState::NoPrompt;
   if (seat == kUserSeat) WithdrawClaimButtons(flow);
-  state.currentSeat = seat;
-  flow.events.Emit(SeatTileEvent(GameEventKind::Turn, seat, kNoTile));
+  PlayEvent(flow, SeatTileEvent(GameEventKind::Turn, seat, kNoTile));
   DrawAndAct(flow, seat);
 }
 

@@ -3,6 +3,7 @@
 #include "game/claim_resolution.h"
 #include "game/hand_outcome.h"
 #include "game/scoring.h"
+#include "game/table_rules.h"
 #include "game/turn_loop.h"
 
 namespace velmora {
@@ -27,14 +28,11 @@ void MakeChow(FlowContext& flow, int32_t chowBit) {
   // No question is open while the table changes: a click dispatched during
   // the redraws must not act before the meld is on the table.
   state.promptState = PromptState::NoPrompt;
-  AddMeld(state, kUserSeat, chow.meld);
-  RemoveOneTile(state.seats[kUserSeat].hand, chow.given[0]);
-  RemoveOneTile(state.seats[kUserSeat].hand, chow.given[1]);
-  TakeLastDiscard(state, kNorthSeat);
+  const GameEvent claim = ClaimEvent(GameEventKind::Chow, kUserSeat, kNorthSeat, t, chow.given[0], chow.given[1]);
+  ApplyOrThrow(state, claim, flow.tables);
   WithdrawClaimButtons(flow);
   state.chowOptions = 0;
-  SortSeat(state, kUserSeat);
-  flow.events.Emit(ClaimEvent(GameEventKind::Chow, kUserSeat, kNorthSeat, t, chow.given[0], chow.given[1]));
+  flow.events.Emit(claim);
   state.promptState = PromptState::DiscardPrompt;
 }
 
@@ -63,14 +61,10 @@ bool ClickHandTile(FlowContext& flow, int slot) {
   }
   if (Prompt(flow, PromptState::DiscardPrompt)) {
     flow.view.ResetSuggestionLine();
-    SeatRecord& user = state.seats[kUserSeat];
-    user.discards[user.discardCount++] = tile;
-    user.hand[slot] = kNoTile;
     GameEvent discard = SeatTileEvent(GameEventKind::Discard, kUserSeat, tile);
     discard.fromDraw = slot == 13;
     state.promptState = PromptState::NoPrompt;
-    SortSeat(state, kUserSeat);
-    flow.events.Emit(discard);
+    PlayEvent(flow, discard);
     ResolveDiscard(flow, kUserSeat);
     return true;
   }
@@ -97,12 +91,7 @@ bool ClaimPung(FlowContext& flow) {
 
   WithdrawClaimButtons(flow);
   state.promptState = PromptState::NoPrompt;  // until the meld is on the table
-  AddMeld(state, kUserSeat, {t, t, t, 0});
-  TakeLastDiscard(state, discarder);
-  RemoveOneTile(state.seats[kUserSeat].hand, t);
-  RemoveOneTile(state.seats[kUserSeat].hand, t);
-  SortSeat(state, kUserSeat);
-  flow.events.Emit(ClaimEvent(GameEventKind::Pung, kUserSeat, discarder, t, t, t));
+  PlayEvent(flow, ClaimEvent(GameEventKind::Pung, kUserSeat, discarder, t, t, t));
   state.pendingDiscarder = kNoSeat;
   state.chowOptions = 0;
   state.promptState = PromptState::DiscardPrompt;
@@ -111,7 +100,6 @@ bool ClaimPung(FlowContext& flow) {
 
 bool ClaimKong(FlowContext& flow) {
   GameState& state = flow.state;
-  SeatRecord& user = state.seats[kUserSeat];
   const bool onDiscard = Prompt(flow, PromptState::LeftDiscardPrompt) || Prompt(flow, PromptState::PungPrompt);
   const bool onOwnDraw = Prompt(flow, PromptState::OwnDrawPrompt);
   if (!(onDiscard || onOwnDraw) || !Offered(flow, kKongButton)) return false;
@@ -119,28 +107,11 @@ bool ClaimKong(FlowContext& flow) {
   const int discarder = ClaimedDiscarder(state);
   WithdrawClaimButtons(flow);
   state.promptState = PromptState::NoPrompt;  // until the replacement is drawn
-  TileCode kong;
+  const TileCode kong = onDiscard ? LastDiscard(state, discarder) : state.kongCandidate;
   GameEventKind kind = GameEventKind::OpenKong;
-  if (onDiscard) {
-    kong = LastDiscard(state, discarder);
-    AddMeld(state, kUserSeat, {kong, kong, kong, kong});
-    TakeLastDiscard(state, discarder);
-  } else {
-    kong = state.kongCandidate;
-    MeldRecord* pung = nullptr;
-    for (int m = 0; m < user.meldCount && !pung; ++m) {
-      MeldRecord& meld = user.melds[m];
-      if (meld[0] == kong && meld[1] == kong && meld[3] == kNoTile) pung = &meld;
-    }
-    if (pung)
-      (*pung)[3] = kong;  // added to the exposed pung
-    else
-      AddMeld(state, kUserSeat, {kong, kong, kong, kong});
-    kind = pung ? GameEventKind::AddedKong : GameEventKind::ConcealedKong;
-  }
-  ClearEveryTile(user.hand, kong);
-  SortSeat(state, kUserSeat);
-  flow.events.Emit(ClaimEvent(kind, kUserSeat, onDiscard ? discarder : -1, kong, kong, kong, kong));
+  if (!onDiscard)
+    kind = ExposedPungOf(state.seats[kUserSeat], kong) ? GameEventKind::AddedKong : GameEventKind::ConcealedKong;
+  PlayEvent(flow, ClaimEvent(kind, kUserSeat, onDiscard ? discarder : -1, kong, kong, kong, kong));
   state.pendingDiscarder = kNoSeat;
   state.chowOptions = 0;
   state.kongCandidate = kNoTile;
@@ -165,8 +136,8 @@ bool ClaimWin(FlowContext& flow) {
   state.promptState = PromptState::NoPrompt;
   state.pendingDiscarder = kNoSeat;
   state.chowOptions = 0;
-  // After a win on a discard the highlighted seat is the winner.
-  state.currentSeat = kUserSeat;
+  // After a win on a discard the highlighted seat is the winner (the win
+  // moves the turn marker).
   EndHand(flow, kUserSeat, reason);
   return true;
 }

@@ -17,7 +17,7 @@ TileCounts WallKindCounts(const RuleSettings& rules) {
   return counts;
 }
 
-void DealWall(GameState& state, uint64_t seed) {
+void ShuffleWall(GameState& state, uint64_t seed) {
   const TileCounts inWall = WallKindCounts(state.rules);
 
   // Kind order first, so that the same seed and rules always give the same wall.
@@ -28,20 +28,39 @@ void DealWall(GameState& state, uint64_t seed) {
 
   Random random(seed);
   random.Shuffle(state.wallTiles.data(), state.wallCount);
+  state.turn.wallKnown = true;
+}
 
-  for (SeatRecord& seat : state.seats) {
+DealtHands HandsFromWall(const GameState& state) {
+  DealtHands hands{};
+  for (int k = 0; k < kSeatCount; ++k) {
+    HandSlots slots{};
+    for (int j = 0; j < 13; ++j) slots[j] = state.wallTiles[kSeatCount * j + k];
+    SortHandSlots(slots, state.rules.WildTile);
+    int n = 0;
+    for (TileCode tile : slots)
+      if (tile != kNoTile && n < 13) hands[k][n++] = tile;
+  }
+  return hands;
+}
+
+void LayDeal(GameState& state, const DealtHands& hands) {
+  for (int k = 0; k < kSeatCount; ++k) {
+    SeatRecord& seat = state.seats[k];
     seat.hand = {};
     seat.melds = {};
     seat.meldCount = 0;
     seat.discards = {};
     seat.discardCount = 0;
+    for (int j = 0; j < 13; ++j) seat.hand[j] = hands[k][j];
+    SortHandSlots(seat.hand, state.rules.WildTile);
   }
-
-  for (int j = 0; j < 13; ++j)
-    for (int k = 0; k < kSeatCount; ++k) state.seats[k].hand[j] = state.wallTiles[kSeatCount * j + k];
   state.wallPos = kDealtTiles;
+}
 
-  for (SeatRecord& seat : state.seats) SortHandSlots(seat.hand, state.rules.WildTile);
+void DealWall(GameState& state, uint64_t seed) {
+  ShuffleWall(state, seed);
+  LayDeal(state, HandsFromWall(state));
 }
 
 }  // namespace velmora

@@ -1,18 +1,15 @@
 // A hand log read back into the game's own state, event by event.
 //
-// The replay table holds a GameState and moves it exactly as the turn loop,
-// the claims and scoring did, using the same helpers, so that what it holds
-// before any event is what the table held at that moment (hands, melds,
-// discard rows, the seats' discard weights). It checks each event against
-// the rules first and names the first one that could not have happened:
-// a tile that is not in the hand, a claim that is not legal or not on the
-// last discard, a win on an incomplete hand, deltas that do not sum to zero
-// or differ from the rules' settlement, a fifth copy of a kind, anything
-// but the hand's end after its settlement. Across hands it checks that they
-// run in order (hand n+1 after hand n, until a start_game begins afresh)
-// and that the scores carry over: a hand starts with the totals the one
-// before left (hand 1 with none), and end_kyoku and end_game report them.
-// The review and the window's replay viewer read the state between events.
+// The replay table applies each event with the rules of the table
+// (game/table_rules.h), the same code that plays the game, so that what it
+// holds before any event is what the table held at that moment (hands,
+// melds, discard rows) and a log is refused for
+// the reasons the game would refuse the move. What only a log can get wrong
+// is checked here: the hands run in order (hand n+1 after hand n, until a
+// start_game begins afresh) and the scores carry over: a hand starts with
+// the totals the one before left (hand 1 with none), and end_kyoku and
+// end_game report them. The review and the window's replay viewer read the
+// state between events.
 #pragma once
 
 #include <functional>
@@ -45,38 +42,18 @@ class ReplayTable {
   std::string Apply(const GameEvent& event);
 
   const GameState& state() const { return state_; }
-  bool inHand() const { return inHand_; }
+  bool inHand() const { return state_.turn.inHand; }
   // The seat whose discard is still on the table for claims; -1 when none.
-  int32_t claimableDiscarder() const { return claimable_; }
+  int32_t claimableDiscarder() const { return state_.turn.claimable; }
   // The settlement of the hand in play once settled, or of the last hand.
   const ReplayedHand& lastHand() const { return lastHand_; }
 
  private:
-  std::string StartHand(const GameEvent& event);
-  std::string Draw(const GameEvent& event);
-  std::string Discard(const GameEvent& event);
-  std::string Claim(const GameEvent& event);
-  std::string OwnKong(const GameEvent& event);
-  std::string Win(const GameEvent& event);
-  std::string ExhaustiveDraw(const GameEvent& event);
-  std::string EndHand(const GameEvent& event);
-  std::string EndMatch(const GameEvent& event);
-  // A tile comes into view; a fifth copy of its kind, or a kind the rules
-  // leave out of the wall, cannot have.
-  std::string Reveal(TileCode tile);
-  int ConcealedCount(int seat) const;
+  // Why hand `event` cannot follow the hands before it; empty when it can.
+  std::string HandOrder(const GameEvent& event) const;
 
   const HandShapeTables& tables_;
   GameState state_;
-  bool inHand_ = false;
-  bool settled_ = false;
-  TileCounts wallCopies_{};
-  TileCounts seen_{};
-  // Whose move it is: the seat that draws next, or the seat that must
-  // discard (holding 14 - 3m tiles).
-  int32_t drawer_ = -1;
-  int32_t discarder_ = -1;
-  int32_t claimable_ = -1;
   ReplayedHand lastHand_;
   // Across hands: the last hand since the last start_game (0 for none), the
   // totals it left, and whether end_game closed the match.

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
-#include "engine/completion.h"
 #include "engine/hand_notation.h"
 #include "engine/random.h"
-#include "game/claim_resolution.h"
 #include "game/flow_context.h"
-#include "game/own_kongs.h"
+#include "game/legal_actions.h"
 #include "game/prompt_state.h"
 #include "records/decision_judging.h"
 #include "records/hand_replay.h"
@@ -56,56 +54,32 @@ bool IsClaimBy(const GameEvent& event, int seat) {
          event.seat == seat;
 }
 
-// A discard that fills a row ends the hand before anyone may claim or win.
-bool AnyRowFull(const GameState& state) {
-  for (const SeatRecord& record : state.seats)
-    if (record.discardCount >= kFullDiscardRow) return true;
-  return false;
-}
-
-bool Completes(const GameState& state, const HandShapeTables& tables, int seat, TileCode extra) {
-  TileCounts counts = SeatCounts(state, seat);
-  if (extra != kNoTile) ++counts[extra];
-  return IsComplete(counts, tables, state.rules.WildTile);
-}
-
-// After `discarder` threw t: was `seat` offered the win on it? Wins go in
-// turn order from the discarder, so it was unless a seat before it took the
-// win (the event that followed).
-bool DiscardWinOffered(const GameState& state, const HandShapeTables& tables, int discarder, int seat, TileCode t,
-                       const GameEvent& next) {
-  if (state.rules.DiscardWinAllowed != 1 || AnyRowFull(state) || !Completes(state, tables, seat, t)) return false;
+// After `discarder` threw its last discard: was `seat` offered the win on
+// it? Wins go in turn order from the discarder, so it was unless a seat
+// before it took the win (the event that followed).
+bool DiscardWinOffered(const DiscardClaims& claims, int discarder, int seat, const GameEvent& next) {
+  if (std::find(claims.winners.begin(), claims.winners.end(), seat) == claims.winners.end()) return false;
   const auto place = [&](int s) { return (s - discarder + kSeatCount) % kSeatCount; };
   return !(next.kind == GameEventKind::Win && next.seat != seat && place(next.seat) < place(seat));
 }
 
-// After `discarder` threw t: was `seat` asked whether to claim it, as the
-// claims run (wins first, then the first seat two or three places on that
-// holds a pair of t, then the next seat), given the event that followed?
-int32_t ClaimQuestion(const GameState& state, int discarder, int seat, TileCode t, const GameEvent& next) {
-  if (next.kind == GameEventKind::Win || AnyRowFull(state)) return 0;
-  int far = -1;
-  for (int step = 2; step < kSeatCount && far < 0; ++step) {
-    const int candidate = (discarder + step) % kSeatCount;
-    if (CopiesInHand(state, candidate, t) >= 2) far = candidate;
-  }
-  if (far == seat) return kPungOption;
-  if (far >= 0 && IsClaimBy(next, far)) return 0;
-  if (NextSeat(discarder) != seat) return 0;
-  return ChowOptionsOf(state, seat, t) | (CopiesInHand(state, seat, t) >= 2 ? kPungOption : 0);
+// Was `seat` asked whether to claim the discard, as the claims run (wins
+// first, then the far seat holding a pair of it, then the next seat), given
+// the event that followed?
+int32_t ClaimQuestion(const DiscardClaims& claims, int seat, const GameEvent& next) {
+  if (next.kind == GameEventKind::Win || claims.rowFull) return 0;
+  if (claims.far.seat == seat) return claims.far.options;
+  if (claims.far.seat != kNoSeat && IsClaimBy(next, claims.far.seat)) return 0;
+  return claims.next.seat == seat ? claims.next.options : 0;
 }
 
 // The kinds the seat could declare a kong of after its draw: the user is
-// offered one, an engine seat may name any (own_kongs.h).
-std::vector<TileCode> KongKinds(const GameState& state, int seat) {
-  std::vector<TileCode> kinds;
-  if (seat == kUserSeat) {
-    if (const TileCode kind = UserKongCandidate(state); kind != kNoTile) kinds.push_back(kind);
-    return kinds;
-  }
-  for (TileCode kind = 1; kind <= kKindCount; ++kind)
-    if (CanDeclareKong(state, seat, kind)) kinds.push_back(kind);
-  return kinds;
+// offered one, an engine seat may name any (legal_actions.h).
+std::vector<TileCode> KongKinds(const GameState& state, const HandShapeTables& tables, int seat) {
+  const DrawOptions options = OptionsAfterDraw(state, tables, seat);
+  if (seat != kUserSeat) return options.kongKinds;
+  if (options.offeredKong == kNoTile) return {};
+  return {options.offeredKong};
 }
 
 }  // namespace
@@ -189,14 +163,14 @@ Walk WalkDecisions(const LoggedEventSource& next, const HandShapeTables& tables,
     if (wanted && event.seat == seat) {
       const GameState& state = table.state();
       std::vector<TileCode> kongKinds;
-      if (afterDraw && Completes(state, tables, seat, kNoTile)) {
+      if (afterDraw && HandCompletesWith(state, tables, seat, kNoTile)) {
         const int win = add(state, ReviewedKind::Win);
         points[win].tookWin = event.kind == GameEventKind::Win;
         points[win].decision.played = points[win].tookWin ? "win" : "pass";
         // Passed: the discard that follows is judged at this same moment.
         if (!points[win].tookWin && event.kind == GameEventKind::Discard) points[win].after = win + 1;
       } else if (afterDraw) {
-        kongKinds = KongKinds(state, seat);
+        kongKinds = KongKinds(state, tables, seat);
       }
       if (event.kind == GameEventKind::Discard) {
         const int at = add(state, ReviewedKind::Discard);
@@ -234,8 +208,9 @@ Walk WalkDecisions(const LoggedEventSource& next, const HandShapeTables& tables,
     if (wanted && event.kind == GameEventKind::Discard && event.seat != seat && haveNext) {
       const GameState& state = table.state();
       const GameEvent& after = following.event;
+      const DiscardClaims claims = ClaimsOnDiscard(state, tables, event.seat);
       int win = -1;
-      if (DiscardWinOffered(state, tables, event.seat, seat, event.tile, after)) {
+      if (DiscardWinOffered(claims, event.seat, seat, after)) {
         win = add(state, ReviewedKind::Win);
         DecisionPoint& point = points[win];
         point.discarder = event.seat;
@@ -243,7 +218,7 @@ Walk WalkDecisions(const LoggedEventSource& next, const HandShapeTables& tables,
         point.decision.claimedTile = event.tile;
         point.decision.played = point.tookWin ? "win" : "pass";
       }
-      if (const int32_t claimOptions = ClaimQuestion(state, event.seat, seat, event.tile, after); claimOptions != 0) {
+      if (const int32_t claimOptions = ClaimQuestion(claims, seat, after); claimOptions != 0) {
         const int at = add(state, ReviewedKind::Claim);
         DecisionPoint& point = points[at];
         point.discarder = event.seat;

@@ -21,31 +21,6 @@ json Tiles(const TileCode* tiles, int count) {
 
 json Scores(const SeatScores& scores) { return json(std::vector<int32_t>(scores.begin(), scores.end())); }
 
-}  // namespace
-
-const char* MjaiTypeName(GameEventKind kind) {
-  switch (kind) {
-    case GameEventKind::StartMatch: return "start_game";
-    case GameEventKind::StartHand: return "start_kyoku";
-    case GameEventKind::Draw: return "tsumo";
-    case GameEventKind::Discard: return "dahai";
-    case GameEventKind::Chow: return "chi";
-    case GameEventKind::Pung: return "pon";
-    case GameEventKind::OpenKong: return "daiminkan";
-    case GameEventKind::ConcealedKong: return "ankan";
-    case GameEventKind::AddedKong: return "kakan";
-    case GameEventKind::Win: return "hora";
-    case GameEventKind::ExhaustiveDraw: return "ryukyoku";
-    case GameEventKind::EndHand: return "end_kyoku";
-    case GameEventKind::EndMatch: return "end_game";
-    case GameEventKind::Turn:
-    case GameEventKind::WinCall: break;  // no line (IsTableCue)
-  }
-  return "";
-}
-
-namespace {
-
 // Reading: each helper throws ReadError with the field it could not read.
 struct ReadError {
   std::string message;

@@ -34,9 +34,6 @@ nlohmann::json RulesToJson(const RuleSettings& rules);
 // False (and `error` set) when the object is not a rule set we write.
 bool RulesFromJson(const nlohmann::json& json, RuleSettings& rules, std::string& error);
 
-// The mjai type of an event ("dahai"); empty for a table cue.
-const char* MjaiTypeName(GameEventKind kind);
-
 // One event as one mjai object; null for a table cue, which has no line.
 nlohmann::json EventToMjai(const GameEvent& event);
 // The event an mjai object stands for; nullopt and `error` when it is not one

@@ -17,6 +17,8 @@
 #include "game/flow_context.h"
 #include "game/hand_results.h"
 #include "game/headless_play.h"
+#include "game/turn_loop.h"
+#include "game/wall_dealing.h"
 #include "players/engine_player.h"
 #include "players/sampling.h"
 #include "tests/support/recording_table_view.h"
@@ -85,7 +87,7 @@ struct FlowTable {
         seat.hand[i] = tiles[i];
         --left[tiles[i]];
       }
-      SortSeat(state, s);
+      SortHandSlots(seat.hand, state.rules.WildTile);
     }
     const std::vector<TileCode> drawn = draws.empty() ? std::vector<TileCode>{} : Tiles(draws);
     for (TileCode k : drawn) --left[k];
@@ -102,6 +104,15 @@ struct FlowTable {
     state.wallCount = kFullWall;
     state.wallPos = kFullWall - static_cast<int>(undrawn.size());
     std::copy(undrawn.begin(), undrawn.end(), state.wallTiles.begin() + state.wallPos);
+    // The rules' bookkeeping of a hand in progress: the hands and the tiles
+    // put elsewhere are in view, the wall order is known, and nobody is to
+    // move until the test says who (Turn, Discarded).
+    state.turn = TableTurn{};
+    state.turn.inHand = true;
+    state.turn.wallKnown = true;
+    state.turn.wallCopies = WallKindCounts(state.rules);
+    for (TileCode k = 1; k <= kKindCount; ++k) state.turn.seen[k] = kCopiesPerKind - left[k];
+    for (TileCode k : drawn) --state.turn.seen[k];
     state.handNumber = 1;
     state.promptState = PromptState::NoPrompt;
     state.pendingDiscarder = kNoSeat;
@@ -112,10 +123,34 @@ struct FlowTable {
     view.Clear();
   }
 
-  // Puts a tile on a seat's discard row as if just discarded (not from its hand).
+  // Puts a tile on a seat's discard row as if just discarded (not from its
+  // hand): it may be claimed, else the next seat draws.
   void Discarded(int seat, TileCode tile) {
     SeatRecord& record = state.seats[seat];
     record.discards[record.discardCount++] = tile;
+    state.turn.claimable = seat;
+    state.turn.drawer = NextSeat(seat);
+    state.turn.discarder = -1;
+  }
+
+  // Sets a meld aside for seat `seat` in a laid-out position.
+  void Meld(int seat, const MeldRecord& meld) {
+    SeatRecord& record = state.seats[seat];
+    record.melds[record.meldCount++] = meld;
+  }
+
+  // Seat `seat` is to draw and finds the wall empty: the hand may end as a draw.
+  void EmptyWallAt(int seat) {
+    state.wallPos = state.wallCount;
+    state.turn.drawer = seat;
+  }
+
+  // Seat `seat` draws next and plays its turn (SeatTurn).
+  void Turn(int seat) {
+    state.turn.drawer = seat;
+    state.turn.discarder = -1;
+    state.turn.claimable = -1;
+    SeatTurn(flow, seat);
   }
 
   const std::vector<std::string>& Calls() const { return view.Calls(); }

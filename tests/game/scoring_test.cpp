@@ -38,7 +38,7 @@ class Scoring : public ::testing::Test {
       const std::vector<TileCode> codes = Tiles(meld);
       MeldRecord record{};
       std::copy(codes.begin(), codes.end(), record.begin());
-      AddMeld(table.state, winner, record);
+      table.Meld(winner, record);
     }
   }
   FlowTable table;
@@ -132,6 +132,7 @@ TEST_F(Scoring, DeltasAlwaysSumToZero) {
 
 TEST_F(Scoring, AnExhaustiveDrawPaysNothingAndReportsTheHand) {
   table.Position({"", "", "", ""});
+  table.EmptyWallAt(1);
   table.state.handNumber = 3;
   table.state.dealer = 2;
   table.state.matchTotals = {4, -4, 1, -1};
@@ -178,6 +179,7 @@ TEST(EndOfMatch, FollowsTheEighthHandWhateverTheStatisticsFileDid) {
     table.flow.events.Subscribe([&kinds](const GameEvent& event) { kinds.push_back(event.kind); });
     table.Position({"", "", "", ""});
     table.state.handNumber = c.handNumber;
+    table.EmptyWallAt(1);
     EndHand(table.flow, 1, kExhaustiveDraw);
     ASSERT_TRUE(table.flow.lastHand.has_value());
     EXPECT_EQ(table.flow.lastHand->written, c.written) << table.flow.lastHand->message;

@@ -49,7 +49,7 @@ TEST(TurnLoop, AnEngineTurnDrawsRedrawsDiscardsAndNamesTheTile) {
   FlowTable table;
   table.Position({"19m19p19sESWNCFP", "1234567m23456p9s", "2345678s345678m", "2345678p234567s"}, "5m");
   table.state.dealer = 1;
-  SeatTurn(table.flow, 1);
+  table.Turn(1);
   const std::vector<std::string>& calls = table.Calls();
   ASSERT_GE(calls.size(), 4u);
   EXPECT_EQ(calls[0], "ShowWindMarkers()");
@@ -66,7 +66,7 @@ TEST(TurnLoop, TheDrawAfterTheLastWallTileEndsTheHandAtTheSeatToDraw) {
   FlowTable table;
   table.Position({"19m19p19sESWNCFP", "2345678m234567p", "2345678s345678m", "2345678p234567s"}, "2m");
   table.state.wallCount = table.state.wallPos + 1;  // one tile left
-  SeatTurn(table.flow, 0);
+  table.Turn(0);
   ASSERT_EQ(table.state.promptState, PromptState::DiscardPrompt);
   // Nobody can use the north wind: South is next and finds the wall empty.
   int north = -1;
@@ -87,7 +87,7 @@ TEST(TurnLoop, AnEngineSeatKongsTheKindItWouldThrowAndDrawsAReplacement) {
   // replacement completes the hand.
   FlowTable table;
   table.Position({"2345678s345678p", "2345678m234567p", "EEE123m456m789m1p", "9m9p9s2345678sCFP"}, "E1p");
-  SeatTurn(table.flow, 2);
+  table.Turn(2);
   EXPECT_EQ(table.Calls(), (std::vector<std::string>{"ShowWindMarkers()", "RedrawSeat(2)", Voice(KongVoice(2)),
                                                      "RedrawSeat(2)", "ShowHandResult(2)", "ShowScoreboard()",
                                                      Voice(WinVoice(2))}));

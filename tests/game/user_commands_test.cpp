@@ -85,7 +85,7 @@ TEST_F(ChowOnNorthsFive, OtherTilesLeaveTheQuestionOpen) {
 TEST(UserCommands, APassOnASelfDrawnWinKeepsFourteenTilesAndAsksForADiscard) {
   FlowTable table;
   table.Position({"123m456m789m11p45s", kIdle, "2345678s345678p", kIdle}, "6s");
-  SeatTurn(table.flow, 0);
+  table.Turn(0);
   EXPECT_EQ(table.state.promptState, PromptState::OwnDrawPrompt);
   EXPECT_TRUE(table.Called("ShowClaimButtons(win|pass)"));
   ASSERT_TRUE(PassClaim(table.flow));
@@ -100,7 +100,7 @@ TEST(UserCommands, AWinOnASelfDrawEndsTheHand) {
   FlowTable table;
   table.Position({"123m456m789m11p45s", kIdle, "2345678s345678p", kIdle}, "6s");
   table.state.dealer = 0;
-  SeatTurn(table.flow, 0);
+  table.Turn(0);
   ASSERT_TRUE(ClaimWin(table.flow));
   EXPECT_EQ(table.lastHand->reason, kSelfDraw);
   EXPECT_EQ(table.state.handDeltas, SeatScores({6, -2, -2, -2}));
@@ -132,8 +132,8 @@ TEST(UserCommands, APassOnAWinOnNorthsDiscardOffersItAgainWithTheChow) {
 TEST(UserCommands, AKongOnTheOwnDrawOfAnExposedPungsFourthTileAddsToThePung) {
   FlowTable table;
   table.Position({"123m456m789m1p", kIdle, "2345689s345678p", kIdle}, "7s", "777s");
-  AddMeld(table.state, 0, {17, 17, 17, 0});
-  SeatTurn(table.flow, 0);
+  table.Meld(0, {17, 17, 17, 0});
+  table.Turn(0);
   ASSERT_EQ(table.state.promptState, PromptState::OwnDrawPrompt);
   EXPECT_EQ(table.state.kongCandidate, 17);
   EXPECT_TRUE(table.Called("ShowClaimButtons(kong|pass)"));
@@ -151,7 +151,7 @@ TEST(UserCommands, AKongOnTheOwnDrawOfAnExposedPungsFourthTileAddsToThePung) {
 TEST(UserCommands, FourConcealedMakeANewKongRecord) {
   FlowTable table;
   table.Position({"1111m456m789m1p23s", kIdle, "2345678s345678p", kIdle}, "9p");
-  SeatTurn(table.flow, 0);
+  table.Turn(0);
   ASSERT_EQ(table.state.kongCandidate, 21);
   ASSERT_TRUE(ClaimKong(table.flow));
   EXPECT_EQ(table.state.seats[0].melds[0], (MeldRecord{21, 21, 21, 21}));

@@ -27,7 +27,7 @@ TEST(Suggestion, NamesTheEnginesDiscardAndChangesNothingElse) {
   table.state.rules.WildTile = kRedDragon;
   // East holds two wild red dragons and an isolated east wind.
   table.Position({"123m456m789mCCE1p", kIdle, "2345678s345678p", kIdle}, "5s");
-  SeatTurn(table.flow, 0);
+  table.Turn(0);
   ASSERT_EQ(table.state.promptState, PromptState::DiscardPrompt);
   const GameState before = table.state;
   table.view.Clear();
@@ -45,7 +45,7 @@ TEST(Suggestion, NamesTheEnginesDiscardAndChangesNothingElse) {
   FlowTable again;
   again.state.rules.WildTile = kRedDragon;
   again.Position({"123m456m789mCCE1p", kIdle, "2345678s345678p", kIdle}, "5s");
-  SeatTurn(again.flow, 0);
+  again.Turn(0);
   EXPECT_EQ(SuggestDiscard(again.flow, again.evaluator), choice);
 }
 
@@ -68,7 +68,7 @@ TEST(Suggestion, APressOrADiscardDuringItsOwnWaitIsRefused) {
   WorkerPool pool(1);
   FlowTable table(7, &pool, "", 1000);
   table.Position({"123m456m789mEC1p9s", kIdle, "2345678s345678p", kIdle}, "5s");
-  SeatTurn(table.flow, 0);
+  table.Turn(0);
   ASSERT_EQ(table.state.promptState, PromptState::DiscardPrompt);
   const SeatRecord user = table.state.seats[0];
   int waits = 0, accepted = 0;
