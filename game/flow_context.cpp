@@ -7,7 +7,9 @@
 #include "engine/completion.h"
 #include "engine/random.h"
 #include "game/legal_actions.h"
+#include "game/seat_answers.h"
 #include "game/table_rules.h"
+#include "game/user_seat_player.h"
 
 namespace velmora {
 
@@ -36,7 +38,8 @@ FlowContext::FlowContext(GameState& state, TableView& view, const HandShapeTable
       view(view),
       tables(tables),
       nextSeed(std::move(seeds)),
-      statisticsPath(std::move(statisticsPath)) {
+      statisticsPath(std::move(statisticsPath)),
+      answerers{&UserSeatAnswers(), &PlayerAnswers(), &PlayerAnswers(), &PlayerAnswers()} {
   // The seats' views first, so that a player asked by any later listener or
   // by the turn loop sees every event up to its question.
   events.Subscribe([this](const GameEvent& event) {

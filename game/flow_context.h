@@ -25,6 +25,7 @@
 
 namespace velmora {
 
+class SeatAnswerer;
 class SeatPlayer;
 
 // Gives the seed of the next random step: each deal, each sampling, each
@@ -93,6 +94,10 @@ struct FlowContext {
   // makes the flow seats them and keeps them alive; each is made with what
   // it decides with (the program's evaluator, its seeds).
   std::array<SeatPlayer*, kSeatCount> players{};
+  // Who answers each seat's questions at the table (seat_answers.h): seat 0
+  // is the user's, answered through the window's prompts
+  // (user_seat_player.h); the others answer at once through their players.
+  std::array<SeatAnswerer*, kSeatCount> answerers;
 };
 
 // Runs one engine decision: marks the context busy (see `evaluating`) and

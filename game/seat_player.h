@@ -1,18 +1,19 @@
 // Who decides for a seat: one interface for a seat's choices at the table,
 // whoever makes them.
 //
-// The turn loop asks a seat's player after its draw (which tile to throw;
-// naming a kind it can kong declares the kong instead) and when another
-// seat's discard offers it a claim. Wins are never asked: every player takes
-// a win when it can. A player answers from the seat's own view of the table
-// (SeatView: its own tiles and what is public) and the facts of the
-// question, never from the table itself, so nothing it decides can depend
-// on a tile its seat cannot see. The players themselves live in players/
-// (the engine, the baseline and the others of its registry); the user's
-// seat (always East) is asked through the prompts and answered by clicks in
-// the window; headless play answers those same prompts with any SeatPlayer
-// (SeatAtPrompts, headless_play.h), so the user's path is the one exercised
-// there too.
+// The table asks every seat the same questions (seat_answers.h); a seat
+// answered at once puts them to its player: after its draw, which tile to
+// throw (naming a kind it can kong declares the kong instead), and when
+// another seat's discard offers it a claim. Wins are never asked: every
+// player takes a win when it can. A player answers from the seat's own view
+// of the table (SeatView: its own tiles and what is public) and the facts of
+// the question, never from the table itself, so nothing it decides can
+// depend on a tile its seat cannot see. The players themselves live in
+// players/ (the engine, the baseline and the others of its registry); the
+// user's seat (always East) answers later, through the window's prompts
+// (user_seat_player.h); headless play answers those same prompts with any
+// SeatPlayer (SeatAtPrompts, headless_play.h), so the user's path is the one
+// exercised there too.
 #pragma once
 
 #include <cstdint>

@@ -1,40 +1,17 @@
 #include "game/turn_loop.h"
 
-#include <algorithm>
+#include <stdexcept>
 
 #include "game/claim_resolution.h"
 #include "game/hand_outcome.h"
 #include "game/legal_actions.h"
 #include "game/scoring.h"
-#include "game/seat_player.h"
+#include "game/seat_answers.h"
 #include "game/wall_dealing.h"
 
 namespace velmora {
 
 namespace {
-
-// The seat player's choice for a seat holding fourteen tiles. A seat
-// holding nothing but wild tiles has no candidate a player would name; it
-// then throws one anyway.
-TileCode ChooseSeatDiscard(FlowContext& flow, int seat) {
-  TileCode choice = PlayerOf(flow, seat).ChooseDiscard();
-  if (choice == kNoTile)
-    for (TileCode tile : flow.state.seats[seat].hand)
-      if (tile != kNoTile) choice = tile;
-  return choice;
-}
-
-// An engine seat declares a kong only with the kind its discard choice names,
-// when the draw allows a kong of it: added to an exposed pung, or four
-// concealed. True when it did.
-bool DeclareEngineKong(FlowContext& flow, int seat, TileCode kind, const DrawOptions& options) {
-  const GameState& state = flow.state;
-  if (std::find(options.kongKinds.begin(), options.kongKinds.end(), kind) == options.kongKinds.end()) return false;
-  const GameEventKind kong =
-      ExposedPungOf(state.seats[seat], kind) ? GameEventKind::AddedKong : GameEventKind::ConcealedKong;
-  PlayEvent(flow, ClaimEvent(kong, seat, -1, kind, kind, kind, kind));
-  return true;
-}
 
 // The draw step, to which a kong returns for the replacement tile.
 void DrawAndAct(FlowContext& flow, int seat) {
@@ -46,43 +23,41 @@ void DrawAndAct(FlowContext& flow, int seat) {
     }
     PlayEvent(flow, SeatTileEvent(GameEventKind::Draw, seat, state.wallTiles[state.wallPos]));
     const DrawOptions options = OptionsAfterDraw(state, flow.tables, seat);
-
-    if (options.win) {
-      if (seat == kUserSeat) {
-        state.kongCandidate = kNoTile;
-        OfferClaimButtons(flow, kWinButton | kPassButton);
-        state.promptState = PromptState::OwnDrawPrompt;
-        return;
-      }
-      // An engine seat never declines a win; it calls once the hand is over.
-      EndHand(flow, seat, kSelfDraw);
-      PlayEvent(flow, SeatTileEvent(GameEventKind::WinCall, seat, kNoTile));
-      return;
-    }
-
-    if (seat == kUserSeat) {
-      state.kongCandidate = options.offeredKong;
-      if (state.kongCandidate != kNoTile) {
-        OfferClaimButtons(flow, kKongButton | kPassButton);
-        state.promptState = PromptState::OwnDrawPrompt;
-      } else {
-        state.promptState = PromptState::DiscardPrompt;
-      }
-      return;
-    }
-
-    const TileCode choice = ChooseSeatDiscard(flow, seat);
-    // The kong's event calls it.
-    if (DeclareEngineKong(flow, seat, choice, options)) continue;
-    GameEvent discard = SeatTileEvent(GameEventKind::Discard, seat, choice);
-    discard.fromDraw = state.seats[seat].hand[13] == choice;
-    PlayEvent(flow, discard);
-    ResolveDiscard(flow, seat);
-    return;
+    const SeatAnswer answer = AnswererOf(flow, seat).AfterDraw(flow, seat, options);
+    // An answer given at once after a kong draws again here, without a new
+    // turn; one given later resumes with the seat's turn (user_commands.cpp).
+    if (answer.kind == AnswerKind::Later || !PlayTurnAnswer(flow, seat, answer)) return;
   }
 }
 
 }  // namespace
+
+bool PlayTurnAnswer(FlowContext& flow, int seat, const SeatAnswer& answer) {
+  GameState& state = flow.state;
+  switch (answer.kind) {
+    case AnswerKind::Win:
+      EndHand(flow, seat, kSelfDraw);
+      if (AnswererOf(flow, seat).CallsWins()) PlayEvent(flow, SeatTileEvent(GameEventKind::WinCall, seat, kNoTile));
+      return false;
+    case AnswerKind::Kong: {
+      // Added to an exposed pung, or four concealed; the kong's event calls it.
+      const TileCode kind = answer.tile;
+      const GameEventKind kong =
+          ExposedPungOf(state.seats[seat], kind) ? GameEventKind::AddedKong : GameEventKind::ConcealedKong;
+      PlayEvent(flow, ClaimEvent(kong, seat, -1, kind, kind, kind, kind));
+      return true;
+    }
+    case AnswerKind::Discard: {
+      GameEvent discard = SeatTileEvent(GameEventKind::Discard, seat, answer.tile);
+      discard.fromDraw = answer.fromDraw;
+      PlayEvent(flow, discard);
+      ResolveDiscard(flow, seat);
+      return false;
+    }
+    default:
+      throw std::logic_error("not an answer to a seat holding fourteen tiles");
+  }
+}
 
 bool StartHand(FlowContext& flow) {
   if (flow.handInPlay || flow.evaluating) return false;
@@ -117,7 +92,7 @@ bool StartHand(FlowContext& flow) {
 void SeatTurn(FlowContext& flow, int seat) {
   GameState& state = flow.state;
   state.promptState = PromptState::NoPrompt;
-  if (seat == kUserSeat) WithdrawClaimButtons(flow);
+  AnswererOf(flow, seat).TurnStarts(flow);
   PlayEvent(flow, SeatTileEvent(GameEventKind::Turn, seat, kNoTile));
   DrawAndAct(flow, seat);
 }

@@ -1,9 +1,6 @@
 #include "game/user_commands.h"
 
 #include "game/claim_resolution.h"
-#include "game/hand_outcome.h"
-#include "game/scoring.h"
-#include "game/table_rules.h"
 #include "game/turn_loop.h"
 
 namespace velmora {
@@ -21,19 +18,45 @@ int ClaimedDiscarder(const GameState& state) {
   return state.promptState == PromptState::LeftDiscardPrompt ? kNorthSeat : state.pendingDiscarder;
 }
 
-void MakeChow(FlowContext& flow, int32_t chowBit) {
-  GameState& state = flow.state;
-  const TileCode t = LastDiscard(state, kNorthSeat);
-  const ChowShape chow = ChowShapeOf(chowBit, t);
-  // No question is open while the table changes: a click dispatched during
-  // the redraws must not act before the meld is on the table.
-  state.promptState = PromptState::NoPrompt;
-  const GameEvent claim = ClaimEvent(GameEventKind::Chow, kUserSeat, kNorthSeat, t, chow.given[0], chow.given[1]);
-  ApplyOrThrow(state, claim, flow.tables);
+// Where the open claim prompt puts the user towards the discard.
+ClaimPlace PromptPlace(const GameState& state) {
+  switch (state.promptState) {
+    case PromptState::LeftDiscardPrompt: return ClaimPlace::Next;
+    case PromptState::PungPrompt: return ClaimPlace::Far;
+    default: return ClaimPlace::Winner;
+  }
+}
+
+SeatAnswer UserAnswer(AnswerKind kind) {
+  SeatAnswer answer;
+  answer.kind = kind;
+  return answer;
+}
+
+// The question is answered: its buttons leave and no question is open while
+// the table changes, so a click dispatched during the redraws cannot act
+// before the answer is on the table.
+void CloseQuestion(FlowContext& flow) {
   WithdrawClaimButtons(flow);
+  GameState& state = flow.state;
+  state.promptState = PromptState::NoPrompt;
+  state.pendingDiscarder = kNoSeat;
   state.chowOptions = 0;
-  flow.events.Emit(claim);
-  state.promptState = PromptState::DiscardPrompt;
+  state.kongCandidate = kNoTile;
+}
+
+// The claim prompt answered with `answer`, carried out as any seat's.
+void AnswerClaim(FlowContext& flow, const SeatAnswer& answer) {
+  const ClaimPlace place = PromptPlace(flow.state);
+  const int discarder = ClaimedDiscarder(flow.state);
+  CloseQuestion(flow);
+  PlayClaimAnswer(flow, discarder, kUserSeat, place, answer);
+}
+
+void MakeChow(FlowContext& flow, int32_t chowBit) {
+  SeatAnswer chow = UserAnswer(AnswerKind::Chow);
+  chow.chowBit = chowBit;
+  AnswerClaim(flow, chow);
 }
 
 // The chow whose smallest own tile is `tile`, 0 when none on offer.
@@ -61,11 +84,11 @@ bool ClickHandTile(FlowContext& flow, int slot) {
   }
   if (Prompt(flow, PromptState::DiscardPrompt)) {
     flow.view.ResetSuggestionLine();
-    GameEvent discard = SeatTileEvent(GameEventKind::Discard, kUserSeat, tile);
+    SeatAnswer discard = UserAnswer(AnswerKind::Discard);
+    discard.tile = tile;
     discard.fromDraw = slot == 13;
     state.promptState = PromptState::NoPrompt;
-    PlayEvent(flow, discard);
-    ResolveDiscard(flow, kUserSeat);
+    PlayTurnAnswer(flow, kUserSeat, discard);
     return true;
   }
   return false;
@@ -83,18 +106,9 @@ bool ClaimChow(FlowContext& flow) {
 }
 
 bool ClaimPung(FlowContext& flow) {
-  GameState& state = flow.state;
   const bool open = Prompt(flow, PromptState::LeftDiscardPrompt) || Prompt(flow, PromptState::PungPrompt);
   if (!open || !Offered(flow, kPungButton)) return false;
-  const int discarder = ClaimedDiscarder(state);
-  const TileCode t = LastDiscard(state, discarder);
-
-  WithdrawClaimButtons(flow);
-  state.promptState = PromptState::NoPrompt;  // until the meld is on the table
-  PlayEvent(flow, ClaimEvent(GameEventKind::Pung, kUserSeat, discarder, t, t, t));
-  state.pendingDiscarder = kNoSeat;
-  state.chowOptions = 0;
-  state.promptState = PromptState::DiscardPrompt;
+  AnswerClaim(flow, UserAnswer(AnswerKind::Pung));
   return true;
 }
 
@@ -104,76 +118,57 @@ bool ClaimKong(FlowContext& flow) {
   const bool onOwnDraw = Prompt(flow, PromptState::OwnDrawPrompt);
   if (!(onDiscard || onOwnDraw) || !Offered(flow, kKongButton)) return false;
 
-  const int discarder = ClaimedDiscarder(state);
-  WithdrawClaimButtons(flow);
-  state.promptState = PromptState::NoPrompt;  // until the replacement is drawn
-  const TileCode kong = onDiscard ? LastDiscard(state, discarder) : state.kongCandidate;
-  GameEventKind kind = GameEventKind::OpenKong;
-  if (!onDiscard)
-    kind = ExposedPungOf(state.seats[kUserSeat], kong) ? GameEventKind::AddedKong : GameEventKind::ConcealedKong;
-  PlayEvent(flow, ClaimEvent(kind, kUserSeat, onDiscard ? discarder : -1, kong, kong, kong, kong));
-  state.pendingDiscarder = kNoSeat;
-  state.chowOptions = 0;
-  state.kongCandidate = kNoTile;
-  SeatTurn(flow, kUserSeat);  // the replacement draw
+  if (onDiscard) {
+    AnswerClaim(flow, UserAnswer(AnswerKind::OpenKong));
+    return true;
+  }
+  SeatAnswer kong = UserAnswer(AnswerKind::Kong);
+  kong.tile = state.kongCandidate;
+  CloseQuestion(flow);
+  // The replacement draw, a new turn of the user's.
+  if (PlayTurnAnswer(flow, kUserSeat, kong)) SeatTurn(flow, kUserSeat);
   return true;
 }
 
 bool ClaimWin(FlowContext& flow) {
-  GameState& state = flow.state;
-  int reason;
-  if (Prompt(flow, PromptState::OwnDrawPrompt))
-    reason = kSelfDraw;
-  else if (Prompt(flow, PromptState::LeftDiscardPrompt))
-    reason = kNorthSeat;
-  else if (Prompt(flow, PromptState::DiscardWinPrompt))
-    reason = state.pendingDiscarder;
-  else
-    return false;
-  if (!Offered(flow, kWinButton)) return false;
+  const bool onOwnDraw = Prompt(flow, PromptState::OwnDrawPrompt);
+  const bool onDiscard = Prompt(flow, PromptState::LeftDiscardPrompt) || Prompt(flow, PromptState::DiscardWinPrompt);
+  if (!(onOwnDraw || onDiscard) || !Offered(flow, kWinButton)) return false;
 
-  WithdrawClaimButtons(flow);
-  state.promptState = PromptState::NoPrompt;
-  state.pendingDiscarder = kNoSeat;
-  state.chowOptions = 0;
   // After a win on a discard the highlighted seat is the winner (the win
   // moves the turn marker).
-  EndHand(flow, kUserSeat, reason);
+  const SeatAnswer win = UserAnswer(AnswerKind::Win);
+  if (onDiscard) {
+    AnswerClaim(flow, win);
+  } else {
+    CloseQuestion(flow);
+    PlayTurnAnswer(flow, kUserSeat, win);
+  }
   return true;
 }
 
 bool PassClaim(FlowContext& flow) {
   GameState& state = flow.state;
   if (flow.evaluating) return false;
-  const int discarder = state.pendingDiscarder;
   switch (state.promptState) {
     case PromptState::OwnDrawPrompt:
-      WithdrawClaimButtons(flow);
-      state.pendingDiscarder = kNoSeat;
-      state.kongCandidate = kNoTile;
+      // The kong or the win declined, the draw's question goes on: the discard.
+      CloseQuestion(flow);
       state.promptState = PromptState::DiscardPrompt;
       return true;
     case PromptState::LeftDiscardPrompt:
-      WithdrawClaimButtons(flow);
-      state.promptState = PromptState::NoPrompt;
-      state.pendingDiscarder = kNoSeat;
-      state.chowOptions = 0;
-      SeatTurn(flow, kUserSeat);
-      return true;
     case PromptState::PungPrompt:
-      WithdrawClaimButtons(flow);
-      state.promptState = PromptState::NoPrompt;
-      state.pendingDiscarder = kNoSeat;
-      NextSeatTurn(flow, discarder);
+      AnswerClaim(flow, UserAnswer(AnswerKind::Pass));
       return true;
-    case PromptState::DiscardWinPrompt:
-      WithdrawClaimButtons(flow);
-      state.promptState = PromptState::NoPrompt;
+    case PromptState::DiscardWinPrompt: {
+      const int discarder = state.pendingDiscarder;
+      CloseQuestion(flow);
       // Any seat but NoSeat: the claims of this discard run again and skip
       // the user's win once.
       state.pendingDiscarder = kUserSeat;
-      ResolveDiscard(flow, discarder);
+      PlayClaimAnswer(flow, discarder, kUserSeat, ClaimPlace::Winner, UserAnswer(AnswerKind::Pass));
       return true;
+    }
     default:
       return false;
   }

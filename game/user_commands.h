@@ -2,7 +2,9 @@
 // five claim buttons 吃 (chow), 碰 (pung), 杠 (kong), 胡 (win) and pass.
 //
 // Each checks the open question (PromptState) and the buttons on offer,
-// acts, and resumes the turn loop where it stopped. A command that does not
+// closes it, and hands its answer to the code that carries out every seat's
+// answer (PlayTurnAnswer, PlayClaimAnswer), which resumes the turn loop where
+// it stopped. A command that does not
 // fit the open question, or arrives while an evaluation runs, does nothing
 // and returns false. The user's actions make no sound.
 #pragma once
