@@ -155,6 +155,22 @@ std::string FormatTile(TileCode k) {
   return "?";
 }
 
+std::string TileToName(TileCode k) { return k >= 1 && k <= kKindCount ? FormatTile(k) : ""; }
+
+// The red and the white dragon are the kinds a rule set may make wild.
+std::string WildName(WildTile wild) {
+  return wild == kRedDragon || wild == kWhiteDragon ? TileToName(wild) : "none";
+}
+
+bool WildFromName(std::string_view text, WildTile& wild) {
+  for (const WildTile kind : {kNoTile, kRedDragon, kWhiteDragon})
+    if (text == WildName(kind)) {
+      wild = kind;
+      return true;
+    }
+  return false;
+}
+
 std::string FormatHand(const TileCounts& counts) {
   std::string out;
   for (int suit : kWrittenSuits) {

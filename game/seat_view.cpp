@@ -114,9 +114,9 @@ SeatView SeatView::OfTable(const GameState& state, int seat) {
       const MeldRecord& tiles = record.melds[m];
       ViewMeld& meld = out.melds[out.meldCount++];
       meld.tiles = tiles;
-      meld.kind = tiles[0] != tiles[1] ? ViewMeldKind::Chow
-                  : tiles[3] == kNoTile ? ViewMeldKind::Pung
-                                        : ViewMeldKind::ConcealedKong;
+      meld.kind = IsRun(tiles)                          ? ViewMeldKind::Chow
+                  : ExposedPungKind(tiles) != kNoTile ? ViewMeldKind::Pung
+                                                      : ViewMeldKind::ConcealedKong;
     }
     out.discardCount = record.discardCount;
     longest = std::max(longest, record.discardCount);
@@ -166,9 +166,9 @@ bool SeatView::Claim(const GameEvent& event) {
   if (event.kind == GameEventKind::Chow) {
     std::array<TileCode, 3> run{event.tile, event.consumed[0], event.consumed[1]};
     std::sort(run.begin(), run.end());
-    if (!IsSuited(run[0]) || run[1] != run[0] + 1 || run[2] != run[0] + 2 || !IsSuited(run[2])) return false;
     meld.kind = ViewMeldKind::Chow;
     meld.tiles = {run[0], run[1], run[2], kNoTile};
+    if (!IsChowRun(meld.tiles)) return false;
   } else {
     for (int i = 0; i < own; ++i)
       if (event.consumed[i] != event.tile) return false;
@@ -208,7 +208,7 @@ bool SeatView::OwnKong(const GameEvent& event) {
   } else {
     ViewMeld* pung = nullptr;
     for (int i = 0; i < seat.meldCount; ++i)
-      if (seat.melds[i].kind == ViewMeldKind::Pung && seat.melds[i].tiles[0] == event.tile) pung = &seat.melds[i];
+      if (ExposedPungKind(seat.melds[i].tiles) == event.tile) pung = &seat.melds[i];
     if (!pung || seat.concealedCount < 1) return false;
     if (mine && !TakeOwn(event.tile, 1)) return false;
     pung->kind = ViewMeldKind::AddedKong;

@@ -198,11 +198,10 @@ struct SeatViewCodec {
     if (!ValidTile(t[0])) return "a meld without tiles";
     switch (m.kind) {
       case ViewMeldKind::Chow:
-        if (!IsSuited(t[0]) || t[1] != t[0] + 1 || t[2] != t[0] + 2 || !IsSuited(t[2]) || t[3] != kNoTile)
-          return "a chow that is not a run";
+        if (!IsChowRun(t)) return "a chow that is not a run";
         break;
       case ViewMeldKind::Pung:
-        if (t[1] != t[0] || t[2] != t[0] || t[3] != kNoTile) return "a pung of unlike tiles";
+        if (ExposedPungKind(t) == kNoTile) return "a pung of unlike tiles";
         break;
       default:
         if (t[1] != t[0] || t[2] != t[0] || t[3] != t[0]) return "a kong of unlike tiles";

@@ -17,8 +17,6 @@ namespace {
 
 std::string SeatName(int seat) { return "seat " + std::to_string(seat); }
 
-std::string TileName(TileCode tile) { return tile >= 1 && tile <= kKindCount ? FormatTile(tile) : ""; }
-
 // The edits of the table, made nowhere else. Clears the first slot, scanning
 // from slot 0, that holds `tile`.
 void RemoveOneTile(HandSlots& hand, TileCode tile) {
@@ -68,8 +66,8 @@ int ConcealedCount(const GameState& state, int seat) {
 // kind or a kind the rules leave out of the wall.
 std::string Reveal(const TableTurn& turn, TileCounts& seen, TileCode tile) {
   const bool inWall = tile >= 1 && tile <= kKindCount && turn.wallCopies[tile] > 0;
-  if (!inWall) return TileName(tile) + " is not in the wall under these rules";
-  if (++seen[tile] > turn.wallCopies[tile]) return "a fifth copy of " + TileName(tile);
+  if (!inWall) return TileToName(tile) + " is not in the wall under these rules";
+  if (++seen[tile] > turn.wallCopies[tile]) return "a fifth copy of " + TileToName(tile);
   return "";
 }
 
@@ -114,8 +112,8 @@ std::string Draw(GameState& state, const GameEvent& event) {
            (turn.drawer >= 0 ? SeatName(turn.drawer) + "'s draw" : "nobody's draw");
   if (state.wallPos >= state.wallCount) return "a draw from an empty wall";
   if (turn.wallKnown && state.wallTiles[state.wallPos] != event.tile)
-    return SeatName(seat) + " draws " + TileName(event.tile) + ", but the wall's next tile is " +
-           TileName(state.wallTiles[state.wallPos]);
+    return SeatName(seat) + " draws " + TileToName(event.tile) + ", but the wall's next tile is " +
+           TileToName(state.wallTiles[state.wallPos]);
   TileCounts seen = turn.seen;
   if (std::string error = Reveal(turn, seen, event.tile); !error.empty()) return "drawn " + error;
   turn.seen = seen;
@@ -134,7 +132,7 @@ std::string Discard(GameState& state, const GameEvent& event) {
   const int seat = event.seat;
   if (seat != turn.discarder) return SeatName(seat) + " discards out of turn";
   if (CopiesInHand(state, seat, event.tile) == 0)
-    return SeatName(seat) + " discards " + TileName(event.tile) + ", which is not in its hand";
+    return SeatName(seat) + " discards " + TileToName(event.tile) + ", which is not in its hand";
   PutOnDiscardRow(state, seat, event.tile);
   turn.discarder = -1;
   turn.claimable = seat;
@@ -164,7 +162,7 @@ std::string Claim(GameState& state, const GameEvent& event) {
   const TileCode t = event.tile;
   if (turn.claimable < 0 || target != turn.claimable || seat == target)
     return SeatName(seat) + " claims from " + SeatName(target) + ", whose discard is not the last one";
-  if (LastDiscard(state, target) != t) return SeatName(seat) + " claims " + TileName(t) + ", not the last discard";
+  if (LastDiscard(state, target) != t) return SeatName(seat) + " claims " + TileToName(t) + ", not the last discard";
   SeatRecord& record = state.seats[seat];
   if (record.meldCount >= 4) return SeatName(seat) + " claims with four melds already set aside";
 
@@ -172,7 +170,7 @@ std::string Claim(GameState& state, const GameEvent& event) {
     if (state.rules.ChowAllowed != 1) return "a chow, but the rules allow none";
     if (seat != NextSeat(target)) return SeatName(seat) + " chows, but only the next seat may";
     const int32_t bit = ChowBitOf(state, event);
-    if (bit == 0) return SeatName(seat) + " chows " + TileName(t) + " with tiles it does not hold or that make no run";
+    if (bit == 0) return SeatName(seat) + " chows " + TileToName(t) + " with tiles it does not hold or that make no run";
     const ChowShape chow = ChowShapeOf(bit, t);
     AddMeld(state, seat, chow.meld);
     RemoveOneTile(record.hand, chow.given[0]);
@@ -181,9 +179,9 @@ std::string Claim(GameState& state, const GameEvent& event) {
     const bool kong = event.kind == GameEventKind::OpenKong;
     const int needed = kong ? 3 : 2;
     for (int i = 0; i < needed; ++i)
-      if (event.consumed[i] != t) return SeatName(seat) + " shows tiles other than " + TileName(t);
+      if (event.consumed[i] != t) return SeatName(seat) + " shows tiles other than " + TileToName(t);
     if (CopiesInHand(state, seat, t) < needed)
-      return SeatName(seat) + (kong ? " konges " : " pungs ") + TileName(t) + " holding fewer than " +
+      return SeatName(seat) + (kong ? " konges " : " pungs ") + TileToName(t) + " holding fewer than " +
              std::to_string(needed) + " copies";
     AddMeld(state, seat, {t, t, t, kong ? t : kNoTile});
     for (int i = 0; i < needed; ++i) RemoveOneTile(record.hand, t);
@@ -210,15 +208,15 @@ std::string OwnKong(GameState& state, const GameEvent& event) {
     return SeatName(seat) + " declares a kong out of turn";
   if (event.kind == GameEventKind::ConcealedKong) {
     if (CopiesInHand(state, seat, t) != kCopiesPerKind)
-      return SeatName(seat) + " declares a concealed kong of " + TileName(t) + " without four in hand";
+      return SeatName(seat) + " declares a concealed kong of " + TileToName(t) + " without four in hand";
     if (record.meldCount >= 4) return SeatName(seat) + " declares a fifth meld";
     AddMeld(state, seat, {t, t, t, t});
     ClearEveryTile(record.hand, t);
   } else {
     MeldRecord* pung = ExposedPungOf(record, t);
-    if (!pung) return SeatName(seat) + " adds " + TileName(t) + " to a pung it has not shown";
+    if (!pung) return SeatName(seat) + " adds " + TileToName(t) + " to a pung it has not shown";
     if (CopiesInHand(state, seat, t) == 0)
-      return SeatName(seat) + " adds " + TileName(t) + ", which is not in its hand";
+      return SeatName(seat) + " adds " + TileToName(t) + ", which is not in its hand";
     (*pung)[3] = t;
     RemoveOneTile(record.hand, t);
   }
@@ -240,11 +238,11 @@ std::string Win(GameState& state, const GameEvent& event, const HandShapeTables&
   if (selfDraw) {
     if (seat != turn.discarder) return SeatName(seat) + " wins by self-draw out of turn";
     if (CopiesInHand(state, seat, event.tile) == 0)
-      return SeatName(seat) + " wins on " + TileName(event.tile) + ", which is not in its hand";
+      return SeatName(seat) + " wins on " + TileToName(event.tile) + ", which is not in its hand";
   } else {
     if (state.rules.DiscardWinAllowed != 1) return "a win on a discard, but the rules allow none";
     if (turn.claimable < 0 || event.target != turn.claimable || LastDiscard(state, event.target) != event.tile)
-      return SeatName(seat) + " wins on " + TileName(event.tile) + ", which is not the last discard";
+      return SeatName(seat) + " wins on " + TileToName(event.tile) + ", which is not the last discard";
   }
   const TileCode taken = selfDraw ? kNoTile : event.tile;
   if (!HandCompletesWith(state, tables, seat, taken)) return SeatName(seat) + " wins on an incomplete hand";

@@ -15,7 +15,7 @@ using nlohmann::json;
 
 json Tiles(const TileCode* tiles, int count) {
   json list = json::array();
-  for (int i = 0; i < count; ++i) list.push_back(MjaiTile(tiles[i]));
+  for (int i = 0; i < count; ++i) list.push_back(TileToName(tiles[i]));
   return list;
 }
 
@@ -78,7 +78,7 @@ std::string Text(const json& object, const char* name, const char* absent) {
 int32_t Seat(const json& object, const char* name) { return Int(object, name, 0, kSeatCount - 1); }
 
 TileCode TileValue(const json& value, const char* name) {
-  const TileCode tile = value.is_string() ? TileFromMjai(value.get<std::string>()) : kNoTile;
+  const TileCode tile = value.is_string() ? TileFromName(value.get<std::string>()) : kNoTile;
   if (tile == kNoTile) throw ReadError{std::string("\"") + name + "\" holds " + Shown(value) + ", not a tile"};
   return tile;
 }
@@ -152,7 +152,7 @@ GameEvent Read(const json& object) {
     const std::string bakaze = Text(object, "bakaze", "E");
     const int32_t kyoku = Int(object, "kyoku", 1, 4);
     event.handNumber = extra.contains("hand") ? Int(extra, "hand", 1, kHandsPerMatch)
-                                              : (bakaze == "S" ? 4 : 0) + kyoku;
+                                              : (TileFromName(bakaze) == kSouthWind ? 4 : 0) + kyoku;
     if (extra.contains("seed")) {
       // Any of 0..2^64-1 (a number built in memory may be signed).
       const json& seed = extra["seed"];
@@ -206,19 +206,9 @@ GameEvent Read(const json& object) {
   return event;
 }
 
-struct WildName {
-  TileCode tile;
-  const char* name;
-};
-constexpr WildName kWildNames[] = {{kNoTile, "none"}, {kRedDragon, "C"}, {kWhiteDragon, "P"}};
 constexpr const char* kMissingNames[] = {"none", "honours", "dots"};
 
 }  // namespace
-
-// The tiles' names are the hand notation's (engine/hand_notation.h).
-std::string MjaiTile(TileCode tile) { return tile >= 1 && tile <= kKindCount ? FormatTile(tile) : ""; }
-
-TileCode TileFromMjai(std::string_view text) { return TileFromName(text); }
 
 nlohmann::json RulesToJson(const RuleSettings& rules) {
   json out = json::object();
@@ -227,9 +217,7 @@ nlohmann::json RulesToJson(const RuleSettings& rules) {
   out["dealer_double"] = rules.DealerDoubleRule == 1;
   out["flush"] = rules.FlushRule == 1;
   out["all_pungs"] = rules.AllPungsRule == 1;
-  out["wild"] = "none";
-  for (const WildName& wild : kWildNames)
-    if (wild.tile == rules.WildTile) out["wild"] = wild.name;
+  out["wild"] = WildName(rules.WildTile);
   const int missing = rules.MissingGroupRule;
   out["missing"] = missing >= 0 && missing <= 2 ? kMissingNames[missing] : "none";
   return out;
@@ -259,9 +247,7 @@ bool RulesFromJson(const nlohmann::json& json, RuleSettings& rules, std::string&
     return it != json.end() && it->is_string() ? it->get<std::string>() : std::string("?");
   };
   const std::string wild = textOf("wild");
-  bool wildKnown = false;
-  for (const WildName& name : kWildNames)
-    if (wild == name.name) read.WildTile = name.tile, wildKnown = true;
+  const bool wildKnown = WildFromName(wild, read.WildTile);
   const std::string missing = textOf("missing");
   int missingCode = -1;
   for (int code = 0; code < 3; ++code)
@@ -285,7 +271,7 @@ nlohmann::json EventToMjai(const GameEvent& event) {
       out["velmora"] = {{"rules", RulesToJson(event.rules)}};
       break;
     case GameEventKind::StartHand: {
-      out["bakaze"] = event.handNumber > 4 ? "S" : "E";
+      out["bakaze"] = TileToName(event.handNumber > 4 ? kSouthWind : kEastWind);
       out["kyoku"] = (event.handNumber - 1) % 4 + 1;
       out["honba"] = 0;
       out["kyotaku"] = 0;
@@ -299,11 +285,11 @@ nlohmann::json EventToMjai(const GameEvent& event) {
     }
     case GameEventKind::Draw:
       out["actor"] = event.seat;
-      out["pai"] = MjaiTile(event.tile);
+      out["pai"] = TileToName(event.tile);
       break;
     case GameEventKind::Discard:
       out["actor"] = event.seat;
-      out["pai"] = MjaiTile(event.tile);
+      out["pai"] = TileToName(event.tile);
       out["tsumogiri"] = event.fromDraw;
       break;
     case GameEventKind::Chow:
@@ -311,7 +297,7 @@ nlohmann::json EventToMjai(const GameEvent& event) {
     case GameEventKind::OpenKong:
       out["actor"] = event.seat;
       out["target"] = event.target;
-      out["pai"] = MjaiTile(event.tile);
+      out["pai"] = TileToName(event.tile);
       out["consumed"] = Tiles(event.consumed.data(), event.kind == GameEventKind::OpenKong ? 3 : 2);
       break;
     case GameEventKind::ConcealedKong: {
@@ -322,13 +308,13 @@ nlohmann::json EventToMjai(const GameEvent& event) {
     }
     case GameEventKind::AddedKong:
       out["actor"] = event.seat;
-      out["pai"] = MjaiTile(event.tile);
+      out["pai"] = TileToName(event.tile);
       out["consumed"] = Tiles(event.consumed.data(), 3);
       break;
     case GameEventKind::Win:
       out["actor"] = event.seat;
       out["target"] = event.target;
-      out["pai"] = MjaiTile(event.tile);
+      out["pai"] = TileToName(event.tile);
       out["deltas"] = Scores(event.deltas);
       out["velmora"] = {{"multiplier", event.multiplier}};
       break;
