@@ -155,7 +155,7 @@ std::string FormatTile(TileCode k) {
   return "?";
 }
 
-std::string TileToName(TileCode k) { return k >= 1 && k <= kKindCount ? FormatTile(k) : ""; }
+std::string TileToName(TileCode k) { return IsTileKind(k) ? FormatTile(k) : ""; }
 
 // The red and the white dragon are the kinds a rule set may make wild.
 std::string WildName(WildTile wild) {
@@ -187,7 +187,7 @@ std::string FormatHand(const TileCounts& counts) {
 std::string FormatTiles(const std::vector<TileCode>& tiles) {
   TileCounts counts{};
   for (TileCode k : tiles)
-    if (k >= 1 && k <= kKindCount) ++counts[k];
+    if (IsTileKind(k)) ++counts[k];
   return FormatHand(counts);
 }
 

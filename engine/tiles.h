@@ -29,6 +29,9 @@ inline constexpr int kCopiesPerKind = 4;
 // The four groups in the order the engine always lists them.
 enum class TileGroup : int { Dots = 0, Bamboo = 1, Characters = 2, Honors = 3 };
 
+// A kind of tile (1..34), not kNoTile nor a code outside the range; wide,
+// so that a figure read from outside is tested before it is narrowed.
+constexpr bool IsTileKind(int64_t code) { return code >= 1 && code <= kKindCount; }
 constexpr bool IsSuited(TileCode k) { return k > 0 && k < 30 && k % 10 != 0; }
 constexpr int RankOf(TileCode k) { return k % 10; }
 

@@ -54,8 +54,6 @@ void AddMeld(GameState& state, int seat, const MeldRecord& meld) {
   record.melds[record.meldCount++] = meld;
 }
 
-bool AtTheTable(int seat) { return seat >= 0 && seat < kSeatCount; }
-
 int ConcealedCount(const GameState& state, int seat) {
   int n = 0;
   for (TileCode tile : state.seats[seat].hand) n += tile != kNoTile;
@@ -65,7 +63,7 @@ int ConcealedCount(const GameState& state, int seat) {
 // A tile comes into view: counted in `seen`, unless it is a fifth copy of its
 // kind or a kind the rules leave out of the wall.
 std::string Reveal(const TableTurn& turn, TileCounts& seen, TileCode tile) {
-  const bool inWall = tile >= 1 && tile <= kKindCount && turn.wallCopies[tile] > 0;
+  const bool inWall = IsTileKind(tile) && turn.wallCopies[tile] > 0;
   if (!inWall) return TileToName(tile) + " is not in the wall under these rules";
   if (++seen[tile] > turn.wallCopies[tile]) return "a fifth copy of " + TileToName(tile);
   return "";
@@ -300,7 +298,7 @@ std::string InHand(GameState& state, const GameEvent& event, const HandShapeTabl
   const bool claim = event.kind == GameEventKind::Chow || event.kind == GameEventKind::Pung ||
                      event.kind == GameEventKind::OpenKong;
   if (event.kind != GameEventKind::EndHand && event.kind != GameEventKind::ExhaustiveDraw &&
-      (!AtTheTable(event.seat) || (claim && !AtTheTable(event.target))))
+      (!IsSeat(event.seat) || (claim && !IsSeat(event.target))))
     return "an event for a seat not at the table";
   switch (event.kind) {
     case GameEventKind::Draw: return Draw(state, event);
@@ -329,7 +327,7 @@ std::string Apply(GameState& state, const GameEvent& event, const HandShapeTable
   // A table cue changes nothing in the hand; it only moves the turn marker
   // to the seat whose turn begins or which calls its win.
   if (IsTableCue(event.kind)) {
-    if (AtTheTable(event.seat)) state.currentSeat = event.seat;
+    if (IsSeat(event.seat)) state.currentSeat = event.seat;
     return "";
   }
   switch (event.kind) {
