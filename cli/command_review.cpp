@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/hand_notation.h"
 #include "cli/log_file.h"
 #include "command_line.h"
 #include "command_table.h"
@@ -23,7 +24,7 @@ namespace {
 std::string DecisionText(const records::ReviewedDecision& d) {
   // Claims and wins on a discard name the discard in question.
   char on[16] = "       ";
-  if (d.claimedTile != kNoTile) std::snprintf(on, sizeof on, "on %-2s  ", records::MjaiTile(d.claimedTile).c_str());
+  if (d.claimedTile != kNoTile) std::snprintf(on, sizeof on, "on %-2s  ", TileToName(d.claimedTile).c_str());
   char loss[24];
   std::snprintf(loss, sizeof loss, "%s%+.1f%%", d.lossIsLowerBound ? ">=" : "", d.loss * 100);
   char line[320];

@@ -5,6 +5,7 @@
 
 #include "command_line.h"
 #include "command_table.h"
+#include "engine/hand_notation.h"
 #include "engine/quoted_input.h"
 #include "commands.h"
 #include "game/rank_title.h"
@@ -27,7 +28,7 @@ std::string RuleListText(const RuleSettings& rules) {
   if (rules.DealerDoubleRule) add("dealer-double");
   if (rules.FlushRule) add("flush");
   if (rules.AllPungsRule) add("all-pungs");
-  add(rules.WildTile == kRedDragon ? "wild=C" : rules.WildTile == kWhiteDragon ? "wild=P" : "wild=none");
+  add("wild=" + WildName(rules.WildTile));
   add(rules.MissingGroupRule == kMissingHonors ? "missing=honours"
       : rules.MissingGroupRule == kMissingDots ? "missing=dots"
                                                : "missing=none");

@@ -41,10 +41,7 @@ bool ReadTrainingPosition(const std::string& handText, const std::optional<std::
 bool ReadWildOption(const std::optional<std::string>& text, WildTile& wild) {
   wild = kNoTile;
   if (!text) return true;
-  if (*text == "C" || *text == "P") {
-    wild = *text == "C" ? kRedDragon : kWhiteDragon;
-    return true;
-  }
+  if (*text != WildName(kNoTile) && WildFromName(*text, wild)) return true;
   PrintError("--wild takes C (red dragon) or P (white dragon), not " + QuotedInput(*text));
   return false;
 }

@@ -3,6 +3,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/hand_notation.h"
 #include "engine/quoted_input.h"
 
 namespace velmora::cli {
@@ -30,9 +31,10 @@ bool ParseRuleList(const std::string& list, RuleSettings& rules, std::string& er
     else if (entry == "dealer-double") parsed.DealerDoubleRule = 1;
     else if (entry == "flush") parsed.FlushRule = 1;
     else if (entry == "all-pungs") parsed.AllPungsRule = 1;
-    else if (entry == "wild=none") parsed.WildTile = kNoTile;
-    else if (entry == "wild=C") parsed.WildTile = kRedDragon;
-    else if (entry == "wild=P") parsed.WildTile = kWhiteDragon;
+    else if (std::string_view(entry).starts_with("wild=") &&
+             WildFromName(std::string_view(entry).substr(5), parsed.WildTile)) {
+      // WildFromName has set it.
+    }
     else if (entry == "missing=none") parsed.MissingGroupRule = kNoMissingGroup;
     else if (entry == "missing=honours") parsed.MissingGroupRule = kMissingHonors;
     else if (entry == "missing=dots") parsed.MissingGroupRule = kMissingDots;

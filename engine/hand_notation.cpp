@@ -155,6 +155,22 @@ std::string FormatTile(TileCode k) {
   return "?";
 }
 
+std::string TileToName(TileCode k) { return IsTileKind(k) ? FormatTile(k) : ""; }
+
+// The red and the white dragon are the kinds a rule set may make wild.
+std::string WildName(WildTile wild) {
+  return wild == kRedDragon || wild == kWhiteDragon ? TileToName(wild) : "none";
+}
+
+bool WildFromName(std::string_view text, WildTile& wild) {
+  for (const WildTile kind : {kNoTile, kRedDragon, kWhiteDragon})
+    if (text == WildName(kind)) {
+      wild = kind;
+      return true;
+    }
+  return false;
+}
+
 std::string FormatHand(const TileCounts& counts) {
   std::string out;
   for (int suit : kWrittenSuits) {
@@ -171,7 +187,7 @@ std::string FormatHand(const TileCounts& counts) {
 std::string FormatTiles(const std::vector<TileCode>& tiles) {
   TileCounts counts{};
   for (TileCode k : tiles)
-    if (k >= 1 && k <= kKindCount) ++counts[k];
+    if (IsTileKind(k)) ++counts[k];
   return FormatHand(counts);
 }
 

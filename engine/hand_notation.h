@@ -64,4 +64,15 @@ std::string FormatTiles(const std::vector<TileCode>& tiles);
 // Notation of a single kind ("5m", "E"); "?" for a code that is no kind.
 std::string FormatTile(TileCode k);
 
+// The name of a kind as the logs and the rules' refusals write it: its
+// notation, empty for a code that is no kind (TileFromName reads it back).
+std::string TileToName(TileCode k);
+
+// The name of the wild kind as the rule lists, the logs and the command
+// lines write it: the tile's name ("C", "P"), "none" for no wild tile (and
+// for a kind that may not be wild). WildFromName reads it back, "none"
+// included; false, leaving `wild` as it was, for any other text.
+std::string WildName(WildTile wild);
+bool WildFromName(std::string_view text, WildTile& wild);
+
 }  // namespace velmora

@@ -36,7 +36,7 @@ void HandValueEvaluator::SetPosition(const TileCounts& hand, const TileCounts& d
 void HandValueEvaluator::PrepareEvaluation(TileCode discard) {
   engineHand_ = hand_;
   engineHand_[0] = 0;
-  if (discard >= 1 && discard <= kKindCount && engineHand_[discard] > 0) --engineHand_[discard];
+  if (IsTileKind(discard) && engineHand_[discard] > 0) --engineHand_[discard];
   unseenCount_ = 0;
   for (TileCode k = 1; k <= kKindCount; ++k) {
     int left = kCopiesPerKind - hand_[k] - dead_[k];

@@ -22,7 +22,7 @@ TileCounts CountHand(const HandSlots& slots, int meldCount, const MeldRecords& m
   // Unused records are all zero, so they count as pungs: a seat with no
   // melds still carries the all-pungs flag.
   bool allPungs = true;
-  for (const MeldRecord& meld : melds) allPungs = allPungs && meld[0] == meld[1];
+  for (const MeldRecord& meld : melds) allPungs = allPungs && !IsRun(meld);
   if (allPungs) counts[0] |= kAllPungsFlag;
   return counts;
 }

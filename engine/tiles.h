@@ -21,6 +21,7 @@ inline constexpr TileCode kRedDragon = 10;
 inline constexpr TileCode kGreenDragon = 20;
 inline constexpr TileCode kWhiteDragon = 30;
 inline constexpr TileCode kEastWind = 31;
+inline constexpr TileCode kSouthWind = 32;
 inline constexpr TileCode kNorthWind = 34;
 inline constexpr int kKindCount = 34;
 inline constexpr int kCopiesPerKind = 4;
@@ -28,6 +29,9 @@ inline constexpr int kCopiesPerKind = 4;
 // The four groups in the order the engine always lists them.
 enum class TileGroup : int { Dots = 0, Bamboo = 1, Characters = 2, Honors = 3 };
 
+// A kind of tile (1..34), not kNoTile nor a code outside the range; wide,
+// so that a figure read from outside is tested before it is narrowed.
+constexpr bool IsTileKind(int64_t code) { return code >= 1 && code <= kKindCount; }
 constexpr bool IsSuited(TileCode k) { return k > 0 && k < 30 && k % 10 != 0; }
 constexpr int RankOf(TileCode k) { return k % 10; }
 
@@ -82,6 +86,20 @@ using HandSlots = std::array<TileCode, 14>;
 // codes) or chow (three ascending codes and 0). Unused records are zero.
 using MeldRecord = std::array<TileCode, 4>;
 using MeldRecords = std::array<MeldRecord, 4>;
+
+// A chow, where a pung or kong (or an unused record) repeats one kind.
+constexpr bool IsRun(const MeldRecord& meld) { return meld[0] != meld[1]; }
+// A well-formed chow: three ascending kinds of one suit, and no fourth.
+constexpr bool IsChowRun(const MeldRecord& meld) {
+  return IsSuited(meld[0]) && meld[1] == meld[0] + 1 && meld[2] == meld[0] + 2 && IsSuited(meld[2]) &&
+         meld[3] == kNoTile;
+}
+// The kind of an exposed pung (three alike, not yet a kong); kNoTile for a
+// chow, a kong or an empty meld.
+constexpr TileCode ExposedPungKind(const MeldRecord& meld) {
+  const bool pung = meld[0] != kNoTile && meld[0] == meld[1] && meld[1] == meld[2] && meld[3] == kNoTile;
+  return pung ? meld[0] : kNoTile;
+}
 
 // Counts a seat's slots and melds into the engine's form.
 TileCounts CountHand(const HandSlots& slots, int meldCount, const MeldRecords& melds);

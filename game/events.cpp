@@ -30,9 +30,10 @@ GameEvent StartHandEvent(const GameState& state, uint64_t seed, const DealtHands
   event.kind = GameEventKind::StartHand;
   event.rules = state.rules;
   event.seed = seed;
-  event.handNumber = state.handNumber;
-  event.dealer = state.dealer;
-  event.totals = state.matchTotals;
+  const HandStart next = NextHandStart(state);
+  event.handNumber = next.handNumber;
+  event.dealer = next.dealer;
+  event.totals = next.totals;
   event.hands = hands;
   return event;
 }

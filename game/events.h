@@ -100,8 +100,9 @@ class GameEventStream {
   std::vector<GameEventListener> listeners_;
 };
 
-// Events built from the state at the moment they happen. The deal: the
-// match's rules, hand, dealer and totals, with the hands dealt.
+// Events built from the state at the moment they happen. The deal of the
+// next hand: the match's rules, the next hand's number, dealer and totals
+// (NextHandStart), with the hands dealt.
 GameEvent StartHandEvent(const GameState& state, uint64_t seed, const DealtHands& hands);
 GameEvent SeatTileEvent(GameEventKind kind, int seat, TileCode tile);
 GameEvent ClaimEvent(GameEventKind kind, int seat, int target, TileCode tile, TileCode own0, TileCode own1,

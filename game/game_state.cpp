@@ -2,16 +2,18 @@
 
 namespace velmora {
 
-void AdvanceMatch(GameState& state) {
+HandStart NextHandStart(const GameState& state) {
+  HandStart next;
   // A damaged hand number (outside 1..7) is treated like a finished match
   // rather than carried into a ninth or negative hand.
   if (state.handNumber >= kHandsPerMatch || state.handNumber < 1) {
-    state.matchTotals = {};
-    state.handNumber = 1;
+    next.handNumber = 1;
   } else {
-    ++state.handNumber;
+    next.handNumber = state.handNumber + 1;
+    next.totals = state.matchTotals;
   }
-  state.dealer = DealerOfHand(state.handNumber);
+  next.dealer = DealerOfHand(next.handNumber);
+  return next;
 }
 
 void ResetMatchDisplay(GameState& state) {

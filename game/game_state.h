@@ -78,11 +78,17 @@ inline bool NextStartBeginsMatch(const GameState& state) {
 // Dealer of hand h (1..8): East, South, West, North, twice round.
 constexpr int32_t DealerOfHand(int32_t handNumber) { return (handNumber - 1) % kSeatCount; }
 
-// Moves the match on by one hand, as Start does before dealing: after the
-// eighth hand (or with no match) a new match begins at hand 1 with zero totals
-// and East dealing; otherwise the next hand, the dealer rotating whatever the
-// outcome of the last.
-void AdvanceMatch(GameState& state);
+// Where in the match the hand Start deals next stands: after the eighth hand
+// (or with no match) hand 1 of a new match, with zero totals and East
+// dealing; otherwise the next hand, the dealer rotating whatever the outcome
+// of the last, the totals carried. The deal's event carries it and the rules
+// set it on the table (table_rules.h), as they set everything else.
+struct HandStart {
+  int32_t handNumber = 1;
+  int32_t dealer = 0;
+  SeatScores totals{};
+};
+HandStart NextHandStart(const GameState& state);
 
 // Clears what start-up shows of the match before the statistics file is read:
 // dealer and turn East, zero totals, no discard waiting.

@@ -16,11 +16,6 @@ int CopiesBetweenTurns(const GameState& state, int seat, TileCode t) {
 
 }  // namespace
 
-TileCode ExposedPungKind(const MeldRecord& meld) {
-  const bool pung = meld[0] != kNoTile && meld[0] == meld[1] && meld[1] == meld[2] && meld[3] == kNoTile;
-  return pung ? meld[0] : kNoTile;
-}
-
 const MeldRecord* ExposedPungOf(const SeatRecord& record, TileCode kind) {
   for (int m = 0; m < record.meldCount; ++m)
     if (kind != kNoTile && ExposedPungKind(record.melds[m]) == kind) return &record.melds[m];

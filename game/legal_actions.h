@@ -13,9 +13,6 @@
 
 namespace velmora {
 
-// The kind of an exposed pung (three alike, not yet a kong); kNoTile for a
-// chow, a kong or an empty meld.
-TileCode ExposedPungKind(const MeldRecord& meld);
 // The seat's exposed pung of `kind`, or null.
 const MeldRecord* ExposedPungOf(const SeatRecord& record, TileCode kind);
 MeldRecord* ExposedPungOf(SeatRecord& record, TileCode kind);

@@ -8,9 +8,6 @@ namespace velmora {
 
 namespace {
 
-bool ValidSeat(int32_t seat) { return seat >= 0 && seat < kSeatCount; }
-bool ValidTile(TileCode tile) { return tile >= 1 && tile <= kKindCount; }
-
 // Tiles the claimant shows from its own hand with each kind of claim.
 int OwnTilesOfClaim(GameEventKind kind) {
   return kind == GameEventKind::OpenKong ? 3 : 2;
@@ -18,7 +15,7 @@ int OwnTilesOfClaim(GameEventKind kind) {
 
 }  // namespace
 
-SeatView::SeatView(int seat) : seat_(ValidSeat(seat) ? seat : kEastSeat) {}
+SeatView::SeatView(int seat) : seat_(IsSeat(seat) ? seat : kEastSeat) {}
 
 bool SeatView::Apply(const GameEvent& event) {
   switch (event.kind) {
@@ -29,7 +26,7 @@ bool SeatView::Apply(const GameEvent& event) {
     case GameEventKind::StartHand:
       return StartHand(event);
     case GameEventKind::Draw: {
-      if (!ValidSeat(event.seat) || !ValidTile(event.tile) || wallLeft_ <= 0 || handOver_) return false;
+      if (!IsSeat(event.seat) || !IsTileKind(event.tile) || wallLeft_ <= 0 || handOver_) return false;
       if (event.seat == seat_) {
         ++own_[event.tile];
         ownDrawn_ = event.tile;
@@ -58,7 +55,7 @@ bool SeatView::Apply(const GameEvent& event) {
       scores_ = event.totals;
       return true;
     case GameEventKind::Turn:
-      if (!ValidSeat(event.seat)) return false;
+      if (!IsSeat(event.seat)) return false;
       currentSeat_ = event.seat;
       return true;
     case GameEventKind::WinCall:
@@ -70,13 +67,13 @@ bool SeatView::Apply(const GameEvent& event) {
 bool SeatView::StartHand(const GameEvent& event) {
   TileCounts own{};
   for (TileCode tile : event.hands[seat_]) {
-    if (!ValidTile(tile)) return false;
+    if (!IsTileKind(tile)) return false;
     ++own[tile];
   }
   const TileCounts wall = WallKindCounts(event.rules);
   int wallTiles = 0;
   for (TileCode k = 1; k <= kKindCount; ++k) wallTiles += wall[k];
-  if (!ValidSeat(event.dealer) || wallTiles < kDealtTiles) return false;
+  if (!IsSeat(event.dealer) || wallTiles < kDealtTiles) return false;
 
   rules_ = event.rules;
   handNumber_ = event.handNumber;
@@ -103,7 +100,7 @@ SeatView SeatView::OfTable(const GameState& state, int seat) {
   view.handOver_ = false;
   view.wallLeft_ = state.wallCount - state.wallPos;
   for (TileCode tile : state.seats[view.seat_].hand)
-    if (ValidTile(tile)) ++view.own_[tile];
+    if (IsTileKind(tile)) ++view.own_[tile];
   view.ownDrawn_ = state.seats[view.seat_].hand[13];
   int longest = 0;
   for (int s = 0; s < kSeatCount; ++s) {
@@ -114,9 +111,9 @@ SeatView SeatView::OfTable(const GameState& state, int seat) {
       const MeldRecord& tiles = record.melds[m];
       ViewMeld& meld = out.melds[out.meldCount++];
       meld.tiles = tiles;
-      meld.kind = tiles[0] != tiles[1] ? ViewMeldKind::Chow
-                  : tiles[3] == kNoTile ? ViewMeldKind::Pung
-                                        : ViewMeldKind::ConcealedKong;
+      meld.kind = IsRun(tiles)                          ? ViewMeldKind::Chow
+                  : ExposedPungKind(tiles) != kNoTile ? ViewMeldKind::Pung
+                                                      : ViewMeldKind::ConcealedKong;
     }
     out.discardCount = record.discardCount;
     longest = std::max(longest, record.discardCount);
@@ -130,13 +127,13 @@ SeatView SeatView::OfTable(const GameState& state, int seat) {
 }
 
 bool SeatView::TakeOwn(TileCode tile, int copies) {
-  if (!ValidTile(tile) || own_[tile] < copies) return false;
+  if (!IsTileKind(tile) || own_[tile] < copies) return false;
   own_[tile] -= copies;
   return true;
 }
 
 bool SeatView::Discard(const GameEvent& event) {
-  if (!ValidSeat(event.seat) || !ValidTile(event.tile) || handOver_) return false;
+  if (!IsSeat(event.seat) || !IsTileKind(event.tile) || handOver_) return false;
   ViewSeat& row = seats_[event.seat];
   if (row.discardCount >= kDiscardRowCapacity || row.concealedCount <= 0) return false;
   if (event.seat == seat_) {
@@ -151,7 +148,7 @@ bool SeatView::Discard(const GameEvent& event) {
 
 bool SeatView::Claim(const GameEvent& event) {
   const int32_t claimant = event.seat, target = event.target;
-  if (!ValidSeat(claimant) || !ValidSeat(target) || claimant == target || handOver_) return false;
+  if (!IsSeat(claimant) || !IsSeat(target) || claimant == target || handOver_) return false;
   ViewSeat& taker = seats_[claimant];
   ViewSeat& giver = seats_[target];
   if (giver.discardCount == 0 || taker.meldCount >= 4) return false;
@@ -166,9 +163,9 @@ bool SeatView::Claim(const GameEvent& event) {
   if (event.kind == GameEventKind::Chow) {
     std::array<TileCode, 3> run{event.tile, event.consumed[0], event.consumed[1]};
     std::sort(run.begin(), run.end());
-    if (!IsSuited(run[0]) || run[1] != run[0] + 1 || run[2] != run[0] + 2 || !IsSuited(run[2])) return false;
     meld.kind = ViewMeldKind::Chow;
     meld.tiles = {run[0], run[1], run[2], kNoTile};
+    if (!IsChowRun(meld.tiles)) return false;
   } else {
     for (int i = 0; i < own; ++i)
       if (event.consumed[i] != event.tile) return false;
@@ -180,7 +177,7 @@ bool SeatView::Claim(const GameEvent& event) {
     TileCounts after = own_;
     for (int i = 0; i < own; ++i) {
       const TileCode tile = event.consumed[i];
-      if (!ValidTile(tile) || after[tile] == 0) return false;
+      if (!IsTileKind(tile) || after[tile] == 0) return false;
       --after[tile];
     }
     own_ = after;
@@ -194,7 +191,7 @@ bool SeatView::Claim(const GameEvent& event) {
 }
 
 bool SeatView::OwnKong(const GameEvent& event) {
-  if (!ValidSeat(event.seat) || !ValidTile(event.tile) || handOver_) return false;
+  if (!IsSeat(event.seat) || !IsTileKind(event.tile) || handOver_) return false;
   ViewSeat& seat = seats_[event.seat];
   const bool mine = event.seat == seat_;
   if (event.kind == GameEventKind::ConcealedKong) {
@@ -208,7 +205,7 @@ bool SeatView::OwnKong(const GameEvent& event) {
   } else {
     ViewMeld* pung = nullptr;
     for (int i = 0; i < seat.meldCount; ++i)
-      if (seat.melds[i].kind == ViewMeldKind::Pung && seat.melds[i].tiles[0] == event.tile) pung = &seat.melds[i];
+      if (ExposedPungKind(seat.melds[i].tiles) == event.tile) pung = &seat.melds[i];
     if (!pung || seat.concealedCount < 1) return false;
     if (mine && !TakeOwn(event.tile, 1)) return false;
     pung->kind = ViewMeldKind::AddedKong;

@@ -12,9 +12,6 @@ namespace velmora {
 
 namespace {
 
-bool ValidTile(int64_t tile) { return tile >= 1 && tile <= kKindCount; }
-bool ValidSeat(int64_t seat) { return seat >= 0 && seat < kSeatCount; }
-
 // The integers of the word, read one at a time with their bounds.
 class Reader {
  public:
@@ -195,14 +192,13 @@ struct SeatViewCodec {
   // What is wrong with a meld of `seat`, empty when nothing.
   static std::string MeldFault(const SeatView& v, int seat, const ViewMeld& m) {
     const MeldRecord& t = m.tiles;
-    if (!ValidTile(t[0])) return "a meld without tiles";
+    if (!IsTileKind(t[0])) return "a meld without tiles";
     switch (m.kind) {
       case ViewMeldKind::Chow:
-        if (!IsSuited(t[0]) || t[1] != t[0] + 1 || t[2] != t[0] + 2 || !IsSuited(t[2]) || t[3] != kNoTile)
-          return "a chow that is not a run";
+        if (!IsChowRun(t)) return "a chow that is not a run";
         break;
       case ViewMeldKind::Pung:
-        if (t[1] != t[0] || t[2] != t[0] || t[3] != kNoTile) return "a pung of unlike tiles";
+        if (ExposedPungKind(t) == kNoTile) return "a pung of unlike tiles";
         break;
       default:
         if (t[1] != t[0] || t[2] != t[0] || t[3] != t[0]) return "a kong of unlike tiles";
@@ -211,7 +207,7 @@ struct SeatViewCodec {
       if (m.claimed != kNoTile || m.from != -1 || m.discardIndex != -1) return "a concealed kong taken from a row";
       return {};
     }
-    if (!ValidSeat(m.from) || m.from == seat || m.discardIndex < 0) return "a claimed meld without its discarder";
+    if (!IsSeat(m.from) || m.from == seat || m.discardIndex < 0) return "a claimed meld without its discarder";
     const ViewSeat& giver = v.seats_[m.from];
     if (m.discardIndex >= giver.discardCount) return "a meld's tile beyond its discarder's row";
     const ViewDiscard& taken = giver.discards[m.discardIndex];

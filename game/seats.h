@@ -17,6 +17,9 @@ inline constexpr int32_t kUserSeat = kEastSeat;
 inline constexpr int32_t kNoSeat = 99;
 
 constexpr int32_t NextSeat(int32_t seat) { return (seat + 1) % kSeatCount; }
+// One of the four seats; wide, so that a figure read from outside is tested
+// before it is narrowed.
+constexpr bool IsSeat(int64_t seat) { return seat >= 0 && seat < kSeatCount; }
 constexpr bool IsEngineSeat(int32_t seat) { return seat >= 1 && seat < kSeatCount; }
 
 }  // namespace velmora

@@ -17,8 +17,6 @@ namespace {
 
 std::string SeatName(int seat) { return "seat " + std::to_string(seat); }
 
-std::string TileName(TileCode tile) { return tile >= 1 && tile <= kKindCount ? FormatTile(tile) : ""; }
-
 // The edits of the table, made nowhere else. Clears the first slot, scanning
 // from slot 0, that holds `tile`.
 void RemoveOneTile(HandSlots& hand, TileCode tile) {
@@ -56,8 +54,6 @@ void AddMeld(GameState& state, int seat, const MeldRecord& meld) {
   record.melds[record.meldCount++] = meld;
 }
 
-bool AtTheTable(int seat) { return seat >= 0 && seat < kSeatCount; }
-
 int ConcealedCount(const GameState& state, int seat) {
   int n = 0;
   for (TileCode tile : state.seats[seat].hand) n += tile != kNoTile;
@@ -67,9 +63,9 @@ int ConcealedCount(const GameState& state, int seat) {
 // A tile comes into view: counted in `seen`, unless it is a fifth copy of its
 // kind or a kind the rules leave out of the wall.
 std::string Reveal(const TableTurn& turn, TileCounts& seen, TileCode tile) {
-  const bool inWall = tile >= 1 && tile <= kKindCount && turn.wallCopies[tile] > 0;
-  if (!inWall) return TileName(tile) + " is not in the wall under these rules";
-  if (++seen[tile] > turn.wallCopies[tile]) return "a fifth copy of " + TileName(tile);
+  const bool inWall = IsTileKind(tile) && turn.wallCopies[tile] > 0;
+  if (!inWall) return TileToName(tile) + " is not in the wall under these rules";
+  if (++seen[tile] > turn.wallCopies[tile]) return "a fifth copy of " + TileToName(tile);
   return "";
 }
 
@@ -114,8 +110,8 @@ std::string Draw(GameState& state, const GameEvent& event) {
            (turn.drawer >= 0 ? SeatName(turn.drawer) + "'s draw" : "nobody's draw");
   if (state.wallPos >= state.wallCount) return "a draw from an empty wall";
   if (turn.wallKnown && state.wallTiles[state.wallPos] != event.tile)
-    return SeatName(seat) + " draws " + TileName(event.tile) + ", but the wall's next tile is " +
-           TileName(state.wallTiles[state.wallPos]);
+    return SeatName(seat) + " draws " + TileToName(event.tile) + ", but the wall's next tile is " +
+           TileToName(state.wallTiles[state.wallPos]);
   TileCounts seen = turn.seen;
   if (std::string error = Reveal(turn, seen, event.tile); !error.empty()) return "drawn " + error;
   turn.seen = seen;
@@ -134,7 +130,7 @@ std::string Discard(GameState& state, const GameEvent& event) {
   const int seat = event.seat;
   if (seat != turn.discarder) return SeatName(seat) + " discards out of turn";
   if (CopiesInHand(state, seat, event.tile) == 0)
-    return SeatName(seat) + " discards " + TileName(event.tile) + ", which is not in its hand";
+    return SeatName(seat) + " discards " + TileToName(event.tile) + ", which is not in its hand";
   PutOnDiscardRow(state, seat, event.tile);
   turn.discarder = -1;
   turn.claimable = seat;
@@ -164,7 +160,7 @@ std::string Claim(GameState& state, const GameEvent& event) {
   const TileCode t = event.tile;
   if (turn.claimable < 0 || target != turn.claimable || seat == target)
     return SeatName(seat) + " claims from " + SeatName(target) + ", whose discard is not the last one";
-  if (LastDiscard(state, target) != t) return SeatName(seat) + " claims " + TileName(t) + ", not the last discard";
+  if (LastDiscard(state, target) != t) return SeatName(seat) + " claims " + TileToName(t) + ", not the last discard";
   SeatRecord& record = state.seats[seat];
   if (record.meldCount >= 4) return SeatName(seat) + " claims with four melds already set aside";
 
@@ -172,7 +168,7 @@ std::string Claim(GameState& state, const GameEvent& event) {
     if (state.rules.ChowAllowed != 1) return "a chow, but the rules allow none";
     if (seat != NextSeat(target)) return SeatName(seat) + " chows, but only the next seat may";
     const int32_t bit = ChowBitOf(state, event);
-    if (bit == 0) return SeatName(seat) + " chows " + TileName(t) + " with tiles it does not hold or that make no run";
+    if (bit == 0) return SeatName(seat) + " chows " + TileToName(t) + " with tiles it does not hold or that make no run";
     const ChowShape chow = ChowShapeOf(bit, t);
     AddMeld(state, seat, chow.meld);
     RemoveOneTile(record.hand, chow.given[0]);
@@ -181,9 +177,9 @@ std::string Claim(GameState& state, const GameEvent& event) {
     const bool kong = event.kind == GameEventKind::OpenKong;
     const int needed = kong ? 3 : 2;
     for (int i = 0; i < needed; ++i)
-      if (event.consumed[i] != t) return SeatName(seat) + " shows tiles other than " + TileName(t);
+      if (event.consumed[i] != t) return SeatName(seat) + " shows tiles other than " + TileToName(t);
     if (CopiesInHand(state, seat, t) < needed)
-      return SeatName(seat) + (kong ? " konges " : " pungs ") + TileName(t) + " holding fewer than " +
+      return SeatName(seat) + (kong ? " konges " : " pungs ") + TileToName(t) + " holding fewer than " +
              std::to_string(needed) + " copies";
     AddMeld(state, seat, {t, t, t, kong ? t : kNoTile});
     for (int i = 0; i < needed; ++i) RemoveOneTile(record.hand, t);
@@ -210,15 +206,15 @@ std::string OwnKong(GameState& state, const GameEvent& event) {
     return SeatName(seat) + " declares a kong out of turn";
   if (event.kind == GameEventKind::ConcealedKong) {
     if (CopiesInHand(state, seat, t) != kCopiesPerKind)
-      return SeatName(seat) + " declares a concealed kong of " + TileName(t) + " without four in hand";
+      return SeatName(seat) + " declares a concealed kong of " + TileToName(t) + " without four in hand";
     if (record.meldCount >= 4) return SeatName(seat) + " declares a fifth meld";
     AddMeld(state, seat, {t, t, t, t});
     ClearEveryTile(record.hand, t);
   } else {
     MeldRecord* pung = ExposedPungOf(record, t);
-    if (!pung) return SeatName(seat) + " adds " + TileName(t) + " to a pung it has not shown";
+    if (!pung) return SeatName(seat) + " adds " + TileToName(t) + " to a pung it has not shown";
     if (CopiesInHand(state, seat, t) == 0)
-      return SeatName(seat) + " adds " + TileName(t) + ", which is not in its hand";
+      return SeatName(seat) + " adds " + TileToName(t) + ", which is not in its hand";
     (*pung)[3] = t;
     RemoveOneTile(record.hand, t);
   }
@@ -240,11 +236,11 @@ std::string Win(GameState& state, const GameEvent& event, const HandShapeTables&
   if (selfDraw) {
     if (seat != turn.discarder) return SeatName(seat) + " wins by self-draw out of turn";
     if (CopiesInHand(state, seat, event.tile) == 0)
-      return SeatName(seat) + " wins on " + TileName(event.tile) + ", which is not in its hand";
+      return SeatName(seat) + " wins on " + TileToName(event.tile) + ", which is not in its hand";
   } else {
     if (state.rules.DiscardWinAllowed != 1) return "a win on a discard, but the rules allow none";
     if (turn.claimable < 0 || event.target != turn.claimable || LastDiscard(state, event.target) != event.tile)
-      return SeatName(seat) + " wins on " + TileName(event.tile) + ", which is not the last discard";
+      return SeatName(seat) + " wins on " + TileToName(event.tile) + ", which is not the last discard";
   }
   const TileCode taken = selfDraw ? kNoTile : event.tile;
   if (!HandCompletesWith(state, tables, seat, taken)) return SeatName(seat) + " wins on an incomplete hand";
@@ -302,7 +298,7 @@ std::string InHand(GameState& state, const GameEvent& event, const HandShapeTabl
   const bool claim = event.kind == GameEventKind::Chow || event.kind == GameEventKind::Pung ||
                      event.kind == GameEventKind::OpenKong;
   if (event.kind != GameEventKind::EndHand && event.kind != GameEventKind::ExhaustiveDraw &&
-      (!AtTheTable(event.seat) || (claim && !AtTheTable(event.target))))
+      (!IsSeat(event.seat) || (claim && !IsSeat(event.target))))
     return "an event for a seat not at the table";
   switch (event.kind) {
     case GameEventKind::Draw: return Draw(state, event);
@@ -331,7 +327,7 @@ std::string Apply(GameState& state, const GameEvent& event, const HandShapeTable
   // A table cue changes nothing in the hand; it only moves the turn marker
   // to the seat whose turn begins or which calls its win.
   if (IsTableCue(event.kind)) {
-    if (AtTheTable(event.seat)) state.currentSeat = event.seat;
+    if (IsSeat(event.seat)) state.currentSeat = event.seat;
     return "";
   }
   switch (event.kind) {

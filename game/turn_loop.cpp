@@ -73,8 +73,7 @@ bool StartHand(FlowContext& flow) {
   flow.offeredButtons = 0;
   flow.lastHand.reset();
 
-  AdvanceMatch(state);
-  if (state.handNumber == 1) {
+  if (NextHandStart(state).handNumber == 1) {
     GameEvent match;
     match.kind = GameEventKind::StartMatch;
     match.rules = state.rules;

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "engine/hand_notation.h"
 #include "game_window/hand_review_job.h"
 #include "game_window/replay_board.h"
 #include "game_window/review_cells.h"
@@ -28,7 +29,7 @@ const char* const kSeatNames[kSeatCount] = {
     QT_TRANSLATE_NOOP("HandReview", "东"), QT_TRANSLATE_NOOP("HandReview", "南"),
     QT_TRANSLATE_NOOP("HandReview", "西"), QT_TRANSLATE_NOOP("HandReview", "北")};
 
-QString Tile(TileCode tile) { return QString::fromStdString(records::MjaiTile(tile)); }
+QString Tile(TileCode tile) { return QString::fromStdString(TileToName(tile)); }
 
 // What an event did, in the window's words.
 QString Describe(const GameEvent& e) {

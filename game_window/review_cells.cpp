@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/hand_notation.h"
 #include "players/danger_level.h"
 #include "records/mjai_log.h"
 
@@ -81,10 +82,10 @@ std::vector<TileCode> MoveTiles(const records::ReviewedDecision& d, bool engine)
   const std::string named = space == std::string::npos ? move : move.substr(space + 1);
   if (named.size() == 6 && named[1] == '-' && named[3] == '-') {  // a chow, "3-4-5p"
     std::vector<TileCode> tiles;
-    for (int i = 0; i < 3; ++i) tiles.push_back(records::TileFromMjai(std::string{named[2 * i], named[5]}));
+    for (int i = 0; i < 3; ++i) tiles.push_back(TileFromName(std::string{named[2 * i], named[5]}));
     return tiles;
   }
-  if (const TileCode tile = records::TileFromMjai(named); tile != kNoTile) return {tile};
+  if (const TileCode tile = TileFromName(named); tile != kNoTile) return {tile};
   // A pung, a kong, a pass or a win on a discard: that discard.
   if (d.claimedTile != kNoTile) return {d.claimedTile};
   return {};

@@ -2,19 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QTimer>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -62,18 +57,6 @@ namespace velmora::zandor {
 
 namespace {
 
-// Text colours of the labels; the labels have no background of their own.
-const QColor kHeadlineColour(128, 218, 128);   // result, headings, rank title
-const QColor kSuggestionColour(218, 218, 28);  // the suggestion line
-
-void SetTextColour(QWidget* control, const QColor& colour) {
-  QPalette palette = control->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  palette.setColor(QPalette::Text, colour);
-  palette.setColor(QPalette::ButtonText, colour);
-  control->setPalette(palette);
-}
-
 // The window's icon: the "胡" badge.
 constexpr int kIconPicture = 416;
 
@@ -118,146 +101,6 @@ CZandorDlg::CZandorDlg(ZandorOptions options, QWidget* parent)
 CZandorDlg::~CZandorDlg() {
   // The review's thread reports to this window: stop it first.
   reviewJob_.reset();
-}
-
-void CZandorDlg::CreateControls() {
-  const QFont small = SmallLabelFont();
-  const QFont large = LargeLabelFont();
-  std::array<QButtonGroup*, 3> radioGroups{};  // wild tile, missing group, difficulty
-  int groupIndex = -1;
-
-  for (const ControlPlace& place : MainWindowControls()) {
-    QWidget* control = nullptr;
-    const QString text = place.text ? QCoreApplication::translate("TableLayout", place.text) : QString();
-    switch (place.kind) {
-      case ControlKind::Picture:
-      case ControlKind::ClickPicture:
-        control = new PictureControl(this);
-        break;
-      case ControlKind::Label:
-      case ControlKind::CentredLabel:
-      case ControlKind::CentredBoth: {
-        auto* label = new QLabel(text, this);
-        label->setAlignment(place.kind == ControlKind::Label         ? Qt::AlignLeft | Qt::AlignTop
-                            : place.kind == ControlKind::CentredLabel ? Qt::AlignHCenter | Qt::AlignTop
-                                                                      : Qt::AlignCenter);
-        control = label;
-        break;
-      }
-      case ControlKind::CheckBox:
-        control = new QCheckBox(text, this);
-        break;
-      case ControlKind::FirstRadio:
-        radioGroups[++groupIndex] = new QButtonGroup(this);
-        [[fallthrough]];
-      case ControlKind::Radio: {
-        auto* radio = new QRadioButton(text, this);
-        radioGroups[groupIndex]->addButton(radio, place.id);
-        control = radio;
-        break;
-      }
-      case ControlKind::PushButton: {
-        auto* button = new QPushButton(text, this);
-        button->setAutoDefault(false);
-        control = button;
-        break;
-      }
-    }
-    SetControlId(control, place.id);
-    control->setGeometry(DialogRect(place.x, place.y, place.width, place.height));
-    if (place.font == LabelFontSize::Small) control->setFont(small);
-    if (place.font == LabelFontSize::Large) control->setFont(large);
-    control->setAutoFillBackground(false);
-    control->setVisible(place.shownAtStart);
-  }
-
-  // The picture buttons have no text of their own to be read out.
-  for (size_t i = 0; i < kClaimButtonIds.size(); ++i)
-    FindControl(this, kClaimButtonIds[i])->setAccessibleName(ClaimButtonName(i));
-  const std::array<std::pair<int, const char*>, 5> spoken = {{{kWindMarkerIds[kEastSeat], QT_TRANSLATE_NOOP("TableControls", "东家（您）")},
-                                                             {kWindMarkerIds[kSouthSeat], QT_TRANSLATE_NOOP("TableControls", "南家：明牌/暗牌")},
-                                                             {kWindMarkerIds[kWestSeat], QT_TRANSLATE_NOOP("TableControls", "西家：明牌/暗牌")},
-                                                             {kWindMarkerIds[kNorthSeat], QT_TRANSLATE_NOOP("TableControls", "北家：明牌/暗牌")},
-                                                             {kCentreSquare, QT_TRANSLATE_NOOP("TableControls", "牌桌")}}};
-  for (const auto& [id, name] : spoken) FindControl(this, id)->setAccessibleName(QCoreApplication::translate("TableControls", name));
-
-  for (int id : {kResultTitle, kResultText, kRankTitleLabel, kHandHeading, kHistoryHeading, kRulesHeading})
-    SetTextColour(FindControl(this, id), kHeadlineColour);
-  SetTextColour(FindControl(this, kSuggestionLine), kSuggestionColour);
-  startButton_ = FindControlAs<QPushButton>(this, kStartButton);
-
-  // The wall's count on the centre square, under the result texts' place.
-  auto* wall = new QLabel(this);
-  SetControlId(wall, kWallCountLabel);
-  wall->setAlignment(Qt::AlignCenter);
-  wall->setGeometry(DialogRect(314, 160, 103, 50));
-  wall->setFont(LargeLabelFont());
-  SetTextColour(wall, QColor(200, 220, 255));
-  wall->setAttribute(Qt::WA_TransparentForMouseEvents);
-  wall->hide();
-
-  // Left of "帮助", on the same row: the review of the last hand.
-  reviewButton_ = new QPushButton(tr("复盘"), this);
-  reviewButton_->setAutoDefault(false);
-  SetControlId(reviewButton_, kReviewButton);
-  reviewButton_->setGeometry(DialogRect(420, 379, 50, 14));
-  reviewButton_->setEnabled(false);
-  reviewButton_->setToolTip(tr("每盘结束后，AI在后台复盘你的每一个决定"));
-
-  // The player's own switches, where a player looks for them: below the
-  // rule box, enabled during a match too.
-  auto* sound = new QCheckBox(tr("声音"), this);
-  SetControlId(sound, kSoundBox);
-  sound->setGeometry(DialogRect(16, 345, 40, 10));
-  auto* confirm = new QCheckBox(tr("出牌确认"), this);
-  SetControlId(confirm, kConfirmDiscardBox);
-  confirm->setGeometry(DialogRect(58, 345, 62, 10));
-  confirm->setToolTip(tr("打开后：单击手牌选中，再次单击或按Enter打出"));
-  auto* danger = new QCheckBox(tr("危险度"), this);
-  SetControlId(danger, kDangerBox);
-  danger->setGeometry(DialogRect(16, 356, 44, 10));
-  danger->setToolTip(tr("打开后：每张手牌下方显示打出后别家胡这张牌的可能（只看你能看到的牌）"));
-  std::array<QWidget*, kDangerBandSlots> userTiles{};
-  for (int slot = 0; slot < kDangerBandSlots; ++slot) userTiles[slot] = FindControl(this, kHandBase[kUserSeat] + slot);
-  danger_ = std::make_unique<DangerDisplay>(userTiles);
-  for (QCheckBox* box : {sound, confirm, danger}) {
-    box->setFont(small);
-    box->setFocusPolicy(Qt::TabFocus);
-  }
-
-  FitTextsToPanel();
-}
-
-void CZandorDlg::FitTextsToPanel() {
-  // The layout's places are the Chinese texts' own.
-  if (ui::CurrentLanguage() == ui::Language::Chinese) return;
-  // The difficulty's radios have a row of their own under their caption;
-  // the player's own switches share the row below the rule box.
-  const std::array<std::vector<int>, 4> rows = {{{kWildLabel, kNoWildRadio, kRedWildRadio, kWhiteWildRadio},
-                                                 {kMissingGroupLabel, kNoMissingGroupRadio, kMissingHonorsRadio,
-                                                  kMissingDotsRadio},
-                                                 {kBeginnerRadio, kStandardRadio, kExpertRadio},
-                                                 {kSoundBox, kConfirmDiscardBox}}};
-  for (const auto& row : rows) {
-    std::vector<QWidget*> controls;
-    for (int id : row) controls.push_back(FindControl(this, id));
-    FitRowToTexts(controls, kPanelRightPixels);
-  }
-  // The dealer's widest English line ("Dealer: North") fills its place: the
-  // difficulty beside it keeps a gap.
-  const QWidget* dealer = FindControl(this, kDealerLabel);
-  int widest = 0;
-  for (int seat = 0; seat < kSeatCount; ++seat)
-    widest = std::max(widest, dealer->fontMetrics().horizontalAdvance(DealerText(seat)));
-  QWidget* shown = FindControl(this, kDifficultyShownLabel);
-  shown->move(std::max(shown->x(), dealer->x() + widest + 8), shown->y());
-  for (int id : {kDifficultyShownLabel, kFlushBox, kDealerDoubleBox})
-    FitControlToText(FindControl(this, id), kPanelRightPixels);
-  // The result's title is centred on the centre square; an English one
-  // ("West wins", "North wins") takes the square's whole width.
-  QWidget* title = FindControl(this, kResultTitle);
-  const QRect square = FindControl(this, kCentreSquare)->geometry();
-  title->setGeometry(square.x(), title->y(), square.width(), title->height());
 }
 
 void CZandorDlg::CreateWindowMenu() {
@@ -482,55 +325,6 @@ void CZandorDlg::ChooseDifficulty(Difficulty difficulty) {
   CheckDifficultyRadio();
 }
 
-void CZandorDlg::NoteHandEnd(const HandRecordingResult& recording) {
-  if (recording.written) return;
-  // The hand is counted in memory but not on disk: say so once per hand,
-  // and play goes on.
-  const bool refused = !recordingRefused_.empty();
-  std::cerr << "train.ini: " << (refused ? recordingRefused_ : recording.message) << std::endl;
-  QString text = tr("本盘成绩未能写入train.ini");
-  if (recording.waitingHands > 1) {
-    // Earlier hands wait too: they go out with the next hand that can be written.
-    text += tr("，%1盘成绩等待写入").arg(recording.waitingHands);
-  }
-  SetSuggestionText(text);
-  FindControl(this, kSuggestionLine)
-      ->setToolTip(refused ? recordingRefusedText_ : QString::fromStdString(recording.message));
-}
-
-void CZandorDlg::OpenRecordDatabase(const QString& folder) {
-  // Beside train.ini when the window was given a folder (tests); else the
-  // user's data folder. A short wait for another program, so that the
-  // window never freezes on it.
-  records::OpenOptions options;
-  options.busyTimeoutMs = records::kWindowBusyTimeoutMs;
-  options.statementBusyTimeoutMs = records::kWindowStatementBusyTimeoutMs;
-  records::StoreOpening opening =
-      options_.folder.empty()
-          ? records::RecordStore::OpenUserDatabase(options)
-          : records::RecordStore::Open(QDir(folder).filePath(QString::fromLatin1(records::kDatabaseFileName)).toStdString(),
-                                       options);
-  if (!opening.store) {
-    // Play goes on without hand logs; the file is left as it is. A file
-    // another program holds is tried again later. The database's own words
-    // may run over lines: they are escaped as the command line escapes them.
-    std::cerr << OneLine(opening.message) << std::endl;
-    FindControl(this, kSuggestionLine)->setToolTip(QString::fromStdString(OneLine(opening.message)));
-    if (opening.failure == records::StoreFailure::Busy)
-      QTimer::singleShot(records::kWindowRetryMs, this, [this, folder] { OpenRecordDatabase(folder); });
-    return;
-  }
-  database_ = std::move(opening.store);
-  handLog_ = std::make_unique<records::HandLogStore>(*database_);
-  // Hands of earlier sessions can be reviewed from the first moment.
-  try {
-    reviewButton_->setEnabled(!handLog_->RecentMatches(1).empty());
-  } catch (const records::StoreError& error) {
-    std::cerr << database_->file().string() << ": " << error.what() << std::endl;
-  }
-  recorders_.AttachStore(*handLog_);
-}
-
 void CZandorDlg::NoteEvent(const GameEvent& event) {
   // Every event moves the user's view; the risks follow it.
   danger_->Apply(event);
@@ -563,109 +357,6 @@ void CZandorDlg::NoteEvent(const GameEvent& event) {
     if (storedReview_) storedReview_->SetPaused(true);
   }
   if (event.kind != GameEventKind::StartMatch) handEvents_.push_back({static_cast<int>(handEvents_.size()) + 1, event});
-}
-
-void CZandorDlg::NoteStoredEvent(const GameEvent& event) {
-  if (event.kind == GameEventKind::EndHand) {
-    lastHand_ = handEvents_;
-    lastHandId_ = handLog_ ? handLog_->lastHandId() : 0;
-    if (storedReview_) storedReview_->SetPaused(false);
-    StartReview();
-  }
-}
-
-void CZandorDlg::StartReview() {
-  reviewJob_.reset();
-  reviewReady_ = false;
-  reviewDone_ = reviewTotal_ = 0;
-  lastReview_ = {};
-  records::ReviewOptions options;
-  options.seat = kUserSeat;
-  options.samplesPerWorker = options_.levels[kUserSeat].samplesPerWorker;
-  options.seed = lastHand_.empty() ? 0 : lastHand_.front().event.seed;
-  if (reviewDialog_) {
-    reviewDialog_->close();
-    reviewDialog_->deleteLater();
-    reviewDialog_ = nullptr;
-  }
-  reviewButton_->setEnabled(true);
-  // Every worker while the table waits for Start, so that the review is
-  // ready within seconds; a hand started meanwhile takes the workers back
-  // block by block and pauses it within one pass of the playouts.
-  reviewJob_ = std::make_unique<HandReviewJob>(
-      lastHand_, tables_, options, *options_.workers,
-      [this](int done, int total) {
-        QMetaObject::invokeMethod(this, [this, done, total] {
-          reviewDone_ = done;
-          reviewTotal_ = total;
-          if (reviewDialog_) reviewDialog_->SetProgress(done, total);
-        }, Qt::QueuedConnection);
-      },
-      [this, options, handId = lastHandId_](const records::ReviewResult& result) {
-        QMetaObject::invokeMethod(this, [this, result, options, handId] {
-          lastReview_ = result;
-          reviewReady_ = true;
-          if (reviewDialog_) reviewDialog_->SetReview(result);
-          if (handLog_ && handId != 0 && result.ok) {
-            try {
-              handLog_->SaveReview(handId, options, result.decisions);
-            } catch (const records::StoreError& error) {
-              std::cerr << OneLine(database_->file().string() + ": " + error.what()) << std::endl;
-            }
-          }
-        }, Qt::QueuedConnection);
-      });
-}
-
-StoredReviewSetup CZandorDlg::ReviewSetup() {
-  const QString train = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("train"));
-  return {&tables_, [this](TileCode tile) -> const QPixmap& { return Picture(HandTilePicture(kUserSeat, tile, true)); },
-          QFileInfo::exists(train) ? train : QString(), options_.levels[kUserSeat].samplesPerWorker,
-          options_.workers};
-}
-
-void CZandorDlg::ShowStoredHands() {
-  if (!handLog_) return;
-  std::vector<records::StoredMatch> matches;
-  try {
-    matches = handLog_->RecentMatches(StoredHandsDialog::kMatchesListed);
-  } catch (const records::StoreError& error) {
-    QMessageBox::warning(this, tr("以前的对局"), QString::fromUtf8(error.what()));
-    return;
-  }
-  StoredHandsDialog list(matches, this);
-  if (list.exec() != QDialog::Accepted) return;
-  QString error;
-  HandReviewDialog* review = OpenStoredHandReview(this, *handLog_, list.chosenHandId(), ReviewSetup(), error);
-  if (!review) {
-    QMessageBox::warning(this, tr("以前的对局"), error);
-    return;
-  }
-  if (storedReview_) storedReview_->close();
-  storedReview_ = review;
-  // As the last hand's review: it waits while a hand is in play.
-  review->SetPaused(flow_ && flow_->HandInPlay());
-  review->show();
-}
-
-void CZandorDlg::ShowReview() {
-  if (lastHand_.empty()) {
-    ShowStoredHands();
-    return;
-  }
-  if (!reviewDialog_) {
-    const StoredReviewSetup setup = ReviewSetup();
-    reviewDialog_ = new HandReviewDialog(lastHand_, tables_, setup.face, setup.trainProgram, this);
-    reviewDialog_->setAttribute(Qt::WA_DeleteOnClose, false);
-    if (handLog_) reviewDialog_->SetStoredHandsAction([this] { ShowStoredHands(); });
-    if (reviewReady_)
-      reviewDialog_->SetReview(lastReview_);
-    else
-      reviewDialog_->SetProgress(reviewDone_, reviewTotal_);
-  }
-  reviewDialog_->show();
-  reviewDialog_->raise();
-  reviewDialog_->activateWindow();
 }
 
 QString CZandorDlg::SuggestionBanner() { return tr("出牌前可点击“AI建议”参考AI的打法"); }

@@ -111,7 +111,7 @@ ValuePlan ValuePlanOf(const SeatView& view) {
   for (int i = 0; i < mine.meldCount; ++i) {
     const MeldRecord& meld = mine.melds[i].tiles;
     meldGroups |= 1 << KindGroup(meld[0]);
-    meldsArePungs = meldsArePungs && meld[0] == meld[1];
+    meldsArePungs = meldsArePungs && !IsRun(meld);
   }
   if (rules.FlushRule == 1) {
     // At most three tiles off one suit and the honours, and no meld off it.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/hand_notation.h"
 #include "game/claim_resolution.h"
 #include "game/prompt_state.h"
 #include "players/sampling.h"
@@ -66,7 +67,7 @@ std::string ClaimName(ClaimChoice choice, TileCode t) {
       const ChowShape shape = ChowShapeOf(bit, t);
       std::string name = "chow ";
       for (int i = 0; i < 3; ++i) name += std::string(i ? "-" : "") + static_cast<char>('0' + RankOf(shape.meld[i]));
-      return name + MjaiTile(t).substr(1);
+      return name + TileToName(t).substr(1);
     }
   }
 }
@@ -107,7 +108,7 @@ void JudgeDiscard(DecisionPoint& point, DiscardEvaluator& evaluator, int seat, u
   }
   const double tolerance = state.seats[seat].level.DiscardTolerance();
   d.engineTile = chosen;
-  d.engine = MjaiTile(chosen);
+  d.engine = TileToName(chosen);
   d.costPlayed = played.cost;
   d.costEngine = engine.cost;
   d.agrees = chosen == d.playedTile;
@@ -124,7 +125,7 @@ void JudgeDiscard(DecisionPoint& point, DiscardEvaluator& evaluator, int seat, u
   // throws: a discard of it is not the engine's move, though it leaves the
   // same hand to judge.
   if (Holds(d.kongKinds, chosen)) {
-    d.engine = "kong " + MjaiTile(chosen);
+    d.engine = "kong " + TileToName(chosen);
     if (d.kind == ReviewedKind::Discard) d.agrees = false;
   }
 }

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/hand_notation.h"
 #include "records/statistics_file_key.h"
 
 namespace velmora::records {
@@ -100,10 +101,10 @@ nlohmann::ordered_json ReviewedDecisionJson(const ReviewedDecision& d) {
   out["kind"] = ReviewedKindName(d.kind);
   out["tiles"] = d.tiles;
   out["melds"] = d.melds;
-  if (d.claimedTile != kNoTile) out["discard"] = MjaiTile(d.claimedTile);
+  if (d.claimedTile != kNoTile) out["discard"] = TileToName(d.claimedTile);
   if (!d.kongKinds.empty()) {
     out["kongs"] = nlohmann::ordered_json::array();
-    for (TileCode kind : d.kongKinds) out["kongs"].push_back(MjaiTile(kind));
+    for (TileCode kind : d.kongKinds) out["kongs"].push_back(TileToName(kind));
   }
   out["played"] = d.played;
   out["engine"] = d.engine;

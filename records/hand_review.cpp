@@ -175,14 +175,14 @@ Walk WalkDecisions(const LoggedEventSource& next, const HandShapeTables& tables,
       if (event.kind == GameEventKind::Discard) {
         const int at = add(state, ReviewedKind::Discard);
         points[at].decision.playedTile = event.tile;
-        points[at].decision.played = MjaiTile(event.tile);
+        points[at].decision.played = TileToName(event.tile);
         points[at].decision.kongKinds = kongKinds;
         points[at].decision.risk = Danger(view, event.tile).probability;
         lastDiscardPoint = at;
       } else if (event.kind == GameEventKind::ConcealedKong || event.kind == GameEventKind::AddedKong) {
         const int at = add(state, ReviewedKind::Kong);
         points[at].decision.playedTile = event.tile;
-        points[at].decision.played = "kong " + MjaiTile(event.tile);
+        points[at].decision.played = "kong " + TileToName(event.tile);
         points[at].decision.kongKinds = kongKinds;
       }
     }

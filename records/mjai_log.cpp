@@ -15,7 +15,7 @@ using nlohmann::json;
 
 json Tiles(const TileCode* tiles, int count) {
   json list = json::array();
-  for (int i = 0; i < count; ++i) list.push_back(MjaiTile(tiles[i]));
+  for (int i = 0; i < count; ++i) list.push_back(TileToName(tiles[i]));
   return list;
 }
 
@@ -78,7 +78,7 @@ std::string Text(const json& object, const char* name, const char* absent) {
 int32_t Seat(const json& object, const char* name) { return Int(object, name, 0, kSeatCount - 1); }
 
 TileCode TileValue(const json& value, const char* name) {
-  const TileCode tile = value.is_string() ? TileFromMjai(value.get<std::string>()) : kNoTile;
+  const TileCode tile = value.is_string() ? TileFromName(value.get<std::string>()) : kNoTile;
   if (tile == kNoTile) throw ReadError{std::string("\"") + name + "\" holds " + Shown(value) + ", not a tile"};
   return tile;
 }
@@ -152,7 +152,7 @@ GameEvent Read(const json& object) {
     const std::string bakaze = Text(object, "bakaze", "E");
     const int32_t kyoku = Int(object, "kyoku", 1, 4);
     event.handNumber = extra.contains("hand") ? Int(extra, "hand", 1, kHandsPerMatch)
-                                              : (bakaze == "S" ? 4 : 0) + kyoku;
+                                              : (TileFromName(bakaze) == kSouthWind ? 4 : 0) + kyoku;
     if (extra.contains("seed")) {
       // Any of 0..2^64-1 (a number built in memory may be signed).
       const json& seed = extra["seed"];
@@ -206,19 +206,9 @@ GameEvent Read(const json& object) {
   return event;
 }
 
-struct WildName {
-  TileCode tile;
-  const char* name;
-};
-constexpr WildName kWildNames[] = {{kNoTile, "none"}, {kRedDragon, "C"}, {kWhiteDragon, "P"}};
 constexpr const char* kMissingNames[] = {"none", "honours", "dots"};
 
 }  // namespace
-
-// The tiles' names are the hand notation's (engine/hand_notation.h).
-std::string MjaiTile(TileCode tile) { return tile >= 1 && tile <= kKindCount ? FormatTile(tile) : ""; }
-
-TileCode TileFromMjai(std::string_view text) { return TileFromName(text); }
 
 nlohmann::json RulesToJson(const RuleSettings& rules) {
   json out = json::object();
@@ -227,9 +217,7 @@ nlohmann::json RulesToJson(const RuleSettings& rules) {
   out["dealer_double"] = rules.DealerDoubleRule == 1;
   out["flush"] = rules.FlushRule == 1;
   out["all_pungs"] = rules.AllPungsRule == 1;
-  out["wild"] = "none";
-  for (const WildName& wild : kWildNames)
-    if (wild.tile == rules.WildTile) out["wild"] = wild.name;
+  out["wild"] = WildName(rules.WildTile);
   const int missing = rules.MissingGroupRule;
   out["missing"] = missing >= 0 && missing <= 2 ? kMissingNames[missing] : "none";
   return out;
@@ -259,9 +247,7 @@ bool RulesFromJson(const nlohmann::json& json, RuleSettings& rules, std::string&
     return it != json.end() && it->is_string() ? it->get<std::string>() : std::string("?");
   };
   const std::string wild = textOf("wild");
-  bool wildKnown = false;
-  for (const WildName& name : kWildNames)
-    if (wild == name.name) read.WildTile = name.tile, wildKnown = true;
+  const bool wildKnown = WildFromName(wild, read.WildTile);
   const std::string missing = textOf("missing");
   int missingCode = -1;
   for (int code = 0; code < 3; ++code)
@@ -285,7 +271,7 @@ nlohmann::json EventToMjai(const GameEvent& event) {
       out["velmora"] = {{"rules", RulesToJson(event.rules)}};
       break;
     case GameEventKind::StartHand: {
-      out["bakaze"] = event.handNumber > 4 ? "S" : "E";
+      out["bakaze"] = TileToName(event.handNumber > 4 ? kSouthWind : kEastWind);
       out["kyoku"] = (event.handNumber - 1) % 4 + 1;
       out["honba"] = 0;
       out["kyotaku"] = 0;
@@ -299,11 +285,11 @@ nlohmann::json EventToMjai(const GameEvent& event) {
     }
     case GameEventKind::Draw:
       out["actor"] = event.seat;
-      out["pai"] = MjaiTile(event.tile);
+      out["pai"] = TileToName(event.tile);
       break;
     case GameEventKind::Discard:
       out["actor"] = event.seat;
-      out["pai"] = MjaiTile(event.tile);
+      out["pai"] = TileToName(event.tile);
       out["tsumogiri"] = event.fromDraw;
       break;
     case GameEventKind::Chow:
@@ -311,7 +297,7 @@ nlohmann::json EventToMjai(const GameEvent& event) {
     case GameEventKind::OpenKong:
       out["actor"] = event.seat;
       out["target"] = event.target;
-      out["pai"] = MjaiTile(event.tile);
+      out["pai"] = TileToName(event.tile);
       out["consumed"] = Tiles(event.consumed.data(), event.kind == GameEventKind::OpenKong ? 3 : 2);
       break;
     case GameEventKind::ConcealedKong: {
@@ -322,13 +308,13 @@ nlohmann::json EventToMjai(const GameEvent& event) {
     }
     case GameEventKind::AddedKong:
       out["actor"] = event.seat;
-      out["pai"] = MjaiTile(event.tile);
+      out["pai"] = TileToName(event.tile);
       out["consumed"] = Tiles(event.consumed.data(), 3);
       break;
     case GameEventKind::Win:
       out["actor"] = event.seat;
       out["target"] = event.target;
-      out["pai"] = MjaiTile(event.tile);
+      out["pai"] = TileToName(event.tile);
       out["deltas"] = Scores(event.deltas);
       out["velmora"] = {{"multiplier", event.multiplier}};
       break;
@@ -364,142 +350,6 @@ void MjaiLogWriter::Write(const GameEvent& event) {
   if (IsTableCue(event.kind)) return;
   out_ << EventToMjai(event).dump() << '\n';
   if (event.kind == GameEventKind::EndHand || event.kind == GameEventKind::EndMatch) out_.flush();
-}
-
-namespace {
-
-// How deep `text` nests lists and objects, counted up to `limit` + 1 (the
-// strings' brackets are text, not nesting).
-int Nesting(std::string_view text, int limit) {
-  int depth = 0, deepest = 0;
-  bool inString = false, escaped = false;
-  for (const char c : text) {
-    if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      deepest = std::max(deepest, ++depth);
-      if (deepest > limit) break;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return deepest;
-}
-
-}  // namespace
-
-namespace {
-
-// At most `limit` bytes of `text`, cut before a character (bytes 10xxxxxx
-// continue one), with "..." when cut.
-std::string Cut(std::string_view text, size_t limit) {
-  if (text.size() <= limit) return std::string(text);
-  size_t end = limit;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return std::string(text.substr(0, end)) + "...";
-}
-
-}  // namespace
-
-std::string QuotedExcerpt(std::string_view text, size_t limit) {
-  // Invalid UTF-8 is replaced rather than refused.
-  return json(Cut(text, limit)).dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
-std::string MessageExcerpt(std::string_view text, size_t limit) {
-  // The library's words are ASCII; what it quotes of the line may be any
-  // byte, and is shown as '?' (a broken character, a terminal's control).
-  std::string cut = Cut(text, limit);
-  for (char& c : cut)
-    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) c = '?';
-  return cut;
-}
-
-LoggedEventSource EventsOf(const std::vector<LoggedEvent>& events) {
-  return [&events, next = size_t{0}](LoggedEvent& event) mutable {
-    if (next == events.size()) return false;
-    event = events[next++];
-    return true;
-  };
-}
-
-bool MjaiLogReader::Fail(std::string error) {
-  failed_ = true;
-  error_ = std::move(error);
-  return false;
-}
-
-MjaiLogReader::LineRead MjaiLogReader::ReadLine() {
-  text_.clear();
-  std::streambuf* buffer = in_.rdbuf();
-  if (!buffer || !in_.good()) return in_.eof() && !in_.bad() ? LineRead::End : LineRead::Failed;
-  try {
-    for (;;) {
-      const int c = buffer->sbumpc();
-      if (c == std::char_traits<char>::eof()) {
-        in_.setstate(std::ios::eofbit);
-        return text_.empty() ? LineRead::End : LineRead::Line;
-      }
-      if (c == '\n') return LineRead::Line;
-      if (text_.size() == kMaxLogLineBytes) return LineRead::TooLong;
-      text_.push_back(static_cast<char>(c));
-    }
-  } catch (...) {
-    // A file stream reports a failed read by throwing from its buffer.
-    in_.setstate(std::ios::badbit);
-    return LineRead::Failed;
-  }
-}
-
-bool MjaiLogReader::Next(LoggedEvent& event) {
-  while (!failed_) {
-    const LineRead read = ReadLine();
-    if (read == LineRead::End) return false;
-    ++line_;
-    if (read == LineRead::Failed) {
-      readError_ = true;
-      return Fail("the log could not be read on from here");
-    }
-    if (read == LineRead::TooLong)
-      return Fail("longer than " + std::to_string(kMaxLogLineBytes) + " bytes, the most a line may hold");
-    if (text_.find_first_not_of(" \t\r") == std::string::npos) continue;
-    if (Nesting(text_, kMaxLogNesting) > kMaxLogNesting)
-      return Fail("lists or objects nested more than " + std::to_string(kMaxLogNesting) + " deep");
-    json object;
-    try {
-      object = json::parse(text_);
-    } catch (const json::parse_error& bad) {
-      return Fail("not JSON (" + MessageExcerpt(bad.what()) + ")");
-    } catch (const json::out_of_range& bad) {
-      return Fail("a number out of range (" + MessageExcerpt(bad.what()) + ")");  // 1e400: beyond a double
-    } catch (const std::exception& bad) {
-      return Fail(MessageExcerpt(bad.what()));  // whatever else the library refuses while parsing
-    }
-    std::string error;
-    std::optional<GameEvent> parsed = EventFromMjai(object, error);
-    if (!parsed) return Fail(error);
-    event.line = line_;
-    event.event = *parsed;
-    ++events_;
-    return true;
-  }
-  return false;
-}
-
-MjaiLogReadResult ReadMjaiLog(std::istream& in) {
-  MjaiLogReadResult result;
-  MjaiLogReader reader(in);
-  for (LoggedEvent event; reader.Next(event);) result.events.push_back(event);
-  result.ok = !reader.failed();
-  if (!result.ok) {
-    result.line = reader.line();
-    result.error = reader.error();
-  }
-  return result;
 }
 
 }  // namespace velmora::records

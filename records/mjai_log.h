@@ -2,8 +2,8 @@
 //
 // mjai is the log format that mahjong tools already read, so a log of ours
 // opens in them as far as our rules allow: seats 0..3 with 0 the user, tiles
-// "1m".."9m", "1p".., "1s".., and the honours "E" "S" "W" "N" "P" (white)
-// "F" (green) "C" (red). What mjai has no field for (the house rules, the
+// named as the hand notation names them (TileToName, TileFromName in
+// engine/hand_notation.h), which are mjai's names. What mjai has no field for (the house rules, the
 // deal's seed, a win's multiplier, the match totals) goes under the key
 // "velmora", which mjai readers ignore. The eight hands of a match are
 // written as East 1..4 and South 1..4.
@@ -24,11 +24,6 @@
 #include "game/events.h"
 
 namespace velmora::records {
-
-// "5m", "E", ...; empty for kNoTile.
-std::string MjaiTile(TileCode tile);
-// kNoTile when `text` names no tile.
-TileCode TileFromMjai(std::string_view text);
 
 nlohmann::json RulesToJson(const RuleSettings& rules);
 // False (and `error` set) when the object is not a rule set we write.

@@ -42,7 +42,7 @@ TrainHandOff HandOffToTrain(const GameState& before, const ReviewedDecision& dec
   if (!handOff.rules.DiscardWinAllowed) handOff.words.push_back("--no-discard-win");
   if (handOff.rules.WildTile == kRedDragon || handOff.rules.WildTile == kWhiteDragon) {
     handOff.words.push_back("--wild");
-    handOff.words.push_back(handOff.rules.WildTile == kRedDragon ? "C" : "P");
+    handOff.words.push_back(WildName(handOff.rules.WildTile));
   }
   if (view && decision.kind == ReviewedKind::Discard) {
     handOff.words.push_back("--view");

@@ -1,5 +1,6 @@
 #include "train/start_arguments.h"
 
+#include "engine/hand_notation.h"
 #include "engine/quoted_input.h"
 #include "game/seat_view_text.h"
 #include "train/position_text.h"
@@ -23,11 +24,7 @@ StartArguments ParseStartArguments(const std::vector<std::string>& words) {
     } else if (word == "--wild") {
       if (i + 1 == words.size()) return fail("--wild needs C (red dragon) or P (white dragon)");
       const std::string& kind = words[++i];
-      if (kind == "C")
-        result.wild = kRedDragon;
-      else if (kind == "P")
-        result.wild = kWhiteDragon;
-      else
+      if (kind == WildName(kNoTile) || !WildFromName(kind, result.wild))
         return fail("--wild takes C (red dragon) or P (white dragon), not " + QuotedInput(kind));
     } else if (word == "--view") {
       if (i + 1 == words.size()) return fail("--view needs a seat view (sv1:...), as the game's review passes it");

@@ -20,7 +20,10 @@ using testing::TempFolder;
 class HandRecording : public ::testing::Test {
  protected:
   HandRecordingResult PlayHand(const SeatScores& deltas, int32_t winner, int32_t reason) {
-    AdvanceMatch(state);
+    const HandStart next = NextHandStart(state);
+    state.handNumber = next.handNumber;
+    state.dealer = next.dealer;
+    state.matchTotals = next.totals;
     state.handDeltas = deltas;
     for (int seat = 0; seat < kSeatCount; ++seat) state.matchTotals[seat] += deltas[seat];
     return RecordHandResult(state, winner, reason, path);

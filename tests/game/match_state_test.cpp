@@ -6,6 +6,14 @@
 namespace velmora {
 namespace {
 
+// What the deal's event sets on the table (the rules' StartHand).
+void StartNextHand(GameState& state) {
+  const HandStart next = NextHandStart(state);
+  state.handNumber = next.handNumber;
+  state.dealer = next.dealer;
+  state.matchTotals = next.totals;
+}
+
 TEST(MatchState, FirstStartWithoutFileUsesTheDefaults) {
   GameState state;
   EXPECT_EQ(state.rules.ChowAllowed, 1);
@@ -29,7 +37,7 @@ TEST(MatchState, DealerRotatesEveryHandAndTheNinthStartBeginsANewMatch) {
   GameState state;
   const int32_t dealers[] = {0, 1, 2, 3, 0, 1, 2, 3};
   for (int hand = 1; hand <= 8; ++hand) {
-    AdvanceMatch(state);
+    StartNextHand(state);
     EXPECT_EQ(state.handNumber, hand);
     EXPECT_EQ(state.dealer, dealers[hand - 1]) << "hand " << hand;
     EXPECT_EQ(NextStartBeginsMatch(state), hand == 8);
@@ -37,7 +45,7 @@ TEST(MatchState, DealerRotatesEveryHandAndTheNinthStartBeginsANewMatch) {
   }
   EXPECT_NE(state.matchTotals, SeatScores{});
 
-  AdvanceMatch(state);
+  StartNextHand(state);
   EXPECT_EQ(state.handNumber, 1);
   EXPECT_EQ(state.dealer, kEastSeat);
   EXPECT_EQ(state.matchTotals, SeatScores{});
@@ -48,7 +56,7 @@ TEST(MatchState, RestoredMatchContinuesWithItsTotals) {
   state.handNumber = 3;  // as read back after three hands
   state.dealer = 2;
   state.matchTotals = {4, -2, -1, -1};
-  AdvanceMatch(state);
+  StartNextHand(state);
   EXPECT_EQ(state.handNumber, 4);
   EXPECT_EQ(state.dealer, kNorthSeat);
   EXPECT_EQ(state.matchTotals, (SeatScores{4, -2, -1, -1}));
@@ -57,7 +65,7 @@ TEST(MatchState, RestoredMatchContinuesWithItsTotals) {
   for (int32_t damaged : {0, -1, 9}) {
     state.handNumber = damaged;
     state.matchTotals = {1, 1, -1, -1};
-    AdvanceMatch(state);
+    StartNextHand(state);
     EXPECT_EQ(state.handNumber, 1) << damaged;
     EXPECT_EQ(state.dealer, 0) << damaged;
     EXPECT_EQ(state.matchTotals, SeatScores{}) << damaged;

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <limits>
 
+#include "engine/hand_notation.h"
 #include "game_window/control_ids.h"
 #include "game_window/control_lookup.h"
 #include "game_window/game_flow_adapter.h"
@@ -214,14 +215,14 @@ class ZandorReviewTest : public QObject {
     }
     // The tiles a move names, for its pictures.
     records::ReviewedDecision claim;
-    claim.claimedTile = records::TileFromMjai("4p");
+    claim.claimedTile = TileFromName("4p");
     claim.played = "chow 3-4-5p";
     claim.engine = "pass";
-    QCOMPARE(MoveTiles(claim, false), (std::vector<TileCode>{records::TileFromMjai("3p"), records::TileFromMjai("4p"),
-                                                             records::TileFromMjai("5p")}));
+    QCOMPARE(MoveTiles(claim, false), (std::vector<TileCode>{TileFromName("3p"), TileFromName("4p"),
+                                                             TileFromName("5p")}));
     QCOMPARE(MoveTiles(claim, true), std::vector<TileCode>{claim.claimedTile});
     claim.played = "kong E";
-    QCOMPARE(MoveTiles(claim, false), std::vector<TileCode>{records::TileFromMjai("E")});
+    QCOMPARE(MoveTiles(claim, false), std::vector<TileCode>{TileFromName("E")});
     QCOMPARE(ReviewCells::MoveWord(claim, false), InLanguage("杠", "Kong"));
   }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/hand_notation.h"
 #include "game/hand_outcome.h"
 #include "records/hand_replay.h"
 #include "records/mjai_log.h"
@@ -28,17 +29,17 @@ TEST(MjaiTiles, EveryKindRoundTripsAndNothingElseIsATile) {
   for (TileCode k = 1; k <= kKindCount; ++k) {
     if (!IsSuited(k) && k != kRedDragon && k != kGreenDragon && k != kWhiteDragon && k < kEastWind) continue;
     ++kinds;
-    EXPECT_EQ(TileFromMjai(MjaiTile(k)), k) << k;
+    EXPECT_EQ(TileFromName(TileToName(k)), k) << k;
   }
   EXPECT_EQ(kinds, 34);
-  EXPECT_EQ(MjaiTile(1), "1p");
-  EXPECT_EQ(MjaiTile(19), "9s");
-  EXPECT_EQ(MjaiTile(25), "5m");
-  EXPECT_EQ(MjaiTile(kRedDragon), "C");
-  EXPECT_EQ(MjaiTile(kGreenDragon), "F");
-  EXPECT_EQ(MjaiTile(kWhiteDragon), "P");
-  EXPECT_EQ(MjaiTile(kEastWind), "E");
-  for (const char* bad : {"", "0m", "5z", "10m", "5M", "e", "5mm"}) EXPECT_EQ(TileFromMjai(bad), kNoTile) << bad;
+  EXPECT_EQ(TileToName(1), "1p");
+  EXPECT_EQ(TileToName(19), "9s");
+  EXPECT_EQ(TileToName(25), "5m");
+  EXPECT_EQ(TileToName(kRedDragon), "C");
+  EXPECT_EQ(TileToName(kGreenDragon), "F");
+  EXPECT_EQ(TileToName(kWhiteDragon), "P");
+  EXPECT_EQ(TileToName(kEastWind), "E");
+  for (const char* bad : {"", "0m", "5z", "10m", "5M", "e", "5mm"}) EXPECT_EQ(TileFromName(bad), kNoTile) << bad;
 }
 
 TEST(MjaiEvents, WriteTheMjaiNamesAndOurFieldsUnderOneKey) {
@@ -149,8 +150,8 @@ TEST(HandLog, AChangedLineIsRefusedWithItsNumberAndReason) {
          }
          const int seat = j["actor"].get<int>();
          for (TileCode k = 1; k <= kKindCount; ++k) {
-           if (MjaiTile(k).empty() || CopiesInHand(before.state(), seat, k) > 0) continue;
-           j["pai"] = MjaiTile(k);
+           if (TileToName(k).empty() || CopiesInHand(before.state(), seat, k) > 0) continue;
+           j["pai"] = TileToName(k);
            return true;
          }
          return false;

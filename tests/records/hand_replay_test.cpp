@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/hand_notation.h"
 #include "game/hand_outcome.h"
 #include "game/scoring.h"
 #include "records/hand_replay.h"
@@ -25,7 +26,7 @@ using velmora::testing::Tiles;
 
 json TileNames(const std::string& notation) {
   json names = json::array();
-  for (TileCode tile : Tiles(notation)) names.push_back(MjaiTile(tile));
+  for (TileCode tile : Tiles(notation)) names.push_back(TileToName(tile));
   return names;
 }
 

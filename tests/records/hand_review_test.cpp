@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/hand_notation.h"
 #include "records/decision_judging.h"
 #include "records/hand_log_store.h"
 #include "records/hand_review.h"
@@ -29,7 +30,7 @@ const std::string kIdleHands[3] = {"123456789mSWNC", "123456789mSWNF", "12345678
 
 json TileNames(const std::string& notation) {
   json names = json::array();
-  for (TileCode tile : Tiles(notation)) names.push_back(MjaiTile(tile));
+  for (TileCode tile : Tiles(notation)) names.push_back(TileToName(tile));
   return names;
 }
 
