@@ -18,22 +18,6 @@
 #include "rule_list.h"
 
 namespace velmora::cli {
-namespace {
-
-// "I/N" with 1 <= I <= N.
-bool ParseShard(const std::string& text, int& index, int& count) {
-  const size_t slash = text.find('/');
-  if (slash == std::string::npos) return false;
-  const auto i = ParseInteger(text.substr(0, slash), 1, 1000000);
-  const auto n = ParseInteger(text.substr(slash + 1), 1, 1000000);
-  if (!i || !n || *i > *n) return false;
-  index = static_cast<int>(*i);
-  count = static_cast<int>(*n);
-  return true;
-}
-
-}  // namespace
-
 int RunArena(std::vector<std::string> argv, ProgramWorkers& workers) {
   Arguments args(std::move(argv), kArenaCommand);
   const bool json = args.Flag("--json");
@@ -71,10 +55,7 @@ int RunArena(std::vector<std::string> argv, ProgramWorkers& workers) {
   }
   if (!SeedOption(seedText, setup.seed)) return kExitBadInput;
   int shardIndex = 1, shardCount = 1;
-  if (shardText && !ParseShard(*shardText, shardIndex, shardCount)) {
-    PrintError("--shard takes I/N with 1 <= I <= N, not \"" + *shardText + "\"");
-    return kExitBadInput;
-  }
+  if (!ShardOption(shardText, shardIndex, shardCount)) return kExitBadInput;
   int threads = WorkerPool::DefaultThreads();
   if (threadsText) {
     const auto value = ParseInteger(*threadsText, 1, 256);

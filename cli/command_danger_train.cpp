@@ -138,13 +138,7 @@ int RunDangerTrain(std::vector<std::string> argv, ProgramWorkers& workers) {
   }
   if (matchesText && !SeedOption(seedText, setup.seed)) return kExitBadInput;
   int shard = 1, shards = 1;
-  if (shardText) {
-    char tail = 0;
-    if (std::sscanf(shardText->c_str(), "%d/%d%c", &shard, &shards, &tail) != 2 || shard < 1 || shard > shards) {
-      PrintError("--shard takes I/N with 1 <= I <= N, not \"" + *shardText + "\"");
-      return kExitBadInput;
-    }
-  }
+  if (!ShardOption(shardText, shard, shards)) return kExitBadInput;
 
   HandShapeTables tables;
   if ((matchesText || holdout > 0) && !LoadTablesOrReport(tables, tablesPath)) return kExitFileError;

@@ -145,6 +145,25 @@ bool SeedOption(const std::optional<std::string>& text, uint64_t& seed) {
   return true;
 }
 
+bool ShardOption(const std::optional<std::string>& text, int& index, int& count) {
+  index = count = 1;
+  if (!text) return true;
+  const std::string_view whole = *text;
+  const size_t slash = whole.find('/');
+  std::optional<long long> i, n;
+  if (slash != std::string_view::npos) {
+    i = ParseInteger(whole.substr(0, slash), 1, 1000000);
+    n = ParseInteger(whole.substr(slash + 1), 1, 1000000);
+  }
+  if (!i || !n || *i > *n) {
+    PrintError("--shard takes I/N with 1 <= I <= N, not \"" + *text + "\"");
+    return false;
+  }
+  index = static_cast<int>(*i);
+  count = static_cast<int>(*n);
+  return true;
+}
+
 bool LoadTablesOrReport(HandShapeTables& tables, const std::optional<std::string>& path) {
   LoadResult result = path ? LoadHandShapeTablesFile(tables, *path) : LoadHandShapeTables(tables);
   if (!result.ok) PrintError(result.message);

@@ -38,7 +38,7 @@ struct CommandSpec {
   std::string_view summary;
   std::vector<OptionSpec> options;
   int (*run)(std::vector<std::string>, ProgramWorkers&) = nullptr;
-  std::string_view notes;  // more lines for the command's own help
+  std::string_view notes = {};  // more lines for the command's own help
 };
 
 // The arguments after the command name, consumed front to back.
@@ -89,6 +89,10 @@ std::optional<long long> ParseInteger(std::string_view text, long long low, long
 // The value of --seed, or the clock in whole seconds without one. Prints the
 // error line and returns false when the value is not a whole number.
 bool SeedOption(const std::optional<std::string>& text, uint64_t& seed);
+
+// The value of --shard, "I/N" with 1 <= I <= N; 1/1 (the whole run) without
+// one. Prints the error line and returns false when the value is not that.
+bool ShardOption(const std::optional<std::string>& text, int& index, int& count);
 
 // Loads the tables from an explicit path, or from the working directory.
 // Prints the error line on failure.

@@ -62,5 +62,17 @@ TEST_F(ArenaShards, MergeRefusesFilesOfAnotherRunAndSaysWhatIsMissing) {
   EXPECT_EQ(RunCommand(kArena + " 5 --field expert 2>/dev/null").status, 2);
 }
 
+// Both commands that play in shards read --shard alike and refuse anything
+// but I/N with 1 <= I <= N before any work, naming the value.
+TEST(ShardOption, ArenaAndDangerTrainRefuseWhatIsNotAShard) {
+  const std::string danger = std::string(VELMORA_BINARY) + " danger-train --matches 1 --out /dev/null --shard ";
+  for (const std::string bad : {"0/3", "4/3", "+1/2", " 1/2", "1/2x", "1/", "/2", "3", "99999999999/1"})
+    for (const std::string& command : {kArena + " 5 --shard ", danger}) {
+      const auto run = RunCommand(command + "'" + bad + "' 2>&1");
+      EXPECT_EQ(run.status, 2) << command << bad;
+      EXPECT_NE(run.out.find("--shard takes I/N with 1 <= I <= N, not \"" + bad + "\""), std::string::npos) << run.out;
+    }
+}
+
 }  // namespace
 }  // namespace velmora
